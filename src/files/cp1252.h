@@ -1,0 +1,22 @@
+// Client files and the data folder's text files are Windows-1252; in memory
+// text is UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// Characters Windows-1252 cannot hold become '?'; malformed UTF-8 bytes too.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+// Decodes one UTF-8 code point at `pos` and advances it; malformed input
+// yields U+FFFD and advances by one byte.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);
+
+// The Windows-1252 byte of a code point, or -1 when it has none.
+int Cp1252ByteOf(char32_t codePoint);
+
+}  // namespace qm

@@ -1,0 +1,70 @@
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace qm::testing {
+namespace {
+
+template <typename T>
+T Pop(std::deque<T>& queue, const std::string& what, T fallback) {
+    if (queue.empty()) {
+        ADD_FAILURE() << "no scripted answer left for: " << what;
+        return fallback;
+    }
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+}  // namespace
+
+void ScriptedDialogs::ShowMessage(const std::string& text, const std::string& title, MessageIcon) {
+    shown.push_back({"message", text, title});
+}
+
+bool ScriptedDialogs::AskYesNo(const std::string& text, const std::string& title, bool defaultYes,
+                               MessageIcon) {
+    shown.push_back({"yesno", text, title});
+    return Pop(yesNoAnswers, text, defaultYes);
+}
+
+bool ScriptedDialogs::AskOkCancel(const std::string& text, const std::string& title) {
+    shown.push_back({"okcancel", text, title});
+    return Pop(yesNoAnswers, text, false);
+}
+
+std::string ScriptedDialogs::AskText(const std::string& prompt, const std::string& title,
+                                     const std::string&) {
+    shown.push_back({"text", prompt, title});
+    return Pop(textAnswers, prompt, std::string());
+}
+
+std::string ScriptedDialogs::AskPassword(const std::string& prompt, const std::string& title) {
+    shown.push_back({"password", prompt, title});
+    return Pop(textAnswers, prompt, std::string());
+}
+
+std::optional<std::string> ScriptedDialogs::ChooseFileToOpen(const std::string& title,
+                                                             const std::string&,
+                                                             const std::string&) {
+    shown.push_back({"open", title, title});
+    return Pop(fileAnswers, title, std::optional<std::string>());
+}
+
+std::optional<std::string> ScriptedDialogs::ChooseFileToSave(const std::string& title,
+                                                             const std::string&,
+                                                             const std::string&,
+                                                             const std::string&) {
+    shown.push_back({"save", title, title});
+    return Pop(fileAnswers, title, std::optional<std::string>());
+}
+
+std::vector<std::string> ScriptedDialogs::messages() const {
+    std::vector<std::string> texts;
+    for (const auto& s : shown) {
+        if (s.kind == "message") texts.push_back(s.text);
+    }
+    return texts;
+}
+
+}  // namespace qm::testing
