@@ -22,7 +22,7 @@ std::string RtfEscape(std::string_view utf8) {
         } else if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (const int b = Cp1252ByteOf(cp); b >= 0) {
-            char buf[8];
+            char buf[16];
             std::snprintf(buf, sizeof buf, "\\'%02x", b);
             out += buf;
         } else {
