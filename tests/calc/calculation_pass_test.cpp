@@ -130,7 +130,7 @@ TEST_F(CalculationPassTest, CustodialEicTableFailureEndsThePass) {
 TEST_F(CalculationPassTest, NoncustodialEicTableFailureGoesOn) {
     RemoveTable("qmk7#1.txt");
     RemoveTable("qmk7#2.txt");
-    nc().wageIncome = "8000.00";
+    nc().wageIncome = "5000.00";
     const PassOutcome outcome = RunCalculationPass(session);
     EXPECT_TRUE(outcome.completed);
     EXPECT_TRUE(outcome.dataRecoveryNeeded);
