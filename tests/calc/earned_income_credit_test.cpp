@@ -87,22 +87,38 @@ TEST(EicTest, SeparatedOpensNoTable) {
     EXPECT_TRUE(f.outcome.completed);
 }
 
-TEST(EicTest, ATableShorterThanTheIncomeGivesNoCredit) {
+// Small tables written for the test: the band search, its end and the
+// file name's letter case.
+struct OwnTableCase {
+    const char* fileName;
+    const char* wages;
+    const char* eicChildren;
+    double federalEic;
+};
+
+class EicOwnTableTest : public ::testing::TestWithParam<OwnTableCase> {};
+
+TEST_P(EicOwnTableTest, ReadsTheBandOrGivesNoCreditPastTheEnd) {
+    const OwnTableCase& c = GetParam();
     StepFixture f;
     testing::TempFolder folder;
-    folder.write("qmk7#1.txt", "0,2,9,10\r\n50,6,26,30\r\n");
+    folder.write(c.fileName, "0,2,9,10\r\n50,6,26,30\r\n");
     f.session.dataPath = folder.str();
-    f.parent().wageIncome = "99.99";
-    f.parent().eicChildren = "1";
+    f.parent().wageIncome = c.wages;
+    f.parent().eicChildren = c.eicChildren;
     ASSERT_TRUE(StepEarnedIncomeCredit(f.ctx, Party::NC));
-    EXPECT_DOUBLE_EQ(f.results().federalEic, 26.0);
-
-    f.parent().wageIncome = "100.00";
-    ASSERT_TRUE(StepEarnedIncomeCredit(f.ctx, Party::NC));
-    EXPECT_DOUBLE_EQ(f.results().federalEic, 0.0);
-    EXPECT_DOUBLE_EQ(f.results().stateEic, 0.0);
+    EXPECT_DOUBLE_EQ(f.results().federalEic, c.federalEic);
+    EXPECT_NEAR(f.results().stateEic, 0.065 * c.federalEic, kCents);
     EXPECT_FALSE(f.outcome.dataRecoveryNeeded);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, EicOwnTableTest,
+    ::testing::Values(OwnTableCase{"qmk7#1.txt", "0.01", "0", 2},
+                      OwnTableCase{"qmk7#1.txt", "50.00", "1", 26},
+                      OwnTableCase{"qmk7#1.txt", "99.99", "1", 26},
+                      OwnTableCase{"qmk7#1.txt", "100.00", "1", 0},
+                      OwnTableCase{"QMK7#1.TXT", "10.00", "3", 10}));
 
 struct OverrideCase {
     const char* overrideText;
@@ -197,18 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"qmk7#2.txt", nullptr, "Joint"},
                       FailureCase{"qmk7#1.txt", "0,2,9,10\r\n50,6,26\r\n", "Head of House"},
                       FailureCase{"qmk7#2.txt", "0,2,9,10\r\n50,6,2O,30\r\n", "Joint"}));
-
-TEST(EicTest, FindsTheTableWhateverItsLetterCase) {
-    StepFixture f;
-    testing::TempFolder folder;
-    folder.write("QMK7#1.TXT", "0,2,9,10\r\n");
-    f.session.dataPath = folder.str();
-    f.parent().wageIncome = "10.00";
-    f.parent().eicChildren = "3";
-    ASSERT_TRUE(StepEarnedIncomeCredit(f.ctx, Party::NC));
-    EXPECT_DOUBLE_EQ(f.results().federalEic, 10.0);
-    EXPECT_FALSE(f.outcome.dataRecoveryNeeded);
-}
 
 }  // namespace
 }  // namespace qm
