@@ -1,11 +1,16 @@
-// The income sums the tax bases and the guideline income are built from.
+// The income sums the tax bases and the guideline income are built from. The
+// amounts are read by the leading-number rule, so an amount typed with a sign
+// adds nothing.
 #pragma once
 
 #include "case/case_record.h"
 
 namespace qm {
 
-// Wages + self-employment + alimony + interest.
+// Wages plus self-employment income.
+double EarnedAmounts(const ParentInputs& parent);
+
+// Wages, self-employment, alimony and interest income.
 double MainIncomeAmounts(const ParentInputs& parent);
 
 // Other-income amounts above 0 whose flag (e.g. &OtherIncome::subjectToFica)
