@@ -8,12 +8,14 @@ namespace qm {
 WorksheetForm1Outcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer,
                                              Dialogs& dialogs, const DeliveryHooks& hooks) {
     WorksheetForm1Outcome outcome;
+    // Marked before the pass, so that a code left by the Analysis cannot keep
+    // this pass from updating the support display.
+    MarkCurrentDocument(session, DocumentKind::WorksheetForm1);
     outcome.pass = RunCalculationPass(session);
     CaseRecord& c = session.caseRecord;
     if (outcome.pass.completed && !outcome.pass.dataRecoveryNeeded && c.split.isOn()) {
         outcome.pass = RefreshSplitCustody(session);
     }
-    MarkCurrentDocument(session, DocumentKind::WorksheetForm1);
     if (!outcome.pass.completed || outcome.pass.dataRecoveryNeeded) return outcome;
 
     // The worksheet prints these defaults, so the case keeps them too.
