@@ -2,6 +2,7 @@
 // keeps the file readable, it carries no meaning in RTF.
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,12 @@ namespace qm {
 class RtfParagraphs {
 public:
     // "\pard " + tab stops + text (with any character reset it needs), CR LF.
+    // Text that begins with a letter or digit gets a space after the last tab
+    // stop, so that no reader takes it for part of the control word.
     void Paragraph(std::string_view tabs, std::string_view text) {
         out_ += "\\pard ";
         out_ += tabs;
+        if (!tabs.empty() && !text.empty() && std::isalnum(static_cast<unsigned char>(text.front()))) out_ += ' ';
         out_ += text;
         out_ += kCrLf;
     }
