@@ -1,16 +1,16 @@
 #include "calc/guideline_table.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "calc/numeric_table.h"
 #include "calc/settled_value.h"
+#include "calc/table_fields.h"
+#include "files/data_folder.h"
 
 namespace qm {
 namespace {
 
-constexpr std::size_t kRecordCount = 60;
+constexpr int kRecordCount = 60;
 constexpr std::size_t kFieldsPerRecord = 11;
 constexpr std::array<double, 10> kNoncustodialBounds = {600,  700,  800,  900,  1000,
                                                         2000, 3000, 4000, 5000, 1e14};
@@ -38,32 +38,39 @@ GuidelineLookup LookUpGuidelinePercentage(std::string_view dataPath, double supp
                                           double noncustodialWholeDollars) {
     GuidelineLookup lookup;
     lookup.tableName = GuidelineTableName(supportChildren);
-    const NumericTableRead read = LoadNumericTable(dataPath, lookup.tableName, kFieldsPerRecord);
-    if (!read.table) {
-        lookup.problem = read.error;
+    const auto path = FindDataFile(dataPath, lookup.tableName);
+    if (!path) {
+        lookup.problem = "the file was not found";
         return lookup;
     }
-    const auto& records = read.table->records;
-    const std::size_t column = 1 + static_cast<std::size_t>(GuidelineColumn(noncustodialWholeDollars));
-    const std::size_t count = std::min(records.size(), kRecordCount);
-    for (std::size_t n = 0; n < count; ++n) {
-        const double percentage = records[n][column];
-        if (records[n][0] >= custodialWholeDollars && percentage > 0) {
+    const auto bytes = ReadFileBytes(*path);
+    if (!bytes) {
+        lookup.problem = "the file could not be opened";
+        return lookup;
+    }
+
+    const int column = 1 + GuidelineColumn(noncustodialWholeDollars);
+    TableFieldReader reader(*bytes);
+    std::array<double, kFieldsPerRecord> record{};
+    for (int n = 1; n <= kRecordCount; ++n) {
+        const auto status = reader.ReadRecord(record);
+        if (status != TableFieldReader::Status::Ok) {
+            lookup.problem = status == TableFieldReader::Status::End
+                                 ? "the file ends at record " + std::to_string(n)
+                                 : "record " + std::to_string(n) + " cannot be read";
+            return lookup;
+        }
+        const double percentage = record[static_cast<std::size_t>(column)];
+        if (record[0] >= custodialWholeDollars && percentage > 0) {
             lookup.ok = true;
             lookup.percentage = percentage;
             return lookup;
         }
     }
-    if (count < kRecordCount) {
-        lookup.problem = "it holds " + std::to_string(count) + " of the " +
-                         std::to_string(kRecordCount) + " records";
-        return lookup;
-    }
     // All records read without a stop: above the last limit the last record
     // gives the percentage (even 0); otherwise every covering cell was 0.
-    const auto& last = records[kRecordCount - 1];
     lookup.ok = true;
-    lookup.percentage = custodialWholeDollars > last[0] ? last[column] : 0.0;
+    lookup.percentage = custodialWholeDollars > record[0] ? record[static_cast<std::size_t>(column)] : 0.0;
     return lookup;
 }
 

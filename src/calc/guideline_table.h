@@ -28,9 +28,7 @@ struct GuidelineLookup {
 // Looks the percentage up in the table for the support children. Records are
 // read in order until one whose limit covers the custodial income gives a
 // percentage above 0; a custodial income above the last limit takes the last
-// record's percentage. The whole file must read as a table: damage anywhere
-// in it fails the lookup, and so does a table that ends before the lookup
-// found its record.
+// record's percentage.
 GuidelineLookup LookUpGuidelinePercentage(std::string_view dataPath, double supportChildren,
                                           double custodialWholeDollars,
                                           double noncustodialWholeDollars);

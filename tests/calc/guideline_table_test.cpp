@@ -126,19 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EmptyFile", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GuidelineLookup, DamageAfterTheRecordUsedStillFailsTheTable) {
+TEST(GuidelineLookup, BadRecordsAfterTheStopAreNotReached) {
     TempFolder folder;
     folder.write("qmknoc1.", "100,1,2,3,4,5,6,7,8,9,10\r\nnot a table\r\n");
-    EXPECT_FALSE(LookUpGuidelinePercentage(folder.str(), 1, 100, 700).ok);
-}
-
-TEST(GuidelineLookup, ShortTableServesLookupsThatStopInIt) {
-    TempFolder folder;
-    folder.write("qmknoc1.", GuidelineTableText([](int, int c) { return 20 + c; }, 2));
-    const GuidelineLookup lookup = LookUpGuidelinePercentage(folder.str(), 1, 150, 700);
+    const GuidelineLookup lookup = LookUpGuidelinePercentage(folder.str(), 1, 100, 700);
     ASSERT_TRUE(lookup.ok) << lookup.problem;
-    EXPECT_EQ(lookup.percentage, 21);
-    EXPECT_FALSE(LookUpGuidelinePercentage(folder.str(), 1, 250, 700).ok);
+    EXPECT_EQ(lookup.percentage, 2);
 }
 
 TEST(GuidelineLookup, MissingTableIsAnError) {
