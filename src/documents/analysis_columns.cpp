@@ -8,7 +8,7 @@
 
 namespace qm {
 
-std::string PlainNumber(double value) {
+std::string analysis::PlainNumber(double value) {
     if (!std::isfinite(value) || value == 0) return "0";
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
@@ -50,6 +50,6 @@ std::string FormatColumn(std::string_view text) {
     return std::string(kWidth - figure.size(), ' ') + figure;
 }
 
-std::string FormatColumn(double value) { return FormatColumn(PlainNumber(value)); }
+std::string FormatColumn(double value) { return FormatColumn(analysis::PlainNumber(value)); }
 
 }  // namespace qm

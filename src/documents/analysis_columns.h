@@ -6,11 +6,14 @@
 #include <string_view>
 
 namespace qm {
+namespace analysis {
 
 // A number as plain decimal text on 15 significant digits without trailing
 // zeros ("20", "23.5", "-0.25"); never in exponent form, so that leftovers of
 // floating-point arithmetic print as a tiny decimal and round to 0.00.
 std::string PlainNumber(double value);
+
+}  // namespace analysis
 
 // A column figure: ".00" is added to a text without a decimal point ("0" to
 // one ending in it), a numeric text gets two decimals and no thousands

@@ -34,13 +34,13 @@ TEST(ColumnNumberTest, ComputedFigures) {
 }
 
 TEST(PlainNumberTest, FifteenDigitsWithoutTrailingZeros) {
-    EXPECT_EQ(PlainNumber(20), "20");
-    EXPECT_EQ(PlainNumber(23.5), "23.5");
-    EXPECT_EQ(PlainNumber(0.27 * 100), "27");
-    EXPECT_EQ(PlainNumber(-0.25), "-0.25");
-    EXPECT_EQ(PlainNumber(0), "0");
-    EXPECT_EQ(PlainNumber(1e-5), "0.00001");
-    EXPECT_EQ(PlainNumber(1234567), "1234567");
+    EXPECT_EQ(analysis::PlainNumber(20), "20");
+    EXPECT_EQ(analysis::PlainNumber(23.5), "23.5");
+    EXPECT_EQ(analysis::PlainNumber(0.27 * 100), "27");
+    EXPECT_EQ(analysis::PlainNumber(-0.25), "-0.25");
+    EXPECT_EQ(analysis::PlainNumber(0), "0");
+    EXPECT_EQ(analysis::PlainNumber(1e-5), "0.00001");
+    EXPECT_EQ(analysis::PlainNumber(1234567), "1234567");
 }
 
 }  // namespace
