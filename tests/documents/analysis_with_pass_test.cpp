@@ -1,0 +1,120 @@
+// The Analysis on the real calculation pass and the shipped tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "calc/calculation_pass.h"
+#include "case/number_masks.h"
+#include "documents/analysis_columns.h"
+#include "documents/analysis_preparation.h"
+#include "support/temp_folder.h"
+
+namespace qm {
+namespace {
+
+class AnalysisWithPassTest : public ::testing::Test {
+protected:
+    testing::DataFolderCopy data;
+    Session session;
+
+    AnalysisWithPassTest() {
+        session.dataPath = data.str();
+        ParentInputs& nc = session.caseRecord.parent(Party::NC);
+        ParentInputs& c = session.caseRecord.parent(Party::C);
+        nc.name = "Alan Reed";
+        nc.wageIncome = "52000.00";
+        nc.taxDependentChildren = "2";
+        c.name = "Beth Reed";
+        c.wageIncome = "21000.00";
+        c.taxDependentChildren = "0";
+        session.caseRecord.childrenForSupport = "2";
+    }
+
+    bool Pass() { return RunCalculationPass(session).completed; }
+
+    void RemoveGuidelineTables() {
+        for (int n = 1; n <= 5; ++n) {
+            std::filesystem::remove(data.file("qmknoc" + std::to_string(n) + "."));
+        }
+    }
+
+    void ExpectUnchanged(const Session& before) {
+        for (const Party p : kParties) {
+            EXPECT_EQ(session.caseRecord.parent(p).taxDependentChildren,
+                      before.caseRecord.parent(p).taxDependentChildren);
+            EXPECT_EQ(session.caseRecord.creditsOf(p).additionalFederalCredit.amount,
+                      before.caseRecord.creditsOf(p).additionalFederalCredit.amount);
+            EXPECT_EQ(session.caseRecord.creditsOf(p).additionalFederalCredit.description,
+                      before.caseRecord.creditsOf(p).additionalFederalCredit.description);
+        }
+        EXPECT_TRUE(session.results == before.results);
+        EXPECT_EQ(session.display.supportAmountText, before.display.supportAmountText);
+    }
+};
+
+TEST_F(AnalysisWithPassTest, CaseAndResultsAsBeforeAndScenariosDiffer) {
+    ASSERT_TRUE(Pass());
+    const Session before = session;
+    const PreparedAnalysis prepared = PrepareAnalysis(session, RunCalculationPass);
+    ASSERT_TRUE(prepared.ready) << prepared.errorMessage;
+    ExpectUnchanged(before);
+
+    // The split as entered prints the figures of the case itself.
+    const CalcResults& r = before.results;
+    const std::string asEntered =
+        "Noncustodial claims 2 and custodial claims 0\\par\r\n"
+        "\\plain\\fs20\\f0 Net Monthly Income\\tab " +
+        FormatColumn(r.of(Party::NC).netMonthlyIncome) + "\\tab " +
+        FormatColumn(r.of(Party::C).netMonthlyIncome) + "\\par\r\n" +
+        "\\plain\\fs20\\f0 Monthly Child Support Amount\\tab " + FormatColumn(r.guidelineSupport);
+    EXPECT_NE(prepared.text.find(asEntered), std::string::npos);
+
+    // Giving the noncustodial parent no dependents lowers his net income.
+    const std::string none = "Noncustodial claims 0 and custodial claims 2\\par\r\n"
+                             "\\plain\\fs20\\f0 Net Monthly Income\\tab " +
+                             FormatColumn(r.of(Party::NC).netMonthlyIncome);
+    EXPECT_EQ(prepared.text.find(none), std::string::npos);
+    EXPECT_NE(prepared.text.find("Scenario #1 "), std::string::npos);
+    EXPECT_EQ(prepared.text.find("Scenario #2 "), std::string::npos);
+}
+
+TEST_F(AnalysisWithPassTest, TablesGoneDuringTheAnalysis) {
+    ASSERT_TRUE(Pass());
+    const Session before = session;
+    RemoveGuidelineTables();
+    // The opening pass already needs the table: nothing is composed.
+    const PreparedAnalysis prepared = PrepareAnalysis(session, RunCalculationPass);
+    EXPECT_FALSE(prepared.ready);
+    EXPECT_TRUE(prepared.dataRecoveryNeeded);
+    EXPECT_EQ(prepared.errorMessage.rfind(kAnalysisErrorPrefix, 0), 0u);
+    EXPECT_EQ(session.caseRecord.parent(Party::NC).taxDependentChildren, "2");
+}
+
+TEST_F(AnalysisWithPassTest, TableNeededOnlyForSomeSplitsRestoresTheCase) {
+    // A prior support obligation that brings the noncustodial net monthly
+    // income just under the minimum-support limit when he claims nobody, so
+    // that only the scenarios where he claims children read a table.
+    session.caseRecord.parent(Party::NC).taxDependentChildren = "0";
+    session.caseRecord.parent(Party::C).taxDependentChildren = "2";
+    ASSERT_TRUE(Pass());
+    const double withoutChildren = session.results.of(Party::NC).netMonthlyIncome;
+    session.caseRecord.parent(Party::NC).priorChildSupport =
+        FormatNumber((withoutChildren - 480) * 12, Mask::Plain);
+    ASSERT_TRUE(Pass());
+    ASSERT_LT(session.results.of(Party::NC).netMonthlyIncome, 501);
+    RemoveGuidelineTables();
+    ASSERT_TRUE(Pass());  // no table read at this income
+    const Session before = session;
+
+    const PreparedAnalysis prepared = PrepareAnalysis(session, RunCalculationPass);
+
+    EXPECT_FALSE(prepared.ready);
+    EXPECT_TRUE(prepared.dataRecoveryNeeded);
+    EXPECT_EQ(prepared.errorMessage.rfind(kAnalysisErrorPrefix, 0), 0u);
+    EXPECT_TRUE(prepared.errorMessage.ends_with(", 13"));
+    ExpectUnchanged(before);
+}
+
+}  // namespace
+}  // namespace qm
