@@ -3,6 +3,7 @@
 #include <string>
 
 #include "documents/analysis_composer.h"
+#include "documents/current_document.h"
 
 namespace qm {
 namespace {
@@ -16,7 +17,7 @@ std::string ErrorMessage(const PassOutcome& failedPass, AnalysisSection section)
 
 PreparedAnalysis PrepareAnalysis(Session& session, const CalculationPassFunction& runPass) {
     PreparedAnalysis prepared;
-    session.currentDocument = document_code::kAnalysis;
+    MarkCurrentDocument(session, DocumentKind::Analysis);
 
     const PassOutcome opening = runPass(session);
     prepared.dataRecoveryNeeded = opening.dataRecoveryNeeded;

@@ -7,6 +7,8 @@
 #include "documents/analysis_rows.h"
 #include "documents/analysis_sections.h"
 #include "documents/analysis_visitation.h"
+#include "documents/document_parties.h"
+#include "documents/rtf_paragraphs.h"
 #include "documents/rtf_text.h"
 
 namespace qm::analysis {
@@ -71,8 +73,7 @@ SplitSide SideOf(const CaseRecord& c, Party party) {
 }
 
 std::string SplitCustodyBlock(const CaseRecord& c, const CalcResults& r) {
-    // An empty petitioner party counts as the custodial parent.
-    const Party petitionerParty = c.forms.petitionerParty == "NC" ? Party::NC : Party::C;
+    const Party petitionerParty = DocumentPetitioner(c.forms);
     const SplitSide petitioner = SideOf(c, petitionerParty);
     const SplitSide respondent = SideOf(c, Other(petitionerParty));
     auto income = [&](const SplitSide& side) {

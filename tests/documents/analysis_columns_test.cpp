@@ -33,14 +33,11 @@ TEST(ColumnNumberTest, ComputedFigures) {
     EXPECT_EQ(FormatColumn(0.1 + 0.2 - 0.3), "        0.00");
 }
 
-TEST(PlainNumberTest, FifteenDigitsWithoutTrailingZeros) {
-    EXPECT_EQ(analysis::PlainNumber(20), "20");
-    EXPECT_EQ(analysis::PlainNumber(23.5), "23.5");
-    EXPECT_EQ(analysis::PlainNumber(0.27 * 100), "27");
-    EXPECT_EQ(analysis::PlainNumber(-0.25), "-0.25");
-    EXPECT_EQ(analysis::PlainNumber(0), "0");
-    EXPECT_EQ(analysis::PlainNumber(1e-5), "0.00001");
-    EXPECT_EQ(analysis::PlainNumber(1234567), "1234567");
+TEST(ColumnNumberTest, LargeAndTinyFigures) {
+    EXPECT_EQ(FormatColumn(1e-5), "        0.00");
+    EXPECT_EQ(FormatColumn(1234567.891), "  1234567.89");
+    EXPECT_EQ(FormatColumn(123456789012.5), "123456789012");
+    EXPECT_EQ(FormatColumn(-0.0), "        0.00");
 }
 
 }  // namespace

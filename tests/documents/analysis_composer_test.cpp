@@ -1,5 +1,7 @@
 #include "documents/analysis_composer.h"
 
+#include "documents/rtf_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,21 +12,6 @@ namespace {
 
 bool Has(const std::string& text, const std::string& fragment) {
     return text.find(fragment) != std::string::npos;
-}
-
-// Braces that are not escaped open and close groups.
-bool BracesBalance(const std::string& text) {
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\') {
-            ++i;
-        } else if (text[i] == '{') {
-            ++depth;
-        } else if (text[i] == '}') {
-            if (--depth < 0) return false;
-        }
-    }
-    return depth == 0;
 }
 
 const std::string kRow = "\\pard \\tqr\\tx5000\\tqr\\tx7500";
@@ -65,7 +52,7 @@ TEST_F(AnalysisFixture, OpeningTablesAndClosing) {
         "\\viewkind1\\subfontbysize \\sectd \\sbknone\\headery1440\\footery1440\\endnhere\\endnhere"
         "{\\colortbl ;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}"));
     EXPECT_TRUE(t.ends_with("\\par\r\n\\par\r\n}"));
-    EXPECT_TRUE(BracesBalance(t));
+    EXPECT_TRUE(testing::BracesBalanced(t));
     EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 \\tab Noncustodial\\tab Custodial\\par\r\n"));
     EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 \\tab Alan Reed\\tab Beth Reed\\par\r\n"));
 }
@@ -113,7 +100,7 @@ TEST_F(AnalysisFixture, TypedValuesCannotBreakTheDocument) {
     const std::string t = Text();
     EXPECT_TRUE(Has(t, "\\tab Al \\{\\\\b\\}\\tab Zo\\'eb\\par"));
     EXPECT_TRUE(Has(t, "Union Dues\\tab       \\{x\\}.00\\tab "));
-    EXPECT_TRUE(BracesBalance(t));
+    EXPECT_TRUE(testing::BracesBalanced(t));
 }
 
 TEST_F(AnalysisFixture, ClaimSplitScenarios) {

@@ -7,7 +7,11 @@
 #include "calc/calculation_pass.h"
 #include "case/number_masks.h"
 #include "documents/analysis_columns.h"
+#include "documents/analysis_document.h"
 #include "documents/analysis_preparation.h"
+#include "documents/fake_document_viewer.h"
+#include "documents/rtf_checks.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace qm {
@@ -114,6 +118,35 @@ TEST_F(AnalysisWithPassTest, TableNeededOnlyForSomeSplitsRestoresTheCase) {
     EXPECT_EQ(prepared.errorMessage.rfind(kAnalysisErrorPrefix, 0), 0u);
     EXPECT_TRUE(prepared.errorMessage.ends_with(", 13"));
     ExpectUnchanged(before);
+}
+
+TEST_F(AnalysisWithPassTest, GeneratedAndDeliveredAsTheAnalysisFile) {
+    ASSERT_TRUE(Pass());
+    testing::FakeDocumentViewer viewer;
+    testing::ScriptedDialogs dialogs;
+    const AnalysisOutcome outcome = GenerateAnalysis(session, viewer, dialogs);
+    EXPECT_EQ(session.currentDocument, document_code::kAnalysis);
+    ASSERT_TRUE(outcome.delivery.written);
+    EXPECT_TRUE(outcome.delivery.previewed);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(std::filesystem::path(outcome.delivery.path).filename(), "~analysis.tmp");
+    const std::string written = data.read("~analysis.tmp");
+    EXPECT_EQ(written, outcome.prepared.text + "\r\n");
+    EXPECT_TRUE(testing::BracesBalanced(written));
+}
+
+TEST_F(AnalysisWithPassTest, FailureShownAndNothingWritten) {
+    ASSERT_TRUE(Pass());
+    RemoveGuidelineTables();
+    testing::FakeDocumentViewer viewer;
+    testing::ScriptedDialogs dialogs;
+    const AnalysisOutcome outcome = GenerateAnalysis(session, viewer, dialogs);
+    EXPECT_FALSE(outcome.delivery.written);
+    EXPECT_TRUE(outcome.prepared.dataRecoveryNeeded);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].rfind(kAnalysisErrorPrefix, 0), 0u);
+    EXPECT_TRUE(viewer.calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(data.file("~analysis.tmp")));
 }
 
 }  // namespace
