@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/analysis_expectations.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,16 +77,8 @@ protected:
         model.seen.clear();
     }
 
-    // The case and its results after the run equal those on entry.
     void ExpectUnchanged(const Session& before) {
-        for (const Party p : kParties) {
-            EXPECT_EQ(session.caseRecord.parent(p).taxDependentChildren,
-                      before.caseRecord.parent(p).taxDependentChildren);
-            EXPECT_EQ(session.caseRecord.creditsOf(p).additionalFederalCredit.amount,
-                      before.caseRecord.creditsOf(p).additionalFederalCredit.amount);
-        }
-        EXPECT_TRUE(session.results == before.results);
-        EXPECT_EQ(session.display.supportAmountText, before.display.supportAmountText);
+        testing::ExpectSessionAsBefore(before, session);
     }
 };
 

@@ -1,6 +1,8 @@
 // The Analysis on the real calculation pass and the shipped tables.
 #include <gtest/gtest.h>
 
+#include "documents/analysis_expectations.h"
+
 #include <filesystem>
 #include <string>
 
@@ -44,16 +46,7 @@ protected:
     }
 
     void ExpectUnchanged(const Session& before) {
-        for (const Party p : kParties) {
-            EXPECT_EQ(session.caseRecord.parent(p).taxDependentChildren,
-                      before.caseRecord.parent(p).taxDependentChildren);
-            EXPECT_EQ(session.caseRecord.creditsOf(p).additionalFederalCredit.amount,
-                      before.caseRecord.creditsOf(p).additionalFederalCredit.amount);
-            EXPECT_EQ(session.caseRecord.creditsOf(p).additionalFederalCredit.description,
-                      before.caseRecord.creditsOf(p).additionalFederalCredit.description);
-        }
-        EXPECT_TRUE(session.results == before.results);
-        EXPECT_EQ(session.display.supportAmountText, before.display.supportAmountText);
+        testing::ExpectSessionAsBefore(before, session);
     }
 };
 
