@@ -3,7 +3,7 @@
 #include <string>
 
 #include "case/amount_text.h"
-#include "documents/analysis_visitation.h"
+#include "documents/visitation_adjustment.h"
 
 namespace qm {
 namespace {
@@ -58,7 +58,7 @@ private:
 
 ClaimAnalysisDecline ClaimAnalysisDeclineFor(const CaseRecord& caseRecord) {
     if (caseRecord.split.isOn()) return ClaimAnalysisDecline::SplitCustody;
-    if (HasExtraordinaryVisitation(caseRecord.visitationBand)) {
+    if (VisitationRate(caseRecord.visitationBand)) {
         return ClaimAnalysisDecline::ExtraordinaryVisitation;
     }
     if (caseRecord.freezeChildTaxCredit) return ClaimAnalysisDecline::FrozenTaxCredits;

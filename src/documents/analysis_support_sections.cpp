@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -6,9 +7,9 @@
 #include "documents/analysis_columns.h"
 #include "documents/analysis_rows.h"
 #include "documents/analysis_sections.h"
-#include "documents/analysis_visitation.h"
 #include "documents/document_parties.h"
 #include "documents/rtf_paragraphs.h"
+#include "documents/visitation_adjustment.h"
 #include "documents/rtf_text.h"
 
 namespace qm::analysis {
@@ -38,18 +39,18 @@ std::string GuidelineSupportBlock(const CaseRecord& c, const CalcResults& r) {
              FormatNumber(percentage * ncIncome, Mask::Grouped);
         s += kCrLf;
     }
-    if (HasExtraordinaryVisitation(c.visitationBand)) {
-        const VisitationAdjustment a =
-            AdjustForVisitation(r.guidelineSupport, c.visitationBand, c.childrenForSupport);
+    if (const std::optional<double> rate = VisitationRate(c.visitationBand)) {
+        const AdjustedSupport a = AdjustForVisitation(
+            r.guidelineSupport, *rate, static_cast<int>(LeadingNumber(c.childrenForSupport)));
         s += Line(R"(\pard)");
         s += Line(R"(\b Extraordinary visition\b0\par)");
         s += Line(R"(\pard \tqr\tx5000\plain\fs20\f0 Extraordinary visitation days:\tab )" +
                   RtfEscape(c.visitationBand) + R"(\par)");
         s += Line(R"(\plain\fs20\f0 Extraordinary visitation percentage:\tab )" +
-                  FormatNumber(a.rate, Mask::Percent) + R"(\par)");
+                  FormatNumber(*rate, Mask::Percent) + R"(\par)");
         s += Line(R"(\plain\fs20\f0 Child support after adjustment:\tab )" +
-                  FormatNumber(a.adjustedSupport, Mask::Dollar) + R"(\par)");
-        if (a.minimumApplied) s += Line(R"(\plain\fs20\f0 * Minimum support under guidelines\par)");
+                  FormatNumber(a.amount, Mask::Dollar) + R"(\par)");
+        if (a.raisedToMinimum) s += Line(R"(\plain\fs20\f0 * Minimum support under guidelines\par)");
     }
     return s;
 }
