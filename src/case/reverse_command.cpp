@@ -1,8 +1,5 @@
 #include "case/reverse_parties.h"
 
-#include <utility>
-
-#include "case/forms_info_ops.h"
 #include "case/split_custody_ops.h"
 
 namespace qm {
@@ -15,32 +12,7 @@ constexpr const char* kReverseQuestion =
     "The Petitioner and Respondent will remain as Petitioner and Respondent\n\n"
     "Do you want to reverse this information?";
 
-template <typename T>
-void SwapPair(std::array<T, 2>& pair) {
-    std::swap(pair[0], pair[1]);
-}
-
 }  // namespace
-
-void ExchangeParents(CaseRecord& caseRecord) {
-    SwapPair(caseRecord.parents);
-    SwapPair(caseRecord.overrides);
-
-    // The school district belongs to the column: the surtax is chosen for
-    // whoever is the noncustodial (or custodial) parent.
-    AdditionalCredits& nc = caseRecord.creditsOf(Party::NC);
-    AdditionalCredits& c = caseRecord.creditsOf(Party::C);
-    std::swap(nc.additionalFederalCredit, c.additionalFederalCredit);
-    std::swap(nc.additionalStateCredit, c.additionalStateCredit);
-    std::swap(nc.dependentsAge17AndOlder, c.dependentsAge17AndOlder);
-
-    AffidavitRecord& affidavit = caseRecord.affidavit;
-    SwapPair(affidavit.attorneyRetainerFee);
-    SwapPair(affidavit.disabilityUnemploymentInsurance);
-    SwapPair(affidavit.otherDeductions);
-
-    ExchangeParties(caseRecord.forms);
-}
 
 ReverseOutcome ReverseParties(Session& session, Dialogs& dialogs) {
     ReverseOutcome outcome;
