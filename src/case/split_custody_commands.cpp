@@ -1,5 +1,4 @@
 #include "case/amount_text.h"
-#include "case/number_masks.h"
 #include "case/split_custody_ops.h"
 
 namespace qm {
@@ -9,20 +8,6 @@ constexpr double kMostChildren = 15;
 
 std::string NameOr(const std::string& name, const char* unnamed) {
     return name.empty() ? std::string(unnamed) : name;
-}
-
-std::string SummaryOf(const SplitCustody& split) {
-    std::string text = "Noncustodial Child Support: " +
-                       FormatNumber(split.splitSupportNoncustodial, Mask::Dollar) + "\n" +
-                       "Custodial Child Support: " +
-                       FormatNumber(split.splitSupportCustodial, Mask::Dollar) + "\n";
-    if (split.splitPayer == "NC") text += "Noncustodial owes: " + split.splitNetSupportText + "\n\n";
-    if (split.splitPayer == "C") text += "Custodial owes: " + split.splitNetSupportText + "\n\n";
-    if (split.splitPayer.empty()) text += "Child Support Cancels Out\n\n";
-    text +=
-        "This program is now in the SPLIT CUSTODY mode.\n\n"
-        "Click the button UNSPLIT to end split custody calculations and forms.";
-    return text;
 }
 
 }  // namespace
@@ -94,7 +79,7 @@ SplitStartOutcome StartSplitCustody(Session& session, Dialogs& dialogs) {
     session.display.supportAmountText = c.split.splitNetSupportText;
     session.display.payerLine = SplitPayerLine(c, UnnamedPayer::Short);
     session.display.payerLineVisible = !session.display.payerLine.empty();
-    dialogs.ShowMessage(SummaryOf(c.split));
+    dialogs.ShowMessage(SplitSummaryText(c.split));
     session.display.splitButtonCaption = "UNSPLIT";
     c.split.splitMode = 2;
     outcome.status = SplitStartStatus::started;

@@ -1,7 +1,5 @@
 #include <array>
-#include <cmath>
 
-#include "case/number_masks.h"
 #include "case/reverse_parties.h"
 #include "case/split_custody_ops.h"
 
@@ -43,27 +41,8 @@ PassOutcome ComputeSplitObligations(Session& session) {
     const PassOutcome last = RunCalculationPass(session);
     if (outcome.completed) outcome = last;
 
-    split.splitNetSupport = std::fabs(split.splitSupportCustodial - split.splitSupportNoncustodial);
-    split.splitNetSupportText = FormatNumber(split.splitNetSupport, Mask::Dollar);
-    // Decided on the amount shown, so "$0.00" never names a payer.
-    if (RoundHalfAway(split.splitNetSupport, 2) == 0) {
-        split.splitPayer.clear();
-    } else {
-        split.splitPayer = split.splitSupportNoncustodial > split.splitSupportCustodial ? "NC" : "C";
-    }
+    SettleSplitObligations(split);
     return outcome;
-}
-
-std::string SplitPayerLine(const CaseRecord& caseRecord, UnnamedPayer naming) {
-    const std::string& payer = caseRecord.split.splitPayer;
-    if (payer.empty()) return {};
-    const Party party = payer == "NC" ? Party::NC : Party::C;
-    std::string name = caseRecord.parent(party).name;
-    if (name.empty()) {
-        name = party == Party::NC ? "Noncustodial" : "Custodial";
-        if (naming == UnnamedPayer::Long) name += " Parent";
-    }
-    return "Owed by " + name;
 }
 
 PassOutcome RefreshSplitCustody(Session& session) {
