@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "calc/income_sums.h"
 #include "calc/pass_steps.h"
+#include "calc/settled_value.h"
 #include "case/amount_text.h"
 
 namespace qm {
@@ -55,7 +55,8 @@ double QualifyingExpense(double expense, double childrenInCare) {
 }
 
 void ComputeCredits(const ParentInputs& parent, PartyResults& results) {
-    const double earned = EarnedAmounts(parent);
+    const double earned =
+        Settled(LeadingNumber(parent.wageIncome) + LeadingNumber(parent.selfEmploymentIncome));
     if (earned == 0) {
         results.federalChildCareCreditComputed = 0.0;
         results.stateChildCareCreditComputed = 0.0;
@@ -65,7 +66,7 @@ void ComputeCredits(const ParentInputs& parent, PartyResults& results) {
     const double qualifying =
         QualifyingExpense(results.childCareExpense, LeadingNumber(parent.childrenInChildCare));
     const double federal = FederalCreditRate(earned) * qualifying;
-    const double state = IowaCreditShare(results.stateGrossIncome) * federal;
+    const double state = IowaCreditShare(Settled(results.stateGrossIncome)) * federal;
     results.federalChildCareCreditComputed = federal;
     results.stateChildCareCreditComputed = state;
     results.childCareCreditsComputed = federal + state;
@@ -112,7 +113,7 @@ void AllowCredits(const TaxOverrides& overrides, PartyResults& results) {
 
     // The part of the computed Iowa credit beyond the tax is refunded, but
     // only when the tax is not greater than that part.
-    const double beyondTax = results.stateChildCareCreditComputed - stateTax;
+    const double beyondTax = Settled(results.stateChildCareCreditComputed - stateTax);
     results.stateChildCareRefund = stateTax > beyondTax ? 0.0 : beyondTax;
     if (IsOverridden(overrides.childCareStateRefundOverride)) {
         results.stateChildCareRefund = LeadingNumber(overrides.childCareStateRefundOverride);

@@ -57,7 +57,7 @@ bool StepGuidelinePercentage(PassContext& ctx) {
         ctx.session.dataPath, LeadingNumber(ctx.caseRecord().childrenForSupport),
         WholeDollarsUp(results.of(Party::C).netMonthlyIncome), WholeDollarsUp(ncm));
     if (!lookup.ok) {
-        RecordTableFailure(ctx.outcome, lookup.tableName, ctx.session.dataPath, lookup.problem);
+        ReportTableFailure(ctx, lookup.tableName, lookup.problem);
         return false;
     }
     results.guidelinePercentage = lookup.percentage / 100.0;

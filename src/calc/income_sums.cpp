@@ -4,13 +4,9 @@
 
 namespace qm {
 
-double EarnedAmounts(const ParentInputs& parent) {
-    return LeadingNumber(parent.wageIncome) + LeadingNumber(parent.selfEmploymentIncome);
-}
-
 double MainIncomeAmounts(const ParentInputs& parent) {
-    return EarnedAmounts(parent) + LeadingNumber(parent.alimonyIncome) +
-           LeadingNumber(parent.interestIncome);
+    return LeadingNumber(parent.wageIncome) + LeadingNumber(parent.selfEmploymentIncome) +
+           LeadingNumber(parent.alimonyIncome) + LeadingNumber(parent.interestIncome);
 }
 
 double FlaggedOtherIncome(const ParentInputs& parent, bool OtherIncome::*flag) {

@@ -7,9 +7,6 @@
 
 namespace qm {
 
-// Wages plus self-employment income.
-double EarnedAmounts(const ParentInputs& parent);
-
 // Wages, self-employment, alimony and interest income.
 double MainIncomeAmounts(const ParentInputs& parent);
 

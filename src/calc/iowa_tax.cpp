@@ -6,15 +6,22 @@
 #include "calc/income_sums.h"
 #include "calc/pass_steps.h"
 #include "calc/school_surtax.h"
+#include "calc/settled_value.h"
 #include "case/amount_text.h"
 
 namespace qm {
 namespace {
 
 std::optional<double> IowaStandardDeduction(std::string_view filingStatus) {
-    if (filingStatus == "Single" || filingStatus == "Separated") return 1580.0;
+    // The legacy "1/2 Joint Status" of earlier years' files is one spouse's
+    // share of a joint return: like its personal credit, its deduction is the
+    // one-person amount rather than whatever the last pass left.
+    if (filingStatus == "Single" || filingStatus == "Separated" ||
+        filingStatus == "1/2 Joint Status") {
+        return 1580.0;
+    }
     if (filingStatus == "Head of House" || filingStatus == "Joint") return 3880.0;
-    return std::nullopt;  // the legacy "1/2 Joint Status" has none of its own
+    return std::nullopt;
 }
 
 struct IowaBracket {
@@ -35,7 +42,8 @@ constexpr std::array<IowaBracket, 9> kIowaSchedule = {{
     {0, 0.0898, 3531.75},  // above 55,890
 }};
 
-double IowaScheduleTax(double taxable) {
+double IowaScheduleTax(double taxableIncome) {
+    const double taxable = Settled(taxableIncome);
     double lowerLimit = 0.0;
     for (std::size_t i = 0; i < kIowaSchedule.size(); ++i) {
         const IowaBracket& bracket = kIowaSchedule[i];
@@ -62,7 +70,7 @@ void StepIowaIncome(PassContext& ctx, Party party) {
     results.stateGrossIncome =
         MainIncomeAmounts(parent) + FlaggedOtherIncome(parent, &OtherIncome::subjectToStateTax);
     results.stateSelfEmploymentDeduction = static_cast<double>(results.halfSelfEmploymentTax);
-    // A status with no deduction of its own keeps what the last pass left.
+    // A filing status text of no known kind keeps what the last pass left.
     if (const auto deduction = IowaStandardDeduction(parent.filingStatus)) {
         results.stateStandardDeduction = *deduction;
     }
@@ -100,7 +108,7 @@ void StepIowaCredits(PassContext& ctx, Party party) {
                              results.spousalSupportDeduction;
 
     const double exemptUpTo = status == "Single" ? 9000.0 : 13500.0;
-    const bool exempt = results.stateNetIncome <= exemptUpTo;
+    const bool exempt = Settled(results.stateNetIncome) <= exemptUpTo;
     results.stateLowIncomeExempt = exempt ? 1.0 : 0.0;
     if (exempt) results.stateTableTax = 0.0;
 }

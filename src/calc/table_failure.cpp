@@ -4,20 +4,13 @@
 
 namespace qm {
 
-void RecordTableFailure(PassOutcome& outcome, std::string_view table, std::string_view dataPath,
-                        std::string_view reason) {
+void ReportTableFailure(PassContext& ctx, std::string_view tableName, std::string_view problem) {
+    PassOutcome& outcome = ctx.outcome;
     outcome.dataRecoveryNeeded = true;
-    outcome.failedTable = std::string(table);
-    outcome.failureMessage = "The table \"" + std::string(table) + "\" in the data folder \"" +
-                             std::string(dataPath) + "\" cannot be read: " + std::string(reason) +
-                             ".";
-}
-
-void EndPassOnTableFailure(PassOutcome& outcome, int step, std::string_view table,
-                           std::string_view dataPath, std::string_view reason) {
-    RecordTableFailure(outcome, table, dataPath, reason);
-    outcome.completed = false;
-    outcome.stoppedAtStep = step;
+    outcome.failedTable = std::string(tableName);
+    outcome.failureMessage = "The table file \"" + std::string(tableName) +
+                             "\" could not be read from the data folder \"" + ctx.session.dataPath +
+                             "\": " + std::string(problem) + ".";
 }
 
 }  // namespace qm

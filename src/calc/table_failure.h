@@ -1,20 +1,15 @@
-// Recording a table that a pass could not read, so the caller can start the
-// data-location recovery and say which file in which folder failed.
+// A table file of the data folder that cannot be read ends the pass (or part
+// of it) and asks the caller for the data-location recovery.
 #pragma once
 
 #include <string_view>
 
-#include "calc/calculation_pass.h"
+#include "calc/pass_steps.h"
 
 namespace qm {
 
-// Fills the outcome's recovery request, failed table and message. Whether
-// the pass goes on is the step's decision.
-void RecordTableFailure(PassOutcome& outcome, std::string_view table, std::string_view dataPath,
-                        std::string_view reason);
-
-// Records the failure and ends the pass at `step`.
-void EndPassOnTableFailure(PassOutcome& outcome, int step, std::string_view table,
-                           std::string_view dataPath, std::string_view reason);
+// Records in the pass outcome which table failed, why, and in which folder;
+// the pass itself decides whether it goes on.
+void ReportTableFailure(PassContext& ctx, std::string_view tableName, std::string_view problem);
 
 }  // namespace qm

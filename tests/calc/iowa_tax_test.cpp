@@ -65,12 +65,22 @@ TEST(IowaTaxTest, TaxableIncomeIsNeverNegative) {
     EXPECT_DOUBLE_EQ(f.results().stateTaxableIncome, 0.0);
 }
 
-TEST(IowaTaxTest, LegacyFilingStatusKeepsThePreviousStandardDeduction) {
+TEST(IowaTaxTest, LegacyFilingStatusTakesTheOnePersonDeduction) {
     StepFixture f;
     f.parent().filingStatus = "1/2 Joint Status";
-    f.results().stateStandardDeduction = 3880.0;
+    f.results().stateStandardDeduction = 3880.0;  // left by an earlier pass
     StepIowaIncome(f.ctx, Party::NC);
-    EXPECT_DOUBLE_EQ(f.results().stateStandardDeduction, 3880.0);
+    EXPECT_DOUBLE_EQ(f.results().stateStandardDeduction, 1580.0);
+}
+
+TEST(IowaTaxTest, NetIncomeOnTheLimitIsExemptDespiteBinaryNoise) {
+    StepFixture f;
+    f.parent().wageIncome = "9000.19";
+    f.parent().priorSpousalSupport = "0.13";
+    f.results().halfSelfEmploymentTax = 0.06;  // 9000.19 - 0.06 - 0.13 is a hair above 9000
+    RunIowaSteps(f);
+    EXPECT_DOUBLE_EQ(f.results().stateLowIncomeExempt, 1.0);
+    EXPECT_DOUBLE_EQ(f.results().stateTax, 0.0);
 }
 
 struct ScheduleCase {
