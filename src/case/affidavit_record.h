@@ -31,12 +31,16 @@ inline constexpr std::size_t kExpenseCategoryCount = 12;
 struct LineList {
     std::vector<std::string> lines;
     bool held = false;
+
+    bool operator==(const LineList&) const = default;
 };
 
 struct DateTexts {
     std::string month;
     std::string day;
     std::string year;
+
+    bool operator==(const DateTexts&) const = default;
 };
 
 struct AssetEntry {
@@ -44,22 +48,30 @@ struct AssetEntry {
     std::string ownership = "Joint";
     std::string marketValue;
     std::string encumbrance;
+
+    bool operator==(const AssetEntry&) const = default;
 };
 
 struct ExpenseEntry {
     std::string description;
     std::string amount;
+
+    bool operator==(const ExpenseEntry&) const = default;
 };
 
 struct InstallmentEntry {
     std::string description;
     std::string monthlyPayment;
     std::string balanceDue;
+
+    bool operator==(const InstallmentEntry&) const = default;
 };
 
 struct OtherDeduction {
     std::string description;
     std::string amount;
+
+    bool operator==(const OtherDeduction&) const = default;
 };
 
 struct AffidavitRecord {
@@ -85,6 +97,8 @@ struct AffidavitRecord {
     ExpenseEntry expenseEntry;
     InstallmentEntry installmentEntry;
     std::array<bool, kExpenseCategoryCount> expenseCategoryEdited{};
+
+    bool operator==(const AffidavitRecord&) const = default;
 };
 
 }  // namespace qm

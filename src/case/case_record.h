@@ -24,6 +24,8 @@ struct OtherIncome {
     bool subjectToStateTax = true;
     bool subjectToFica = true;
     bool countsForEic = false;
+
+    bool operator==(const OtherIncome&) const = default;
 };
 
 struct ParentInputs {
@@ -48,6 +50,8 @@ struct ParentInputs {
     std::string priorMedicalSupport;
     std::string childCareExpense;
     std::string childrenInChildCare = "0";
+
+    bool operator==(const ParentInputs&) const = default;
 };
 
 // Empty text = no override; "0.00" forces zero.
@@ -63,11 +67,15 @@ struct TaxOverrides {
     std::string childCareStateRefundOverride;
     std::string childCareNetExpenseOverride;
     bool includeSpouseExemptionWhenJoint = false;
+
+    bool operator==(const TaxOverrides&) const = default;
 };
 
 struct DescribedAmount {
     std::string description;
     std::string amount;
+
+    bool operator==(const DescribedAmount&) const = default;
 };
 
 inline constexpr const char* kNoSchoolDistrict = " (none selected) ";
@@ -77,6 +85,8 @@ struct AdditionalCredits {
     DescribedAmount additionalStateCredit;
     std::string dependentsAge17AndOlder = "0";
     std::string schoolDistrict = kNoSchoolDistrict;
+
+    bool operator==(const AdditionalCredits&) const = default;
 };
 
 inline constexpr std::array<const char*, 4> kVisitationBands = {
@@ -106,6 +116,8 @@ struct CaseRecord {
     const TaxOverrides& overridesOf(Party p) const { return overrides[Index(p)]; }
     AdditionalCredits& creditsOf(Party p) { return credits[Index(p)]; }
     const AdditionalCredits& creditsOf(Party p) const { return credits[Index(p)]; }
+
+    bool operator==(const CaseRecord&) const = default;
 };
 
 }  // namespace qm

@@ -19,6 +19,8 @@ struct EmployerDetails {
     std::string zipCode;
     std::string phone;
     std::string grossYearlyIncome;
+
+    bool operator==(const EmployerDetails&) const = default;
 };
 
 struct PartyDetails {
@@ -43,6 +45,8 @@ struct PartyDetails {
     std::string estimatedIncome;
     int incomeFromFinancialStatement = 0;
     int incomeFromOtherSources = 0;
+
+    bool operator==(const PartyDetails&) const = default;
 };
 
 struct FormsInfo {
@@ -76,6 +80,8 @@ struct FormsInfo {
 
     PartyDetails& party(Party p) { return parties[Index(p)]; }
     const PartyDetails& party(Party p) const { return parties[Index(p)]; }
+
+    bool operator==(const FormsInfo&) const = default;
 };
 
 }  // namespace qm

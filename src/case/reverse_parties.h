@@ -1,6 +1,8 @@
 // Exchanging the noncustodial and the custodial parent.
 #pragma once
 
+#include "calc/calculation_pass.h"
+#include "case/dialogs.h"
 #include "case/session.h"
 
 namespace qm {
@@ -8,5 +10,16 @@ namespace qm {
 // The exchange itself: every value of the two parents' blocks, the forms
 // information's party details and the petitioner party. No pass, no message.
 void ExchangeParents(CaseRecord& caseRecord);
+
+struct ReverseOutcome {
+    bool reversed = false;  // false: the user did not confirm, nothing changed
+    PassOutcome pass;       // of the recalculation that followed the exchange
+};
+
+// The "Reverse" command. Outside split custody it asks for confirmation,
+// exchanges, recalculates and reports (with a warning when the new
+// noncustodial parent claims child care expenses); the caller then shows the
+// parties summary. With split custody on it asks and reports nothing.
+ReverseOutcome ReverseParties(Session& session, Dialogs& dialogs);
 
 }  // namespace qm

@@ -28,6 +28,8 @@ struct SplitCustody {
         const double m = splitMode;
         return m == 1 || m == 2;
     }
+
+    bool operator==(const SplitCustody&) const = default;
 };
 
 }  // namespace qm

@@ -1,0 +1,111 @@
+#include "case/affidavit_lines.h"
+
+#include <array>
+#include <utility>
+
+#include "case/fixed_columns.h"
+#include "case/number_masks.h"
+
+namespace qm {
+namespace {
+
+constexpr std::size_t kDescriptionWidth = 30;
+constexpr std::size_t kAssetValueWidth = 11;
+constexpr std::size_t kExpenseAmountWidth = 9;
+constexpr std::size_t kInstallmentAmountWidth = 10;
+
+struct Ownership {
+    const char* choice;
+    const char* code;
+};
+constexpr std::array<Ownership, 5> kOwnerships = {{{"Joint", "J"},
+                                                   {"Husband", "H"},
+                                                   {"Wife", "W"},
+                                                   {"With Child", "C"},
+                                                   {"With 3rd Party", "T"}}};
+
+std::string Description(std::string_view text) {
+    return PadRight(TrimBlanks(text), kDescriptionWidth);
+}
+
+}  // namespace
+
+std::string OwnershipCodeOf(std::string_view choice) {
+    for (const auto& o : kOwnerships) {
+        if (choice == o.choice) return o.code;
+    }
+    return {};
+}
+
+std::string OwnershipChoiceOf(std::string_view code) {
+    for (const auto& o : kOwnerships) {
+        if (code == o.code) return o.choice;
+    }
+    return {};
+}
+
+std::string composeAssetLine(std::string_view description, std::string_view ownershipChoice,
+                             std::string_view marketValue, std::string_view encumbrance) {
+    std::string code = OwnershipCodeOf(ownershipChoice);
+    if (code.empty()) code = " ";
+    return Description(description) + "  " + code + "  " +
+           PadLeft(TrimBlanks(marketValue), kAssetValueWidth) + " " +
+           PadLeft(TrimBlanks(encumbrance), kAssetValueWidth);
+}
+
+std::string composeExpenseLine(std::string_view description, std::string_view amount) {
+    const std::string formatted = TrimBlanks(FormatText(amount, Mask::Plain));
+    return Description(description) + PadLeft(formatted, kExpenseAmountWidth);
+}
+
+std::string composeInstallmentLine(std::string_view description, std::string_view monthlyPayment,
+                                   std::string_view balanceDue) {
+    return Description(description) + "  " +
+           PadLeft(TrimBlanks(monthlyPayment), kInstallmentAmountWidth) + "  " +
+           PadLeft(TrimBlanks(balanceDue), kInstallmentAmountWidth);
+}
+
+AssetLineFields readAssetLine(std::string_view line) {
+    return {TrimBlanks(ColumnText(line, 1, 30)), TrimBlanks(ColumnText(line, 33, 1)),
+            TrimBlanks(ColumnText(line, 36, 11)), TrimBlanks(ColumnsFrom(line, 48))};
+}
+
+ExpenseLineFields readExpenseLine(std::string_view line) {
+    return {TrimBlanks(ColumnText(line, 1, 30)), TrimBlanks(ColumnsFrom(line, 31))};
+}
+
+InstallmentLineFields readInstallmentLine(std::string_view line) {
+    return {TrimBlanks(ColumnText(line, 1, 30)), TrimBlanks(ColumnText(line, 33, 10)),
+            TrimBlanks(ColumnsFrom(line, 45))};
+}
+
+LineList& assetLines(AffidavitRecord& affidavit, AssetCategory category) {
+    return affidavit.assetLines.at(static_cast<std::size_t>(category));
+}
+const LineList& assetLines(const AffidavitRecord& affidavit, AssetCategory category) {
+    return affidavit.assetLines.at(static_cast<std::size_t>(category));
+}
+LineList& expenseLines(AffidavitRecord& affidavit, ExpenseCategory category) {
+    return affidavit.expenseLines.at(static_cast<std::size_t>(category));
+}
+const LineList& expenseLines(const AffidavitRecord& affidavit, ExpenseCategory category) {
+    return affidavit.expenseLines.at(static_cast<std::size_t>(category));
+}
+
+void setAssetLines(AffidavitRecord& affidavit, AssetCategory category,
+                   std::vector<std::string> lines) {
+    SortIgnoringCase(lines);
+    assetLines(affidavit, category) = LineList{std::move(lines), true};
+}
+
+void setExpenseLines(AffidavitRecord& affidavit, ExpenseCategory category,
+                     std::vector<std::string> lines) {
+    SortIgnoringCase(lines);
+    expenseLines(affidavit, category) = LineList{std::move(lines), true};
+}
+
+void setInstallmentLines(AffidavitRecord& affidavit, std::vector<std::string> lines) {
+    affidavit.installmentLines = LineList{std::move(lines), true};
+}
+
+}  // namespace qm

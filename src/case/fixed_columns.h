@@ -1,0 +1,41 @@
+// Fixed-column text lines (affidavit lists, qualified children, the lawyer
+// list). Widths count characters, not bytes: text in memory is UTF-8, and
+// the files hold one byte per character, so a name with an accent must not
+// shift the columns after it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// Number of characters (code points) of a UTF-8 text.
+std::size_t CharacterCount(std::string_view text);
+
+// Leading and trailing blanks removed (spaces only, as the entry fields trim).
+std::string TrimBlanks(std::string_view text);
+
+// Filled with spaces on the right / left up to `width` characters; a longer
+// text is returned whole, never cut.
+std::string PadRight(std::string_view text, std::size_t width);
+std::string PadLeft(std::string_view text, std::size_t width);
+
+// At most `count` characters starting at character column `firstColumn`
+// (counted from 1); empty past the end of the line.
+std::string ColumnText(std::string_view line, std::size_t firstColumn, std::size_t count);
+
+// Everything from character column `firstColumn` (counted from 1) to the end.
+std::string ColumnsFrom(std::string_view line, std::size_t firstColumn);
+
+// The first `count` characters of a text.
+std::string FirstCharacters(std::string_view text, std::size_t count);
+
+// Alphabetical order ignoring letter case, as the sorted list boxes keep it.
+bool LessIgnoringCase(std::string_view a, std::string_view b);
+
+// Sorts lines by LessIgnoringCase; lines equal but for case keep their order.
+void SortIgnoringCase(std::vector<std::string>& lines);
+
+}  // namespace qm

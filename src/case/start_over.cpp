@@ -1,0 +1,18 @@
+#include "case/reset_case.h"
+
+namespace qm {
+
+StartOverOutcome StartOver(Session& session, Dialogs& dialogs) {
+    StartOverOutcome outcome;
+    if (!dialogs.AskYesNo("All information will be erased!\n\nDo you want to continue ?",
+                          "CLEARING ALL INFORMATION!", false, MessageIcon::Critical)) {
+        return outcome;
+    }
+    outcome.reset = true;
+    outcome.pass = ResetCase(session);
+    session.display.payerLine.clear();
+    session.display.payerLineVisible = false;
+    return outcome;
+}
+
+}  // namespace qm
