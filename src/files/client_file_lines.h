@@ -34,6 +34,10 @@ public:
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // At most this many lines are left: each takes at least one byte.
     std::size_t maxLinesLeft() const { return bytes_.size() - pos_; }
+    // File line number of the last line.
+    int lastLineNumber() const {
+        return lineNumber_ + static_cast<int>(CountClientFileLines(bytes_.substr(pos_)));
+    }
     // Back to the first line.
     void rewind() {
         pos_ = 0;

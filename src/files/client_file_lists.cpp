@@ -21,25 +21,21 @@ CountLine ParseCountLine(std::string_view line) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     if (i == line.size()) return {true, true, 0};
     CountLine result;
-    if (line[i] == '-' || line[i] == '+') {
-        result.valid = line[i] == '+';
-        ++i;
-    }
-    bool nonzero = false;
+    const bool negative = line[i] == '-';
+    if (line[i] == '-' || line[i] == '+') ++i;
+    bool fraction = false;
     for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-        nonzero = nonzero || line[i] != '0';
-        if (result.count > (std::uint64_t{1} << 40)) {
-            result.valid = false;  // far beyond any file; stop before overflow
-        } else {
+        // Far beyond any file already: stop growing before it could overflow.
+        if (result.count <= (std::uint64_t{1} << 40)) {
             result.count = result.count * 10 + static_cast<std::uint64_t>(line[i] - '0');
         }
     }
     if (i < line.size() && line[i] == '.') {
         for (++i; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-            if (line[i] != '0') result.valid = false;
+            fraction = fraction || line[i] != '0';
         }
     }
-    if (!nonzero) result.valid = true;  // "-0" is still nothing
+    result.valid = !fraction && !(negative && result.count > 0);
     return result;
 }
 
@@ -58,9 +54,14 @@ public:
         }
         const CountLine parsed = ParseCountLine(*line);
         if (parsed.empty) return std::nullopt;
-        if (!parsed.valid || parsed.count > lines_.maxLinesLeft() ||
-            pending_ + parsed.count > lines_.maxLinesLeft()) {
+        if (!parsed.valid) {
             fail(ReadError::BadValue, lines_.lineNumber());
+            return std::nullopt;
+        }
+        if (parsed.count > lines_.maxLinesLeft() ||
+            pending_ + parsed.count > lines_.maxLinesLeft()) {
+            // The file cannot hold the lines: it ends before them.
+            fail(ReadError::EndOfFile, lines_.lastLineNumber() + 1);
             return std::nullopt;
         }
         pending_ += parsed.count;
