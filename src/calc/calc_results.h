@@ -56,6 +56,8 @@ struct PartyResults {
     ResultValue schoolSurtaxRate;
     ResultValue federalAdjustedGrossIncome;
     ResultValue reservedAnalysisFlag;  // assigned by no step
+
+    friend bool operator==(const PartyResults&, const PartyResults&) = default;
 };
 
 struct CalcResults {
@@ -71,6 +73,8 @@ struct CalcResults {
 
     PartyResults& of(Party p) { return parties[Index(p)]; }
     const PartyResults& of(Party p) const { return parties[Index(p)]; }
+
+    friend bool operator==(const CalcResults&, const CalcResults&) = default;
 };
 
 }  // namespace qm

@@ -3,10 +3,14 @@
 // it in the user's word processor.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "case/dialogs.h"
 #include "documents/document_kind.h"
+#include "documents/time_stamp.h"
 
 namespace qm {
 
@@ -19,6 +23,8 @@ public:
     virtual bool LoadPreview(const std::string& path) = 0;
     virtual bool ShowPreview(const std::string& caption) = 0;
     // Starts the launcher with the document's full path; does not wait.
+    // Implementations start it with LauncherArguments (documents/launcher.h),
+    // an argument list, so no path is ever read by a shell.
     virtual bool StartLauncher(const std::string& documentPath) = 0;
 };
 
@@ -30,11 +36,49 @@ struct DeliveryResult {
     std::string errorMessage;  // shown to the user when nothing worked
 };
 
-// Writes `documentText` followed by CR LF to the document's temporary file in
-// `dataPath` (a time-stamped name when the file cannot be replaced), then
-// shows it; failures are reported through `dialogs`.
+// The step numbers that the error message names.
+namespace delivery_step {
+inline constexpr int kWriteFile = 555;
+inline constexpr int kLauncher = 557;
+inline constexpr int kLoadPreviewForm1 = 5566;
+inline constexpr int kShowPreviewForm1 = 5567;
+}  // namespace delivery_step
+
+// The error numbers that the error message names.
+namespace delivery_error {
+inline constexpr int kPreviewFailed = 5;
+inline constexpr int kLauncherNotStarted = 53;
+inline constexpr int kDeviceError = 57;
+inline constexpr int kDiskFull = 61;
+inline constexpr int kPermissionDenied = 70;  // the file is held or write-protected
+inline constexpr int kPathFileAccess = 75;    // e.g. a folder stands where the file goes
+inline constexpr int kPathNotFound = 76;
+}  // namespace delivery_error
+
+// The error number of a failed file write.
+int DeliveryErrorNumber(std::error_code error);
+
+// Writes `bytes` to `path`, replacing the file; an empty code on success.
+using DocumentFileWriter =
+    std::function<std::error_code(const std::string& path, std::string_view bytes)>;
+std::error_code WriteDocumentFile(const std::string& path, std::string_view bytes);
+
+// What delivery takes from the system; tests supply their own.
+struct DeliveryHooks {
+    TimeOfDayClock clock = CurrentTimeOfDay;
+    DocumentFileWriter writeFile = WriteDocumentFile;
+};
+
+// Writes `documentText` followed by CR LF, as Windows-1252, to the document's
+// temporary file in `dataPath` (a time-stamped name when the file cannot be
+// replaced), then shows it; failures are reported through `dialogs`. A file
+// that cannot be written is reported, never handed on: the launcher would
+// show an older copy or nothing.
 DeliveryResult DeliverDocument(const std::string& documentText, DocumentKind kind,
                                const std::string& dataPath, DocumentViewer& viewer,
                                Dialogs& dialogs);
+DeliveryResult DeliverDocument(const std::string& documentText, DocumentKind kind,
+                               const std::string& dataPath, DocumentViewer& viewer,
+                               Dialogs& dialogs, const DeliveryHooks& hooks);
 
 }  // namespace qm

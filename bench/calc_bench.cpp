@@ -1,0 +1,62 @@
+// The cost of one calculation pass against the cost of merely reading the
+// table files it reads, so their ratio shows what the arithmetic adds.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calc/calculation_pass.h"
+#include "files/data_folder.h"
+
+namespace {
+
+// Above the minimum (so a guideline table is read) and with an earned
+// income credit for the custodial parent (so an EIC table is read).
+qm::Session RealisticSession() {
+    qm::Session session;
+    session.dataPath = QM_BENCH_DATA_DIR;
+    qm::CaseRecord& c = session.caseRecord;
+    qm::ParentInputs& nc = c.parent(qm::Party::NC);
+    nc.wageIncome = "52000.00";
+    nc.selfEmploymentIncome = "4000.00";
+    nc.unionDues = "480.00";
+    nc.medicalInsurance = "1800.00";
+    qm::ParentInputs& cp = c.parent(qm::Party::C);
+    cp.wageIncome = "14000.00";
+    cp.eicChildren = "2";
+    cp.taxDependentChildren = "2";
+    cp.childCareExpense = "3000.00";
+    cp.childrenInChildCare = "1";
+    c.childrenForSupport = "2";
+    c.visitationBand = "128 to 147";
+    return session;
+}
+
+void BM_CalculationPass(benchmark::State& state) {
+    qm::Session session = RealisticSession();
+    for (auto _ : state) {
+        const qm::PassOutcome outcome = qm::RunCalculationPass(session);
+        if (!outcome.completed) state.SkipWithError(outcome.failureMessage.c_str());
+        benchmark::DoNotOptimize(session.results);
+    }
+}
+BENCHMARK(BM_CalculationPass);
+
+// The files the realistic pass reads: the EIC table of a non-joint filer and
+// the guideline table for two children.
+void BM_ReadPassTables(benchmark::State& state) {
+    const std::string dataPath = QM_BENCH_DATA_DIR;
+    for (auto _ : state) {
+        for (const char* name : {"qmk7#1.txt", "qmknoc2."}) {
+            const auto path = qm::FindDataFile(dataPath, name);
+            if (!path) {
+                state.SkipWithError("table missing");
+                break;
+            }
+            auto bytes = qm::ReadFileBytes(*path);
+            benchmark::DoNotOptimize(bytes);
+        }
+    }
+}
+BENCHMARK(BM_ReadPassTables);
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "calc/eic_table.h"
+
+#include <array>
+
+#include "calc/settled_value.h"
+#include "calc/table_fields.h"
+#include "files/data_folder.h"
+
+namespace qm {
+
+EicLookup LookUpEicCredit(std::string_view dataPath, std::string_view tableName, double earned,
+                          double eicChildren) {
+    constexpr double kBandWidth = 50.0;
+    EicLookup lookup;
+    const auto path = FindDataFile(dataPath, tableName);
+    if (!path) {
+        lookup.problem = "the file was not found";
+        return lookup;
+    }
+    const auto bytes = ReadFileBytes(*path);
+    if (!bytes) {
+        lookup.problem = "the file could not be opened";
+        return lookup;
+    }
+
+    const std::size_t column = eicChildren > 1 ? 3 : (eicChildren == 1 ? 2 : 1);
+    TableFieldReader reader(*bytes);
+    std::array<double, 4> record{};
+    for (int n = 1;; ++n) {
+        const auto status = reader.ReadRecord(record);
+        if (status == TableFieldReader::Status::Bad) {
+            lookup.problem = "record " + std::to_string(n) + " cannot be read";
+            return lookup;
+        }
+        if (status == TableFieldReader::Status::End) {
+            lookup.ok = true;
+            return lookup;
+        }
+        if (record[0] + kBandWidth > Settled(earned)) {
+            lookup.ok = true;
+            lookup.credit = record[column];
+            return lookup;
+        }
+    }
+}
+
+}  // namespace qm

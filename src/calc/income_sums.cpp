@@ -1,0 +1,30 @@
+#include "calc/income_sums.h"
+
+#include "case/amount_text.h"
+
+namespace qm {
+
+double MainIncomeAmounts(const ParentInputs& parent) {
+    return LeadingNumber(parent.wageIncome) + LeadingNumber(parent.selfEmploymentIncome) +
+           LeadingNumber(parent.alimonyIncome) + LeadingNumber(parent.interestIncome);
+}
+
+double FlaggedOtherIncome(const ParentInputs& parent, bool OtherIncome::*flag) {
+    double sum = 0.0;
+    for (const OtherIncome& line : parent.otherIncome) {
+        const double amount = LeadingNumber(line.amount);
+        if (amount > 0 && line.*flag) sum += amount;
+    }
+    return sum;
+}
+
+double PositiveOtherIncome(const ParentInputs& parent) {
+    double sum = 0.0;
+    for (const OtherIncome& line : parent.otherIncome) {
+        const double amount = LeadingNumber(line.amount);
+        if (amount > 0) sum += amount;
+    }
+    return sum;
+}
+
+}  // namespace qm

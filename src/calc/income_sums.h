@@ -1,0 +1,20 @@
+// The income sums the tax bases and the guideline income are built from. The
+// amounts are read by the leading-number rule, so an amount typed with a sign
+// adds nothing.
+#pragma once
+
+#include "case/case_record.h"
+
+namespace qm {
+
+// Wages, self-employment, alimony and interest income.
+double MainIncomeAmounts(const ParentInputs& parent);
+
+// Other-income amounts above 0 whose flag (e.g. &OtherIncome::subjectToFica)
+// is on.
+double FlaggedOtherIncome(const ParentInputs& parent, bool OtherIncome::*flag);
+
+// Other-income amounts above 0, whatever their flags.
+double PositiveOtherIncome(const ParentInputs& parent);
+
+}  // namespace qm

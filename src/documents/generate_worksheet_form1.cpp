@@ -1,0 +1,32 @@
+// Kept apart from the composer so that composing needs no calculation code.
+#include "case/split_custody_ops.h"
+#include "documents/current_document.h"
+#include "documents/worksheet_form1.h"
+
+namespace qm {
+
+WorksheetForm1Outcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer,
+                                             Dialogs& dialogs, const DeliveryHooks& hooks) {
+    WorksheetForm1Outcome outcome;
+    // Marked before the pass, so that a code left by the Analysis cannot keep
+    // this pass from updating the support display.
+    MarkCurrentDocument(session, DocumentKind::WorksheetForm1);
+    outcome.pass = RunCalculationPass(session);
+    CaseRecord& c = session.caseRecord;
+    if (outcome.pass.completed && !outcome.pass.dataRecoveryNeeded && c.split.isOn()) {
+        outcome.pass = RefreshSplitCustody(session);
+    }
+    if (!outcome.pass.completed || outcome.pass.dataRecoveryNeeded) return outcome;
+
+    // The worksheet prints these defaults, so the case keeps them too.
+    if (c.split.isOn() && c.forms.petitionerParty.empty()) c.forms.petitionerParty = "C";
+    if (c.forms.representedRole.empty()) c.forms.representedRole = "Petitioner";
+
+    const std::string text = ComposeWorksheetForm1(session);
+    outcome.composed = true;
+    outcome.delivery = DeliverDocument(text, DocumentKind::WorksheetForm1, session.dataPath,
+                                       viewer, dialogs, hooks);
+    return outcome;
+}
+
+}  // namespace qm

@@ -1,0 +1,33 @@
+// Worksheet Form 1: the child support guidelines worksheet filed with the
+// court, each parent's net monthly income step by step, the guideline
+// amount, the visitation adjustment, special findings and the signatures.
+#pragma once
+
+#include <string>
+
+#include "calc/calculation_pass.h"
+#include "case/dialogs.h"
+#include "case/session.h"
+#include "documents/document_delivery.h"
+
+namespace qm {
+
+// The RTF text of the worksheet from the case and the results of the last
+// pass. Values typed by the user are escaped for RTF.
+std::string ComposeWorksheetForm1(const Session& session);
+
+struct WorksheetForm1Outcome {
+    PassOutcome pass;          // the pass (and split refresh) run first
+    bool composed = false;     // false: a pass failed, no worksheet was made
+    DeliveryResult delivery;
+};
+
+// Runs a pass (and the split custody refresh when split custody is on),
+// composes the worksheet and delivers it. When a pass fails no worksheet is
+// delivered, since its figures would be incomplete; the caller then runs
+// the data-location recovery as for any failed pass.
+WorksheetForm1Outcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer,
+                                             Dialogs& dialogs,
+                                             const DeliveryHooks& hooks = {});
+
+}  // namespace qm
