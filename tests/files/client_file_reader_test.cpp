@@ -11,6 +11,7 @@ namespace {
 using testing::FileLines;
 using testing::FilledCase;
 using testing::FilledResults;
+using testing::File1999;
 using testing::JoinLines;
 
 std::string Replace(const std::string& bytes, int line, const std::string& text) {
@@ -154,22 +155,6 @@ TEST(ClientFileReader, ExactlyTwoHundredThirtyFiveLinesIsADosFile) {
     EXPECT_EQ(RecogniseClientFile(lines), ClientFileLayout::DosProgram);
     EXPECT_EQ(RecogniseClientFile(lines + "no line end"), ClientFileLayout::Current);
     EXPECT_EQ(RecogniseClientFile(lines.substr(0, lines.size() - 3)), ClientFileLayout::Current);
-}
-
-// A 1999 file built from the layout: lines 1 to 149, the lists without their
-// section lines, the values of lines 150 to 219, 65 reserved lines, password.
-std::string File1999(const CaseRecord& c, const std::string& password) {
-    const auto current = FileLines(ComposeClientFile(c, {}));
-    std::vector<std::string> lines(current.begin(), current.begin() + 149);
-    lines[0] = "WQMK99";
-    lines[93] = "respondent";
-    lines[94] = "PETITIONER";
-    lines[95] = "petitioner";
-    lines.insert(lines.end(), current.begin() + 784, current.end() - 1);  // lists
-    lines.insert(lines.end(), current.begin() + 149, current.begin() + 219);
-    lines.insert(lines.end(), 65, "");
-    lines.push_back(password);
-    return JoinLines(lines);
 }
 
 TEST(ClientFileReader, ReadsThe1999Layout) {

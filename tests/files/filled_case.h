@@ -8,6 +8,7 @@
 #include "calc/calc_results.h"
 #include "case/case_record.h"
 #include "files/client_file_layout.h"
+#include "files/client_file_writer.h"
 #include "files/cp1252.h"
 
 namespace qm::testing {
@@ -101,6 +102,22 @@ inline std::string JoinLines(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& l : lines) bytes += Utf8ToCp1252(l) + "\r\n";
     return bytes;
+}
+
+// A 1999 file built from the layout: lines 1 to 149, the lists without their
+// section lines, the values of lines 150 to 219, 65 reserved lines, password.
+inline std::string File1999(const CaseRecord& c, const std::string& password) {
+    const auto current = FileLines(ComposeClientFile(c, CalcResults()));
+    std::vector<std::string> lines(current.begin(), current.begin() + 149);
+    lines[0] = "WQMK99";
+    lines[93] = "respondent";
+    lines[94] = "PETITIONER";
+    lines[95] = "petitioner";
+    lines.insert(lines.end(), current.begin() + 784, current.end() - 1);  // lists
+    lines.insert(lines.end(), current.begin() + 149, current.begin() + 219);
+    lines.insert(lines.end(), 65, "");
+    lines.push_back(password);
+    return JoinLines(lines);
 }
 
 }  // namespace qm::testing
