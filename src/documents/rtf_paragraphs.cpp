@@ -21,19 +21,6 @@ std::string SplitFontTableHeader(std::string_view baseSize) {
     return out;
 }
 
-std::string PlainNumber(double value) {
-    char buf[64];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    std::string fixed(buf, res.ptr);
-    // Shortest round-trip text may carry binary noise (23.499999999999996);
-    // 15 significant digits is what the worksheet shows.
-    const auto sci = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string general(buf, sci.ptr);
-    if (general.find('e') == std::string::npos) return general;
-    return fixed;
-}
-
 void RtfParagraphs::Line(std::string_view tabs, std::string_view text) {
     out_ += "\\pard ";
     out_ += tabs;

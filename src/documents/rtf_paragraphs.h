@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "documents/plain_number.h"
+
 namespace qm {
 
 // Tab stops in twips from the left margin.
@@ -14,10 +16,6 @@ std::string RightTab(int twips);  // "\tqr\tx" n
 // "{\rtf1...", the font table written as three pieces, the page setup and
 // the base size, each piece on its own line.
 std::string SplitFontTableHeader(std::string_view baseSize);
-
-// A number to 15 significant digits without trailing zeros or exponent
-// ("20", "23.5"), as the guideline percentage is printed.
-std::string PlainNumber(double value);
 
 class RtfParagraphs {
 public:

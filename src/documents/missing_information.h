@@ -1,0 +1,23 @@
+// The report of entries the documents still lack, grouped by document, shown
+// in one message box.
+#pragma once
+
+#include <string>
+
+#include "case/dialogs.h"
+#include "case/session.h"
+
+namespace qm {
+
+struct MissingInformationReport {
+    std::string text;   // lines separated by "\n"
+    std::string title;  // empty: the message box has no title of its own
+};
+
+// Checks the case and the last pass's results; changes nothing.
+MissingInformationReport BuildMissingInformationReport(const CaseRecord& caseRecord, const CalcResults& results);
+
+// Shows the report with an OK button and returns when it is closed.
+void ShowMissingInformation(const Session& session, Dialogs& dialogs);
+
+}  // namespace qm

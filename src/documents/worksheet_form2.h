@@ -1,0 +1,42 @@
+// Worksheet Form 2: the two-column monthly statement of both parents with
+// the guideline calculation and the support for fewer children.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/calculation_pass.h"
+#include "case/dialogs.h"
+#include "case/session.h"
+#include "documents/document_delivery.h"
+
+namespace qm {
+
+// What one pass with a changed number of children gives the table of
+// support for fewer children.
+struct SupportAtCount {
+    int children = 0;
+    double guidelinePercentage = 0;
+    double noncustodialNetMonthlyIncome = 0;
+    double guidelineSupport = 0;
+    bool minimumSupportApplied = false;
+};
+
+SupportAtCount SupportFromResults(int children, const CalcResults& results);
+
+// The numbers of children the table shows for a case with `children`:
+// none for one child, one fewer for two, one and two fewer for more.
+std::vector<int> FewerChildrenCounts(int children);
+
+// The document text from the case, the results of its pass and one entry
+// per row of the fewer-children table (none prints "None").
+std::string ComposeWorksheetForm2(const CaseRecord& caseRecord, const CalcResults& results,
+                                  const std::vector<SupportAtCount>& fewerChildren);
+
+// The documents' command: refuses split custody, runs the pass and the
+// fewer-children passes, puts the case back as it was and delivers the
+// document. Returns the first pass that failed (completed otherwise), so the
+// caller can start the data-location recovery; nothing is delivered then.
+PassOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs);
+
+}  // namespace qm

@@ -1,0 +1,50 @@
+// The Worksheet Form 2 command; kept apart from the composer so that the
+// text can be built and checked without a calculation pass.
+#include "case/amount_text.h"
+#include "documents/generation_failure.h"
+#include "documents/worksheet_form2.h"
+
+namespace qm {
+namespace {
+
+// Section VIII's number, reported when one of its passes fails.
+constexpr int kFewerChildrenSection = 8;
+
+}  // namespace
+
+PassOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs) {
+    if (session.caseRecord.split.isOn()) {
+        dialogs.ShowMessage("This form cannot be used for Split Custody.");
+        return {};
+    }
+    const CaseState before = SaveCaseState(session);
+    const PassOutcome outcome = RunCalculationPass(session);
+    session.currentDocument = document_code::kForm2;
+    const auto fail = [&](const PassOutcome& failed, int section) {
+        return ReportFailedPass(session, before, dialogs, DocumentKind::WorksheetForm2, failed, section);
+    };
+    if (!outcome.completed) return fail(outcome, 0);
+    const CalcResults caseResults = session.results;
+
+    // The table of support for fewer children recomputes the case with each
+    // smaller count, then puts the count back and recomputes once more.
+    const std::string children = session.caseRecord.childrenForSupport;
+    std::vector<SupportAtCount> fewerChildren;
+    for (const int count : FewerChildrenCounts(static_cast<int>(LeadingNumber(children)))) {
+        session.caseRecord.childrenForSupport = std::to_string(count);
+        const PassOutcome pass = RunCalculationPass(session);
+        if (!pass.completed) return fail(pass, kFewerChildrenSection);
+        fewerChildren.push_back(SupportFromResults(count, session.results));
+    }
+    if (!fewerChildren.empty()) {
+        session.caseRecord.childrenForSupport = children;
+        const PassOutcome pass = RunCalculationPass(session);
+        if (!pass.completed) return fail(pass, kFewerChildrenSection);
+    }
+
+    DeliverDocument(ComposeWorksheetForm2(session.caseRecord, caseResults, fewerChildren),
+                    DocumentKind::WorksheetForm2, session.dataPath, viewer, dialogs);
+    return outcome;
+}
+
+}  // namespace qm
