@@ -1,13 +1,13 @@
 #include "files/client_file_reader.h"
 
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "files/client_file_layout.h"
 #include "files/client_file_lines.h"
+#include "files/data_folder.h"
 #include "files/fixed_line_reader.h"
 
 namespace qm {
@@ -73,13 +73,7 @@ ClientFileLayout RecogniseClientFile(std::string_view bytes) {
 }
 
 bool LooksLikeClientFile(std::string_view bytes) {
-    const std::string_view first = FirstLine(bytes);
-    constexpr std::string_view prefix = "wqmk";
-    if (first.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(first[i])) != prefix[i]) return false;
-    }
-    return true;
+    return EqualsIgnoringCase(FirstLine(bytes).substr(0, 4), "wqmk");
 }
 
 std::optional<ReadFailure> ReadFixedPart(std::string_view bytes, CaseRecord& caseRecord) {

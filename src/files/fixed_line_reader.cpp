@@ -1,25 +1,12 @@
 #include "files/fixed_line_reader.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "files/case_notes_line.h"
 #include "files/client_file_layout.h"
 #include "files/cp1252.h"
+#include "files/data_folder.h"
 #include "files/general_number.h"
 
 namespace qm {
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
 
 FixedLineReader::FixedLineReader(ClientFileLines& lines, int firstLayoutLine, int lastLayoutLine,
                                  RoleLines roleLines)
