@@ -16,6 +16,9 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // yields U+FFFD and advances by one byte.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);
 
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // The Windows-1252 byte of a code point, or -1 when it has none.
 int Cp1252ByteOf(char32_t codePoint);
 

@@ -12,8 +12,6 @@
 namespace qm {
 namespace fs = std::filesystem;
 
-namespace {
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -21,8 +19,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
                       std::tolower(static_cast<unsigned char>(y));
            });
 }
-
-}  // namespace
 
 std::string JoinDataPath(std::string_view dataPath, std::string_view name) {
     std::string path(dataPath);

@@ -10,6 +10,9 @@
 
 namespace qm {
 
+// Whether two names are equal ignoring ASCII letter case.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 // dataPath + separator + name; a trailing separator on dataPath is not doubled.
 std::string JoinDataPath(std::string_view dataPath, std::string_view name);
 

@@ -1,0 +1,23 @@
+// Replacing a file so that a failure can never cost the previous copy: a
+// lawyer's case file must survive a full disk or a crash in the middle of a
+// save.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+struct FileWriteOutcome {
+    bool written = false;
+    std::string failure;  // why not, for the user: the system's reason and the path
+};
+
+// Writes `bytes` to a new temporary file in the folder of `path`, flushes it
+// to the disk and renames it over `path`. On any failure the temporary file
+// is removed and whatever was at `path` stays as it was. A symbolic link at
+// `path` keeps pointing to the replaced file. An existing file's permission
+// bits are kept.
+FileWriteOutcome ReplaceFileSafely(const std::string& path, std::string_view bytes);
+
+}  // namespace qm
