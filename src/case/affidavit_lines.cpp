@@ -25,7 +25,7 @@ constexpr std::array<Ownership, 5> kOwnerships = {{{"Joint", "J"},
                                                    {"With 3rd Party", "T"}}};
 
 std::string Description(std::string_view text) {
-    return PadRight(TrimBlanks(text), kDescriptionWidth);
+    return PadRight(TrimSpaces(text), kDescriptionWidth);
 }
 
 }  // namespace
@@ -49,34 +49,34 @@ std::string composeAssetLine(std::string_view description, std::string_view owne
     std::string code = OwnershipCodeOf(ownershipChoice);
     if (code.empty()) code = " ";
     return Description(description) + "  " + code + "  " +
-           PadLeft(TrimBlanks(marketValue), kAssetValueWidth) + " " +
-           PadLeft(TrimBlanks(encumbrance), kAssetValueWidth);
+           PadLeft(TrimSpaces(marketValue), kAssetValueWidth) + " " +
+           PadLeft(TrimSpaces(encumbrance), kAssetValueWidth);
 }
 
 std::string composeExpenseLine(std::string_view description, std::string_view amount) {
-    const std::string formatted = TrimBlanks(FormatText(amount, Mask::Plain));
+    const std::string formatted = TrimSpaces(FormatText(amount, Mask::Plain));
     return Description(description) + PadLeft(formatted, kExpenseAmountWidth);
 }
 
 std::string composeInstallmentLine(std::string_view description, std::string_view monthlyPayment,
                                    std::string_view balanceDue) {
     return Description(description) + "  " +
-           PadLeft(TrimBlanks(monthlyPayment), kInstallmentAmountWidth) + "  " +
-           PadLeft(TrimBlanks(balanceDue), kInstallmentAmountWidth);
+           PadLeft(TrimSpaces(monthlyPayment), kInstallmentAmountWidth) + "  " +
+           PadLeft(TrimSpaces(balanceDue), kInstallmentAmountWidth);
 }
 
 AssetLineFields readAssetLine(std::string_view line) {
-    return {TrimBlanks(ColumnText(line, 1, 30)), TrimBlanks(ColumnText(line, 33, 1)),
-            TrimBlanks(ColumnText(line, 36, 11)), TrimBlanks(ColumnsFrom(line, 48))};
+    return {TrimSpaces(ColumnText(line, 1, 30)), TrimSpaces(ColumnText(line, 33, 1)),
+            TrimSpaces(ColumnText(line, 36, 11)), TrimSpaces(ColumnsFrom(line, 48))};
 }
 
 ExpenseLineFields readExpenseLine(std::string_view line) {
-    return {TrimBlanks(ColumnText(line, 1, 30)), TrimBlanks(ColumnsFrom(line, 31))};
+    return {TrimSpaces(ColumnText(line, 1, 30)), TrimSpaces(ColumnsFrom(line, 31))};
 }
 
 InstallmentLineFields readInstallmentLine(std::string_view line) {
-    return {TrimBlanks(ColumnText(line, 1, 30)), TrimBlanks(ColumnText(line, 33, 10)),
-            TrimBlanks(ColumnsFrom(line, 45))};
+    return {TrimSpaces(ColumnText(line, 1, 30)), TrimSpaces(ColumnText(line, 33, 10)),
+            TrimSpaces(ColumnsFrom(line, 45))};
 }
 
 LineList& assetLines(AffidavitRecord& affidavit, AssetCategory category) {

@@ -27,7 +27,7 @@ std::size_t CharacterCount(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string TrimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(' ');
@@ -49,17 +49,31 @@ std::string PadLeft(std::string_view text, std::size_t width) {
 }
 
 std::string ColumnText(std::string_view line, std::size_t firstColumn, std::size_t count) {
+    if (firstColumn == 0) return {};
     const std::size_t begin = ByteOffsetOf(line, firstColumn - 1);
     const std::string_view rest = line.substr(begin);
     return std::string(rest.substr(0, ByteOffsetOf(rest, count)));
 }
 
 std::string ColumnsFrom(std::string_view line, std::size_t firstColumn) {
+    if (firstColumn == 0) return std::string(line);
     return std::string(line.substr(ByteOffsetOf(line, firstColumn - 1)));
 }
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, ByteOffsetOf(text, count)));
+}
+
+std::string LastCharacters(std::string_view line, std::size_t count) {
+    const std::size_t length = CharacterCount(line);
+    if (length <= count) return std::string(line);
+    return ColumnsFrom(line, length - count + 1);
+}
+
+std::size_t ColumnOf(std::string_view line, char c) {
+    const auto bytePos = line.find(c);
+    if (bytePos == std::string_view::npos) return 0;
+    return CharacterCount(line.substr(0, bytePos)) + 1;
 }
 
 bool LessIgnoringCase(std::string_view a, std::string_view b) {

@@ -1,5 +1,5 @@
 // Fixed-column text lines (affidavit lists, qualified children, the lawyer
-// list). Widths count characters, not bytes: text in memory is UTF-8, and
+// list), composed here and read by the documents too. Widths count characters, not bytes: text in memory is UTF-8, and
 // the files hold one byte per character, so a name with an accent must not
 // shift the columns after it.
 #pragma once
@@ -15,7 +15,7 @@ namespace qm {
 std::size_t CharacterCount(std::string_view text);
 
 // Leading and trailing blanks removed (spaces only, as the entry fields trim).
-std::string TrimBlanks(std::string_view text);
+std::string TrimSpaces(std::string_view text);
 
 // Filled with spaces on the right / left up to `width` characters; a longer
 // text is returned whole, never cut.
@@ -31,6 +31,12 @@ std::string ColumnsFrom(std::string_view line, std::size_t firstColumn);
 
 // The first `count` characters of a text.
 std::string FirstCharacters(std::string_view text, std::size_t count);
+
+// The last `count` characters of a line (the whole line when shorter).
+std::string LastCharacters(std::string_view line, std::size_t count);
+
+// The 1-based column of the first `c` in the line; 0 when there is none.
+std::size_t ColumnOf(std::string_view line, char c);
 
 // Alphabetical order ignoring letter case, as the sorted list boxes keep it.
 bool LessIgnoringCase(std::string_view a, std::string_view b);

@@ -47,10 +47,10 @@ std::string ComposeQualifiedChildLine(const QualifiedDependentChild& child) {
 }
 
 bool AddQualifiedChild(FormsInfo& forms, const std::string& line) {
-    const std::string wanted = TrimBlanks(line);
+    const std::string wanted = TrimSpaces(line);
     auto& children = forms.qualifiedDependentChildren;
     const bool listed = std::any_of(children.begin(), children.end(), [&](const std::string& c) {
-        return TrimBlanks(c) == wanted;
+        return TrimSpaces(c) == wanted;
     });
     if (listed) return false;
     children.push_back(line);

@@ -11,11 +11,11 @@ std::string ComposeLawyerLine(std::string_view name, std::string_view pin) {
 }
 
 std::string LawyerNameOf(std::string_view line) {
-    return TrimBlanks(FirstCharacters(line, kLawyerNameWidth));
+    return TrimSpaces(FirstCharacters(line, kLawyerNameWidth));
 }
 
 std::string LawyerPinOf(std::string_view line) {
-    return TrimBlanks(ColumnsFrom(line, kLawyerNameWidth + 1));
+    return TrimSpaces(ColumnsFrom(line, kLawyerNameWidth + 1));
 }
 
 std::vector<std::string> ReadLawyerList(const std::string& dataPath) {
@@ -25,7 +25,7 @@ std::vector<std::string> ReadLawyerList(const std::string& dataPath) {
     const auto bytes = ReadFileBytes(*path);
     if (!bytes) return lines;
     for (std::string& line : SplitLines(*bytes)) {
-        if (!TrimBlanks(line).empty()) lines.push_back(std::move(line));
+        if (!TrimSpaces(line).empty()) lines.push_back(std::move(line));
     }
     SortIgnoringCase(lines);
     return lines;

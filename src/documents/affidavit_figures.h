@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "case/affidavit_record.h"
+#include "case/affidavit_totals.h"
 
 namespace qm {
 
@@ -23,12 +24,5 @@ AssetLineColumns ReadAssetLine(std::string_view line);
 // The monthly amount of an expense line: the number in its last ten
 // characters, which also holds a ten-character amount.
 double ExpenseLineAmount(std::string_view line);
-
-// Net values of the asset categories other than the debts, plus both
-// parents' attorney retainer fees.
-double TotalAssets(const AffidavitRecord& affidavit);
-
-// Sum of every expense line of the twelve categories.
-double TotalMonthlyExpenses(const AffidavitRecord& affidavit);
 
 }  // namespace qm

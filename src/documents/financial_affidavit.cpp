@@ -8,7 +8,7 @@
 #include "case/number_masks.h"
 #include "documents/affidavit_figures.h"
 #include "documents/document_parties.h"
-#include "documents/fixed_columns.h"
+#include "case/fixed_columns.h"
 #include "documents/plain_number.h"
 #include "documents/rtf_text_builder.h"
 #include "documents/rtf_text.h"

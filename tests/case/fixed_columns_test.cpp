@@ -25,9 +25,9 @@ TEST(FixedColumns, ColumnsPastTheEndAreEmpty) {
 }
 
 TEST(FixedColumns, TrimRemovesOnlyBlanks) {
-    EXPECT_EQ(TrimBlanks("  a b  "), "a b");
-    EXPECT_EQ(TrimBlanks("   "), "");
-    EXPECT_EQ(TrimBlanks("\ta\t"), "\ta\t");
+    EXPECT_EQ(TrimSpaces("  a b  "), "a b");
+    EXPECT_EQ(TrimSpaces("   "), "");
+    EXPECT_EQ(TrimSpaces("\ta\t"), "\ta\t");
 }
 
 TEST(FixedColumns, SortIgnoresLetterCaseAndKeepsEqualLinesInOrder) {

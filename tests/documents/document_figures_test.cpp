@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/affidavit_figures.h"
-#include "documents/fixed_columns.h"
+#include "case/fixed_columns.h"
 #include "documents/plain_number.h"
 #include "documents/visitation_adjustment.h"
 
@@ -52,7 +52,7 @@ TEST(AffidavitFigures, TotalsAssetsWithFeesAndExpensesOfEveryCategory) {
     a.attorneyRetainerFee = {"1500", "250.50"};
     EXPECT_DOUBLE_EQ(TotalAssets(a), 1980.5);
     a.expenseLines[0].lines = {"Rent                             650.00"};
-    a.expenseLines[11].lines = {"Big                          1000000.00"};  // ten-character amount
+    a.expenseLines[11].lines = {"Big                           1000000.00"};  // ten-character amount: 40 columns
     EXPECT_DOUBLE_EQ(TotalMonthlyExpenses(a), 1000650);
 }
 
