@@ -23,31 +23,41 @@ bool ParseField(std::string_view field, double& value) {
 
 }  // namespace
 
-TableFieldReader::TableFieldReader(std::string_view bytes) {
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        const std::string_view line = bytes.substr(pos, end - pos);
-        pos = end;
-        if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-        if (TrimBlanks(line).empty()) continue;
-        std::size_t start = 0;
+TableFieldReader::TableFieldReader(std::string_view bytes) : bytes_(bytes) {}
+
+bool TableFieldReader::NextField(std::string_view& field) {
+    if (!inLine_) {
+        // At the start of a line: blank lines carry no fields.
         for (;;) {
-            const auto comma = line.find(',', start);
-            fields_.push_back(line.substr(start, comma == std::string_view::npos ? line.npos : comma - start));
-            if (comma == std::string_view::npos) break;
-            start = comma + 1;
+            if (pos_ >= bytes_.size()) return false;
+            std::size_t end = bytes_.find_first_of("\r\n", pos_);
+            if (end == std::string_view::npos) end = bytes_.size();
+            if (!TrimBlanks(bytes_.substr(pos_, end - pos_)).empty()) break;
+            pos_ = end;
+            if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+            if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
         }
+        inLine_ = true;
     }
+    std::size_t end = bytes_.find_first_of(",\r\n", pos_);
+    if (end == std::string_view::npos) end = bytes_.size();
+    field = bytes_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
+        ++pos_;  // a comma at the line end leaves an empty last field
+    } else {
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+        inLine_ = false;
+    }
+    return true;
 }
 
 TableFieldReader::Status TableFieldReader::ReadRecord(std::span<double> out) {
-    if (next_ >= fields_.size()) return Status::End;
-    if (fields_.size() - next_ < out.size()) return Status::Bad;
-    for (double& value : out) {
-        if (!ParseField(fields_[next_++], value)) return Status::Bad;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        std::string_view field;
+        if (!NextField(field)) return i == 0 ? Status::End : Status::Bad;
+        if (!ParseField(field, out[i])) return Status::Bad;
     }
     return Status::Ok;
 }

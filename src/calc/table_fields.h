@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace qm {
 
@@ -24,8 +23,13 @@ public:
     Status ReadRecord(std::span<double> out);
 
 private:
-    std::vector<std::string_view> fields_;
-    std::size_t next_ = 0;
+    // The next field, scanned only when asked for: lookups stop at their
+    // record, so the rest of a large table is never touched.
+    bool NextField(std::string_view& field);
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    bool inLine_ = false;  // pos_ is inside a line, after a comma
 };
 
 }  // namespace qm

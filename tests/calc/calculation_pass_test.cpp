@@ -116,27 +116,28 @@ TEST_F(CalculationPassTest, BelowTheMinimumNoGuidelineTableIsRead) {
     EXPECT_EQ(session.display.supportAmountText, "$50.00");
 }
 
-TEST_F(CalculationPassTest, CustodialEicTableFailureEndsThePass) {
+TEST_F(CalculationPassTest, EicTableFailureEndsThePassOnlyForTheCustodialParent) {
     RemoveTable("qmk7#1.txt");
     RemoveTable("qmk7#2.txt");
-    c().wageIncome = "15000.00";
-    const PassOutcome outcome = RunCalculationPass(session);
-    EXPECT_FALSE(outcome.completed);
-    EXPECT_EQ(outcome.stoppedAtStep, 5);
-    EXPECT_TRUE(outcome.dataRecoveryNeeded);
-    EXPECT_TRUE(session.display.supportAmountText.empty());
-}
-
-TEST_F(CalculationPassTest, NoncustodialEicTableFailureGoesOn) {
-    RemoveTable("qmk7#1.txt");
-    RemoveTable("qmk7#2.txt");
-    nc().wageIncome = "8000.00";
-    const PassOutcome outcome = RunCalculationPass(session);
-    EXPECT_TRUE(outcome.completed);
-    EXPECT_TRUE(outcome.dataRecoveryNeeded);
-    EXPECT_DOUBLE_EQ(session.results.of(Party::NC).federalEic, 0);
-    EXPECT_EQ(session.display.supportAmountText,
-              FormatNumber(session.results.adjustedSupport, Mask::Dollar));
+    // Wages that earn a credit; the noncustodial parent stays below the
+    // minimum so the pass needs no guideline table.
+    for (Party party : kParties) {
+        Session s;
+        s.dataPath = data.str();
+        s.caseRecord.parent(party).wageIncome = party == Party::NC ? "5000.00" : "15000.00";
+        const PassOutcome outcome = RunCalculationPass(s);
+        EXPECT_TRUE(outcome.dataRecoveryNeeded);
+        EXPECT_EQ(outcome.failedTable, "qmk7#1.txt");
+        if (party == Party::NC) {
+            EXPECT_TRUE(outcome.completed);
+            EXPECT_DOUBLE_EQ(s.results.of(Party::NC).federalEic, 0);
+            EXPECT_EQ(s.display.supportAmountText, "$50.00");
+        } else {
+            EXPECT_FALSE(outcome.completed);
+            EXPECT_EQ(outcome.stoppedAtStep, 5);
+            EXPECT_TRUE(s.display.supportAmountText.empty());
+        }
+    }
 }
 
 TEST_F(CalculationPassTest, AnalysisPassStillEndsWithTheAmount) {

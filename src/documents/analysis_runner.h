@@ -1,0 +1,70 @@
+// Running the Analysis's what-if scenarios: the tax dependent counts are
+// changed, a pass is run for each scenario and its figures kept, and the
+// case is put back as it was.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "calc/calculation_pass.h"
+#include "case/session.h"
+#include "documents/analysis_scenarios.h"
+
+namespace qm {
+
+// Why the split-by-split comparison is left out; the first that applies.
+enum class ClaimAnalysisDecline {
+    None,
+    SplitCustody,
+    ExtraordinaryVisitation,
+    FrozenTaxCredits,
+    TaxOverrides,  // federal tax, Iowa tax or FICA override of either parent
+};
+
+ClaimAnalysisDecline ClaimAnalysisDeclineFor(const CaseRecord& caseRecord);
+
+struct ClaimSplitFigures {
+    ClaimSplit split;
+    double noncustodialNetMonthlyIncome = 0;
+    double custodialNetMonthlyIncome = 0;
+    double guidelineSupport = 0;
+};
+
+struct AlternateYearFigures {
+    AlternateYearScenario scenario;
+    double firstYearSupport = 0;
+    double secondYearSupport = 0;
+};
+
+struct ScenarioFigures {
+    ClaimAnalysisDecline decline = ClaimAnalysisDecline::None;
+    std::vector<ClaimSplitFigures> claimSplits;        // empty when declined
+    std::vector<AlternateYearFigures> alternateYears;  // produced in every case
+};
+
+// Where in the document a failure happened; used as the step of the error
+// message.
+enum class AnalysisSection {
+    OpeningPass = 1,
+    ClaimSplits = 13,
+    AlternateYears = 14,
+};
+
+struct ScenarioRun {
+    ScenarioFigures figures;
+    bool completed = true;
+    AnalysisSection failedSection = AnalysisSection::OpeningPass;
+    PassOutcome failedPass;           // the pass that stopped, when not completed
+    bool dataRecoveryNeeded = false;  // some pass asked for the data-location recovery
+};
+
+using CalculationPassFunction = std::function<PassOutcome(Session&)>;
+
+// Runs every scenario with `runPass`. Whatever happens, the case, its results
+// and the display are afterwards as they were on entry: the remembered case
+// is put back and a final pass run; should that pass not reproduce the
+// results (it stopped, or a value it does not recompute kept a scenario's
+// figure), the remembered results and display are put back as well.
+ScenarioRun RunAnalysisScenarios(Session& session, const CalculationPassFunction& runPass);
+
+}  // namespace qm

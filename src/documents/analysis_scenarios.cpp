@@ -1,0 +1,29 @@
+#include "documents/analysis_scenarios.h"
+
+#include "case/amount_text.h"
+
+namespace qm {
+
+int TotalTaxDependents(const CaseRecord& caseRecord) {
+    int total = 0;
+    for (const Party p : kParties) {
+        total += static_cast<int>(LeadingNumber(caseRecord.parent(p).taxDependentChildren));
+    }
+    return total;
+}
+
+std::vector<ClaimSplit> PlanClaimSplits(int total) {
+    std::vector<ClaimSplit> splits;
+    for (int i = 0; i <= total; ++i) splits.push_back({i, total - i});
+    return splits;
+}
+
+std::vector<AlternateYearScenario> PlanAlternateYears(int total) {
+    std::vector<AlternateYearScenario> scenarios;
+    for (int k = 0; k <= total / 2 && k < total - k; ++k) {
+        scenarios.push_back({k, {k, total - k}, {total - k, k}});
+    }
+    return scenarios;
+}
+
+}  // namespace qm
