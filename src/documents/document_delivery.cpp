@@ -57,11 +57,13 @@ bool ShouldRetry(int errorNumber, const DeliveryProfile& profile) {
 
 }  // namespace
 
-std::string DocumentErrorMessage(DocumentKind kind, int errorNumber, int step) {
+std::string DocumentErrorPrefix(DocumentKind kind) {
     const std::optional<DeliveryProfile> profile = ProfileOf(kind);
-    const char* prefix = profile ? profile->errorPrefix
-                                 : "An error occured generating the document.  Error code: ";
-    return prefix + std::to_string(errorNumber) + ", " + std::to_string(step);
+    return profile ? profile->errorPrefix : "An error occured generating the document.  Error code: ";
+}
+
+std::string DocumentErrorMessage(DocumentKind kind, int errorNumber, int step) {
+    return DocumentErrorPrefix(kind) + std::to_string(errorNumber) + ", " + std::to_string(step);
 }
 
 int DeliveryErrorNumber(std::error_code error) {

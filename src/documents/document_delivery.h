@@ -57,6 +57,7 @@ inline constexpr int kPathNotFound = 76;
 
 // The document's error message: its prefix, the error number and, after
 // ", ", the step or the number of the section being built.
+std::string DocumentErrorPrefix(DocumentKind kind);
 std::string DocumentErrorMessage(DocumentKind kind, int errorNumber, int step);
 
 // The error number of a failed file write.
