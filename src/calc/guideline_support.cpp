@@ -6,6 +6,7 @@
 #include "calc/guideline_table.h"
 #include "calc/pass_steps.h"
 #include "calc/settled_value.h"
+#include "calc/support_rules.h"
 #include "calc/table_failure.h"
 #include "case/amount_text.h"
 #include "case/number_masks.h"
@@ -19,25 +20,6 @@ constexpr const char* kBeyondGuidelinesPrefix = "Beyond Guidelines: Actual % is 
 
 double NoncustodialMonthly(PassContext& ctx) {
     return Settled(ctx.results().of(Party::NC).netMonthlyIncome);
-}
-
-double MinimumSupport(const CaseRecord& record) {
-    const double children = LeadingNumber(record.childrenForSupport);
-    if (children <= 1) return 50.0;
-    if (children <= 2) return 75.0;
-    if (children <= 3) return 100.0;
-    return 125.0;
-}
-
-// The reduction of a visitation band; a text that is none of the bands
-// reduces nothing.
-double VisitationReduction(std::string_view band) {
-    if (band.size() <= 2 || band.front() == '0') return 0.0;
-    const std::string_view prefix = band.substr(0, 3);
-    if (prefix == "128") return 0.25;
-    if (prefix == "148") return 0.30;
-    if (prefix == "167") return 0.35;
-    return 0.0;
 }
 
 void ShowSupport(PassContext& ctx, double amount) {
@@ -77,7 +59,7 @@ void StepMonthlySupport(PassContext& ctx) {
     display.beyondGuidelinesText.clear();
 
     if (ncm < kMinimumSupportBelow) {
-        results.guidelineSupport = MinimumSupport(ctx.caseRecord());
+        results.guidelineSupport = MinimumSupport(LeadingNumber(ctx.caseRecord().childrenForSupport));
         results.guidelinePercentage = 0.0;
         results.minimumSupportApplied = 1.0;
     }
@@ -94,13 +76,13 @@ void StepMonthlySupport(PassContext& ctx) {
 
 void StepExtraordinaryVisitation(PassContext& ctx) {
     CalcResults& results = ctx.results();
-    const double reduction = VisitationReduction(ctx.caseRecord().visitationBand);
+    const double reduction = VisitationReductionRate(ctx.caseRecord().visitationBand);
     results.visitationReduction = reduction;
     results.adjustedSupport = results.guidelineSupport;
     if (reduction > 0 && static_cast<double>(results.minimumSupportApplied) != 1.0) {
-        double adjusted = results.guidelineSupport - reduction * results.guidelineSupport;
-        const double minimum = MinimumSupport(ctx.caseRecord());
-        if (adjusted < minimum) adjusted = minimum;
+        const double adjusted = AdjustForVisitation(results.guidelineSupport, reduction,
+                                                    LeadingNumber(ctx.caseRecord().childrenForSupport))
+                                    .amount;
         results.adjustedSupport = adjusted;
         ShowSupport(ctx, adjusted);
     }

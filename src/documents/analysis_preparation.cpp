@@ -4,13 +4,14 @@
 
 #include "documents/analysis_composer.h"
 #include "documents/current_document.h"
+#include "documents/document_delivery.h"
 
 namespace qm {
 namespace {
 
 std::string ErrorMessage(const PassOutcome& failedPass, AnalysisSection section) {
-    return std::string(kAnalysisErrorPrefix) + std::to_string(failedPass.stoppedAtStep) + ", " +
-           std::to_string(static_cast<int>(section));
+    return DocumentErrorMessage(DocumentKind::Analysis, failedPass.stoppedAtStep,
+                                static_cast<int>(section));
 }
 
 }  // namespace

@@ -8,9 +8,6 @@
 
 namespace qm {
 
-inline constexpr const char* kAnalysisErrorPrefix =
-    "An error occured generating the analysis. Error code: ";
-
 struct PreparedAnalysis {
     bool ready = false;          // `text` holds the document
     std::string text;

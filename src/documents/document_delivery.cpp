@@ -57,6 +57,15 @@ bool ShouldRetry(int errorNumber, const DeliveryProfile& profile) {
 
 }  // namespace
 
+std::string DocumentErrorPrefix(DocumentKind kind) {
+    const std::optional<DeliveryProfile> profile = ProfileOf(kind);
+    return profile ? profile->errorPrefix : "An error occured generating the document.  Error code: ";
+}
+
+std::string DocumentErrorMessage(DocumentKind kind, int errorNumber, int step) {
+    return DocumentErrorPrefix(kind) + std::to_string(errorNumber) + ", " + std::to_string(step);
+}
+
 int DeliveryErrorNumber(std::error_code error) {
     if (error.category() != std::generic_category() &&
         error.category() != std::system_category()) {
@@ -115,8 +124,7 @@ DeliveryResult DeliverDocument(const std::string& documentText, DocumentKind kin
         return result;
     }
     auto report = [&](int errorNumber, int step) {
-        result.errorMessage = std::string(profile->errorPrefix) + std::to_string(errorNumber) +
-                              ", " + std::to_string(step);
+        result.errorMessage = DocumentErrorMessage(kind, errorNumber, step);
         dialogs.ShowMessage(result.errorMessage);
         return result;
     };

@@ -55,6 +55,11 @@ inline constexpr int kPathFileAccess = 75;    // e.g. a folder stands where the 
 inline constexpr int kPathNotFound = 76;
 }  // namespace delivery_error
 
+// The document's error message: its prefix, the error number and, after
+// ", ", the step or the number of the section being built.
+std::string DocumentErrorPrefix(DocumentKind kind);
+std::string DocumentErrorMessage(DocumentKind kind, int errorNumber, int step);
+
 // The error number of a failed file write.
 int DeliveryErrorNumber(std::error_code error);
 

@@ -3,15 +3,15 @@
 namespace qm {
 
 std::optional<Party> PetitionerParty(const FormsInfo& forms) {
-    if (forms.petitionerParty == "NC") return Party::NC;
-    if (forms.petitionerParty == "C" || forms.petitionerParty.empty()) return Party::C;
+    if (forms.petitionerParty == PartyCode(Party::NC)) return Party::NC;
+    if (forms.petitionerParty == PartyCode(Party::C) || forms.petitionerParty.empty()) return Party::C;
     return std::nullopt;
 }
 
-std::optional<Party> AffiantParty(const FormsInfo& forms) {
-    const Party petitioner = PetitionerParty(forms).value_or(Party::C);
-    if (forms.representedRole == "Petitioner") return petitioner;
-    if (forms.representedRole == "Respondent") return Other(petitioner);
+std::optional<Party> PartyInRole(const FormsInfo& forms, std::string_view role) {
+    const Party petitioner = DocumentPetitioner(forms);
+    if (role == "Petitioner") return petitioner;
+    if (role == "Respondent") return Other(petitioner);
     return std::nullopt;
 }
 

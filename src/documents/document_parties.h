@@ -4,15 +4,21 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "case/case_record.h"
 
 namespace qm {
 
-// The petitioner: "NC" names the noncustodial parent; "C" and an empty
-// value the custodial parent.
+// The petitioner as the affidavit's caption reads it: "NC" the noncustodial
+// parent, "C" or an empty value the custodial parent; any other value names
+// nobody.
+std::optional<Party> PetitionerParty(const FormsInfo& forms);
+
+// The petitioner wherever a document needs one: every value but "NC" names
+// the custodial parent.
 inline Party DocumentPetitioner(const FormsInfo& forms) {
-    return forms.petitionerParty == PartyCode(Party::NC) ? Party::NC : Party::C;
+    return PetitionerParty(forms).value_or(Party::C);
 }
 
 // The role the user represents; an empty role is the petitioner's.
@@ -20,13 +26,14 @@ inline std::string DocumentRepresentedRole(const FormsInfo& forms) {
     return forms.representedRole.empty() ? std::string("Petitioner") : forms.representedRole;
 }
 
-// The petitioner as the affidavit reads it: "NC" the noncustodial parent,
-// "C" or an empty value the custodial parent; any other value names nobody.
-std::optional<Party> PetitionerParty(const FormsInfo& forms);
+// The party that holds `role`: nobody when it is neither "Petitioner" nor
+// "Respondent", since a document then names no one.
+std::optional<Party> PartyInRole(const FormsInfo& forms, std::string_view role);
 
-// The party the user represents: the one whose role is `representedRole`;
-// nobody when that is neither "Petitioner" nor "Respondent".
-std::optional<Party> AffiantParty(const FormsInfo& forms);
+// The party the user represents, the one in `representedRole`.
+inline std::optional<Party> AffiantParty(const FormsInfo& forms) {
+    return PartyInRole(forms, forms.representedRole);
+}
 
 // The affiant's name as typed on the main screen; empty without an affiant.
 std::string AffiantName(const CaseRecord& caseRecord);

@@ -9,6 +9,7 @@
 #include "case/dialogs.h"
 #include "case/session.h"
 #include "documents/document_delivery.h"
+#include "documents/generation_failure.h"
 
 namespace qm {
 
@@ -22,7 +23,8 @@ FinancialAffidavitText ComposeFinancialAffidavit(const CaseRecord& caseRecord, c
 
 // The documents' command: runs a pass, composes the text, keeps its total
 // assets in `affidavitTotalAssets` and delivers it. When the pass fails the
-// case is put back, the error is reported and the failed pass returned.
-PassOutcome GenerateFinancialAffidavit(Session& session, DocumentViewer& viewer, Dialogs& dialogs);
+// case is put back, the error is reported and nothing is delivered.
+GenerationOutcome GenerateFinancialAffidavit(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                             const DeliveryHooks& hooks = {});
 
 }  // namespace qm

@@ -1,20 +1,26 @@
 // The Financial Affidavit command; kept apart from the composer so that the
 // text can be built and checked without a calculation pass.
+#include "documents/current_document.h"
 #include "documents/financial_affidavit.h"
 #include "documents/generation_failure.h"
 
 namespace qm {
 
-PassOutcome GenerateFinancialAffidavit(Session& session, DocumentViewer& viewer, Dialogs& dialogs) {
-    session.currentDocument = document_code::kFinancialAffidavit;
+GenerationOutcome GenerateFinancialAffidavit(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                             const DeliveryHooks& hooks) {
+    GenerationOutcome outcome;
+    MarkCurrentDocument(session, DocumentKind::FinancialAffidavit);
     const CaseState before = SaveCaseState(session);
-    const PassOutcome outcome = RunCalculationPass(session);
-    if (!outcome.completed) {
-        return ReportFailedPass(session, before, dialogs, DocumentKind::FinancialAffidavit, outcome, 0);
+    outcome.pass = RunCalculationPass(session);
+    if (!PassGaveCompleteFigures(outcome.pass)) {
+        ReportFailedPass(session, before, dialogs, DocumentKind::FinancialAffidavit, outcome.pass, 0);
+        return outcome;
     }
     const FinancialAffidavitText document = ComposeFinancialAffidavit(session.caseRecord, session.results);
     session.results.affidavitTotalAssets = document.totalAssets;
-    DeliverDocument(document.text, DocumentKind::FinancialAffidavit, session.dataPath, viewer, dialogs);
+    outcome.composed = true;
+    outcome.delivery = DeliverDocument(document.text, DocumentKind::FinancialAffidavit, session.dataPath,
+                                       viewer, dialogs, hooks);
     return outcome;
 }
 

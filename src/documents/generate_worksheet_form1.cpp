@@ -1,22 +1,27 @@
 // Kept apart from the composer so that composing needs no calculation code.
 #include "case/split_custody_ops.h"
 #include "documents/current_document.h"
+#include "documents/generation_failure.h"
 #include "documents/worksheet_form1.h"
 
 namespace qm {
 
-WorksheetForm1Outcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer,
-                                             Dialogs& dialogs, const DeliveryHooks& hooks) {
-    WorksheetForm1Outcome outcome;
+GenerationOutcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                         const DeliveryHooks& hooks) {
+    GenerationOutcome outcome;
     // Marked before the pass, so that a code left by the Analysis cannot keep
     // this pass from updating the support display.
     MarkCurrentDocument(session, DocumentKind::WorksheetForm1);
+    const CaseState before = SaveCaseState(session);
     outcome.pass = RunCalculationPass(session);
     CaseRecord& c = session.caseRecord;
-    if (outcome.pass.completed && !outcome.pass.dataRecoveryNeeded && c.split.isOn()) {
+    if (PassGaveCompleteFigures(outcome.pass) && c.split.isOn()) {
         outcome.pass = RefreshSplitCustody(session);
     }
-    if (!outcome.pass.completed || outcome.pass.dataRecoveryNeeded) return outcome;
+    if (!PassGaveCompleteFigures(outcome.pass)) {
+        ReportFailedPass(session, before, dialogs, DocumentKind::WorksheetForm1, outcome.pass, 0);
+        return outcome;
+    }
 
     // The worksheet prints these defaults, so the case keeps them too.
     if (c.split.isOn() && c.forms.petitionerParty.empty()) c.forms.petitionerParty = "C";

@@ -8,9 +8,23 @@
 #include "calc/calculation_pass.h"
 #include "case/dialogs.h"
 #include "case/session.h"
+#include "documents/document_delivery.h"
 #include "documents/document_kind.h"
 
 namespace qm {
+
+// What a document command did: the pass it ran first, whether the text was
+// composed, and how it was delivered.
+struct GenerationOutcome {
+    PassOutcome pass;       // the first pass that failed, or the document's own pass
+    bool composed = false;  // false: refused or a pass failed; nothing was delivered
+    DeliveryResult delivery;
+};
+
+// Whether a pass left figures a document may print: it ran to its end and no
+// table failed on the way (a failed earned income credit table zeroes that
+// credit and lets the pass go on).
+bool PassGaveCompleteFigures(const PassOutcome& pass);
 
 // The parts of the session a generator's passes may change.
 struct CaseState {
@@ -22,12 +36,9 @@ struct CaseState {
 CaseState SaveCaseState(const Session& session);
 void RestoreCaseState(Session& session, const CaseState& state);
 
-// The document's error message: its prefix, the error number and, after
-// ", ", the number of the section being built.
-std::string GenerationErrorMessage(DocumentKind kind, int errorNumber, int section);
-
 // Puts the case back and reports the pass that failed; the error number is
-// the pass step at which it stopped. Returns `failed` for the caller.
+// the pass step that failed. Returns `failed` for the caller, who runs the
+// data-location recovery.
 PassOutcome ReportFailedPass(Session& session, const CaseState& before, Dialogs& dialogs, DocumentKind kind,
                              const PassOutcome& failed, int section);
 

@@ -1,7 +1,9 @@
 #include "documents/worksheet_form1.h"
 
+#include <optional>
 #include <string_view>
 
+#include "calc/support_rules.h"
 #include "case/amount_text.h"
 #include "case/number_masks.h"
 #include "documents/document_parties.h"
@@ -24,22 +26,6 @@ std::string Tabs(std::initializer_list<std::string> stops) {
 
 std::string FilingStatusText(const std::string& status) {
     return status == "Head of House" ? std::string("Head of Household") : Esc(status);
-}
-
-// The adjusted amount may not fall below the minimum for the children.
-double MinimumSupport(const std::string& childrenForSupport) {
-    const double children = LeadingNumber(childrenForSupport);
-    if (children <= 1) return 50;
-    if (children <= 2) return 75;
-    if (children <= 3) return 100;
-    return 125;
-}
-
-double VisitationRate(const std::string& band) {
-    if (band.starts_with("128")) return 0.25;
-    if (band.starts_with("148")) return 0.30;
-    if (band.starts_with("167")) return 0.35;
-    return 0;
 }
 
 double WeeklyAmount(double monthly) { return monthly * 12 / 52; }
@@ -317,11 +303,11 @@ private:
             return;
         }
         const double guideline = s_.results.guidelineSupport;
-        const double rate = VisitationRate(c_.visitationBand);
-        const double minimum = MinimumSupport(c_.childrenForSupport);
-        double adjusted = guideline - guideline * rate;
-        const bool minimumApplied = adjusted < minimum;
-        if (minimumApplied) adjusted = minimum;
+        const double rate = VisitationReductionRate(c_.visitationBand);
+        const AdjustedSupport adjustment =
+            AdjustForVisitation(guideline, rate, LeadingNumber(c_.childrenForSupport));
+        const double adjusted = adjustment.amount;
+        const bool minimumApplied = adjustment.raisedToMinimum;
 
         const std::string tabs = Tabs({LeftTab(360), RightTab(5700)});
         lines_.Raw("\\pard \\tx360\\pard \\plain\\fs20\\f0 \\plain\\f0\\fs20 IV.\\tab "
@@ -375,9 +361,8 @@ private:
         lines_.Raw(" STATE OF IOWA, COUNTY OF " + Esc(UpperCase(f_.countyWhereFiling)) +
                    ":   ss:\\par\\par");
 
-        std::string affiant;
-        if (role_ == "Petitioner") affiant = c_.parent(petitioner_).name;
-        if (role_ == "Respondent") affiant = c_.parent(respondent).name;
+        const std::optional<Party> affiantParty = PartyInRole(f_, role_);
+        const std::string affiant = affiantParty ? c_.parent(*affiantParty).name : std::string();
         lines_.LineWithOwnReset(LeftTab(1080),
             "\\plain\\f0\\fs20\\tab I, " + Esc(UpperCase(affiant)) +
                 ", do hereby swear or affirm that the foregoing statement is true, complete "

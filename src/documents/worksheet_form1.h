@@ -9,6 +9,7 @@
 #include "case/dialogs.h"
 #include "case/session.h"
 #include "documents/document_delivery.h"
+#include "documents/generation_failure.h"
 
 namespace qm {
 
@@ -16,18 +17,11 @@ namespace qm {
 // pass. Values typed by the user are escaped for RTF.
 std::string ComposeWorksheetForm1(const Session& session);
 
-struct WorksheetForm1Outcome {
-    PassOutcome pass;          // the pass (and split refresh) run first
-    bool composed = false;     // false: a pass failed, no worksheet was made
-    DeliveryResult delivery;
-};
-
 // Runs a pass (and the split custody refresh when split custody is on),
 // composes the worksheet and delivers it. When a pass fails no worksheet is
-// delivered, since its figures would be incomplete; the caller then runs
-// the data-location recovery as for any failed pass.
-WorksheetForm1Outcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer,
-                                             Dialogs& dialogs,
-                                             const DeliveryHooks& hooks = {});
+// delivered, since its figures would be incomplete: the case is put back,
+// the error is reported and the caller runs the data-location recovery.
+GenerationOutcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                         const DeliveryHooks& hooks = {});
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "case/dialogs.h"
 #include "case/session.h"
 #include "documents/document_delivery.h"
+#include "documents/generation_failure.h"
 
 namespace qm {
 
@@ -35,8 +36,10 @@ std::string ComposeWorksheetForm2(const CaseRecord& caseRecord, const CalcResult
 
 // The documents' command: refuses split custody, runs the pass and the
 // fewer-children passes, puts the case back as it was and delivers the
-// document. Returns the first pass that failed (completed otherwise), so the
-// caller can start the data-location recovery; nothing is delivered then.
-PassOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs);
+// document. When a pass fails the case is put back, the error is reported,
+// nothing is delivered and the outcome holds the failed pass, so the caller
+// can start the data-location recovery.
+GenerationOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                         const DeliveryHooks& hooks = {});
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 // The Worksheet Form 2 command; kept apart from the composer so that the
 // text can be built and checked without a calculation pass.
 #include "case/amount_text.h"
+#include "documents/current_document.h"
 #include "documents/generation_failure.h"
 #include "documents/worksheet_form2.h"
 
@@ -12,18 +13,23 @@ constexpr int kFewerChildrenSection = 8;
 
 }  // namespace
 
-PassOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs) {
+GenerationOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                         const DeliveryHooks& hooks) {
+    GenerationOutcome outcome;
     if (session.caseRecord.split.isOn()) {
         dialogs.ShowMessage("This form cannot be used for Split Custody.");
-        return {};
+        return outcome;
     }
+    // Marked before the pass, so that a code left by the Analysis cannot keep
+    // this pass from updating the support display.
+    MarkCurrentDocument(session, DocumentKind::WorksheetForm2);
     const CaseState before = SaveCaseState(session);
-    const PassOutcome outcome = RunCalculationPass(session);
-    session.currentDocument = document_code::kForm2;
     const auto fail = [&](const PassOutcome& failed, int section) {
-        return ReportFailedPass(session, before, dialogs, DocumentKind::WorksheetForm2, failed, section);
+        outcome.pass = ReportFailedPass(session, before, dialogs, DocumentKind::WorksheetForm2, failed, section);
+        return outcome;
     };
-    if (!outcome.completed) return fail(outcome, 0);
+    outcome.pass = RunCalculationPass(session);
+    if (!PassGaveCompleteFigures(outcome.pass)) return fail(outcome.pass, 0);
     const CalcResults caseResults = session.results;
 
     // The table of support for fewer children recomputes the case with each
@@ -33,17 +39,18 @@ PassOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dia
     for (const int count : FewerChildrenCounts(static_cast<int>(LeadingNumber(children)))) {
         session.caseRecord.childrenForSupport = std::to_string(count);
         const PassOutcome pass = RunCalculationPass(session);
-        if (!pass.completed) return fail(pass, kFewerChildrenSection);
+        if (!PassGaveCompleteFigures(pass)) return fail(pass, kFewerChildrenSection);
         fewerChildren.push_back(SupportFromResults(count, session.results));
     }
     if (!fewerChildren.empty()) {
         session.caseRecord.childrenForSupport = children;
         const PassOutcome pass = RunCalculationPass(session);
-        if (!pass.completed) return fail(pass, kFewerChildrenSection);
+        if (!PassGaveCompleteFigures(pass)) return fail(pass, kFewerChildrenSection);
     }
 
-    DeliverDocument(ComposeWorksheetForm2(session.caseRecord, caseResults, fewerChildren),
-                    DocumentKind::WorksheetForm2, session.dataPath, viewer, dialogs);
+    outcome.composed = true;
+    outcome.delivery = DeliverDocument(ComposeWorksheetForm2(session.caseRecord, caseResults, fewerChildren),
+                                       DocumentKind::WorksheetForm2, session.dataPath, viewer, dialogs, hooks);
     return outcome;
 }
 

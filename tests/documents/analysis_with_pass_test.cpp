@@ -84,7 +84,7 @@ TEST_F(AnalysisWithPassTest, TablesGoneDuringTheAnalysis) {
     const PreparedAnalysis prepared = PrepareAnalysis(session, RunCalculationPass);
     EXPECT_FALSE(prepared.ready);
     EXPECT_TRUE(prepared.dataRecoveryNeeded);
-    EXPECT_EQ(prepared.errorMessage.rfind(kAnalysisErrorPrefix, 0), 0u);
+    EXPECT_EQ(prepared.errorMessage.rfind(DocumentErrorPrefix(DocumentKind::Analysis), 0), 0u);
     EXPECT_EQ(session.caseRecord.parent(Party::NC).taxDependentChildren, "2");
 }
 
@@ -108,7 +108,7 @@ TEST_F(AnalysisWithPassTest, TableNeededOnlyForSomeSplitsRestoresTheCase) {
 
     EXPECT_FALSE(prepared.ready);
     EXPECT_TRUE(prepared.dataRecoveryNeeded);
-    EXPECT_EQ(prepared.errorMessage.rfind(kAnalysisErrorPrefix, 0), 0u);
+    EXPECT_EQ(prepared.errorMessage.rfind(DocumentErrorPrefix(DocumentKind::Analysis), 0), 0u);
     EXPECT_TRUE(prepared.errorMessage.ends_with(", 13"));
     ExpectUnchanged(before);
 }
@@ -137,7 +137,7 @@ TEST_F(AnalysisWithPassTest, FailureShownAndNothingWritten) {
     EXPECT_FALSE(outcome.delivery.written);
     EXPECT_TRUE(outcome.prepared.dataRecoveryNeeded);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].rfind(kAnalysisErrorPrefix, 0), 0u);
+    EXPECT_EQ(dialogs.messages()[0].rfind(DocumentErrorPrefix(DocumentKind::Analysis), 0), 0u);
     EXPECT_TRUE(viewer.calls.empty());
     EXPECT_FALSE(std::filesystem::exists(data.file("~analysis.tmp")));
 }

@@ -147,7 +147,7 @@ TEST(CoverPage, TypedValuesAreEscaped) {
     EXPECT_TRUE(Has(rtf, "FOR POTTAWATTAMIE\\} COUNTY"));
     EXPECT_TRUE(Has(rtf, "Marriage of O'Brien \\{Jr.\\} and Zo\\'eb\\par"));
     EXPECT_TRUE(Has(rtf, "O'BRIEN \\{JR.\\},\\par\\par"));
-    EXPECT_TRUE(Has(rtf, "\\pard ZO\\'eb,\\par"));
+    EXPECT_TRUE(Has(rtf, "\\pard ZO\\'cb,\\par"));
     EXPECT_TRUE(Has(rtf, "\\tab Smith \\\\ Jones\\par"));
     EXPECT_TRUE(Has(rtf, "\\{\\\\b bold\\}\\par"));
 }

@@ -510,7 +510,7 @@ TEST(WorksheetForm1, TypedValuesAreEscapedAndCannotBreakTheDocument) {
     const std::string rtf = ComposeWorksheetForm1(s);
     EXPECT_TRUE(BracesBalanced(rtf));
     EXPECT_NE(rtf.find("NET MONTHLY INCOME OF PETITIONER, O'BRIEN \\{JR.\\}\\par"), std::string::npos);
-    EXPECT_NE(rtf.find("NET MONTHLY INCOME OF RESPONDENT, ZO\\'eb \\\\PAR\\}\\par"), std::string::npos);
+    EXPECT_NE(rtf.find("NET MONTHLY INCOME OF RESPONDENT, ZO\\'cb \\\\PAR\\}\\par"), std::string::npos);
     EXPECT_NE(rtf.find("\\tab Zo\\'eb \\\\par\\} owes $150.00"), std::string::npos);
     EXPECT_NE(rtf.find("\\tab 50% \\\\ half \\{see order\\}\\par"), std::string::npos);
     EXPECT_NE(rtf.find("\\tab \\}\\}\\}\\par"), std::string::npos);
