@@ -16,6 +16,8 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
 "$cli" document "$kind" "$case_file" --data "$work/data" -o "$work/$kind.rtf"
 if [ $break_it = yes ]; then
-  LC_ALL=C sed -i '$ s/}[[:space:]]*$//' "$work/$kind.rtf"
+  # Drop the last closing brace of the document.
+  LC_ALL=C tac "$work/$kind.rtf" | LC_ALL=C sed '0,/}/s/\(.*\)}/\1/' | LC_ALL=C tac >"$work/broken.rtf"
+  mv "$work/broken.rtf" "$work/$kind.rtf"
 fi
 "$here/rtf_check.sh" "$work/$kind.rtf" "$@"
