@@ -29,6 +29,8 @@ public:
                                                 const std::string& pattern) override;
 
     bool passwordAsked() const { return passwordAsked_; }
+    // The password typed for the file, to protect a converted copy with it.
+    const std::optional<std::string>& enteredPassword() const { return cachedPassword_; }
 
 private:
     bool passwordFromStdin_;

@@ -1,0 +1,72 @@
+// quillmark-cli: the core of the program for scripts and the terminal.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <iostream>
+
+#include "cli/cli_commands.h"
+
+namespace {
+
+using namespace qm::cli;
+
+int Usage(const QCommandLineParser& parser, const char* problem = nullptr) {
+    if (problem) std::cerr << "quillmark-cli: " << problem << "\n\n";
+    std::cerr << parser.helpText().toStdString();
+    return exit_code::kUsage;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("quillmark-cli");
+    QCoreApplication::setApplicationVersion("2004");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Quillmark 2004 child support calculations, client files and court documents.\n\n"
+        "Commands:\n"
+        "  calc FILE                    open a client file, print the monthly support and net incomes\n"
+        "  new FILE                     write the client file of a new case\n"
+        "  convert IN OUT               read any client file layout, write the current one\n"
+        "  document KIND FILE           produce a document: form1, form2, cover, affidavit, analysis\n"
+        "  missing FILE                 print the missing-information report");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataOption("data", "Data folder with the tables (default: the shipped data).", "DIR");
+    const QCommandLineOption jsonOption("json", "calc: print every result as one JSON object.");
+    const QCommandLineOption outOption(QStringList{"o", "output"},
+                                       "document: write the RTF here ('-' for standard output).", "OUT");
+    const QCommandLineOption stdinPasswordOption(
+        "password-stdin", "Read the password of a protected file from the first line of standard input.");
+    const QCommandLineOption forceOption("force", "new, convert: replace an existing output file.");
+    parser.addOptions({dataOption, jsonOption, outOption, stdinPasswordOption, forceOption});
+    parser.addPositionalArgument("command", "calc, new, convert, document or missing.");
+    parser.process(app);
+
+    const QStringList args = parser.positionalArguments();
+    if (args.isEmpty()) return Usage(parser, "no command given");
+    const QString command = args.first();
+    auto arg = [&](int i) { return args.value(i).toStdString(); };
+
+    CommonOptions options;
+    options.dataPath = parser.isSet(dataOption) ? parser.value(dataOption).toStdString() : DefaultDataPath();
+    options.passwordFromStdin = parser.isSet(stdinPasswordOption);
+    const bool force = parser.isSet(forceOption);
+
+    if (command == "calc" && args.size() == 2) {
+        return RunCalc(options, arg(1), parser.isSet(jsonOption), std::cout, std::cerr);
+    }
+    if (command == "new" && args.size() == 2) return RunNew(options, arg(1), force, std::cout, std::cerr);
+    if (command == "convert" && args.size() == 3) {
+        return RunConvert(options, arg(1), arg(2), force, std::cout, std::cerr);
+    }
+    if (command == "document" && args.size() == 3) {
+        return RunDocument(options, arg(1), arg(2), parser.value(outOption).toStdString(), std::cout,
+                           std::cerr);
+    }
+    if (command == "missing" && args.size() == 2) return RunMissing(options, arg(1), std::cout, std::cerr);
+    return Usage(parser, "unknown command or wrong number of arguments");
+}
