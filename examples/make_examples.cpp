@@ -113,7 +113,7 @@ void EnterOkaforCase(CaseRecord& c) {
     nc.medicalInsurance = "2760.00";
 
     ParentInputs& cp = c.parent(Party::C);
-    cp.name = "Grace Okafor";
+    cp.name = "Renée Okafor";
     cp.wageIncome = "39500.00";
     cp.taxDependentChildren = "1";
     cp.eicChildren = "1";

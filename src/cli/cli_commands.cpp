@@ -14,7 +14,7 @@
 #include "cli/capturing_viewer.h"
 #include "cli/results_json.h"
 #include "cli/terminal_dialogs.h"
-#include "documents/analysis.h"
+#include "documents/analysis_document.h"
 #include "documents/cover_page.h"
 #include "documents/financial_affidavit.h"
 #include "documents/missing_information.h"

@@ -1,0 +1,247 @@
+#include "cli/cli_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <iostream>
+#include <sstream>
+
+#include "calc/calc_results.h"
+#include "calc/results_fields.h"
+#include "case/reset_case.h"
+#include "case/session.h"
+#include "files/password_digest.h"
+#include "files/client_file_open.h"
+#include "files/client_file_writer.h"
+#include "files/data_folder.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace qm::cli {
+namespace {
+
+using testing::DataFolderCopy;
+using testing::TempFolder;
+
+const std::string kHartley = std::string(QM_TEST_SOURCE_DIR) + "/examples/hartley-two-children.qmk";
+const std::string kOkafor = std::string(QM_TEST_SOURCE_DIR) + "/examples/okafor-split-custody.qmk";
+
+struct CommandRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Feeds standard input for --password-stdin while a command runs.
+class StdinText {
+public:
+    explicit StdinText(const std::string& text) : input_(text), saved_(std::cin.rdbuf(input_.rdbuf())) {}
+    ~StdinText() { std::cin.rdbuf(saved_); }
+
+private:
+    std::istringstream input_;
+    std::streambuf* saved_;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    DataFolderCopy data;
+    TempFolder work;
+
+    CommonOptions Options(bool passwordFromStdin = false) const { return {data.str(), passwordFromStdin}; }
+
+    template <typename Command>
+    CommandRun Capture(Command command) {
+        std::ostringstream out;
+        std::ostringstream err;
+        CommandRun run;
+        run.status = command(out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+
+    // The session as the program has it after opening `path`.
+    Session OpenedAsTheProgramDoes(const std::string& path) {
+        Session session;
+        session.dataPath = data.str();
+        testing::ScriptedDialogs dialogs;
+        EXPECT_EQ(OpenClientFileAt(session, dialogs, path).status, OpenStatus::Opened);
+        return session;
+    }
+
+    // A client file of a new case whose password line holds `passwordLine`.
+    std::string WriteCase(const std::string& name, const std::string& passwordLine) {
+        Session session;
+        session.dataPath = data.str();
+        ResetCase(session);
+        session.caseRecord.parent(Party::NC).name = "Pat Doe";
+        session.caseRecord.parent(Party::NC).wageIncome = "41000.00";
+        return work.write(name, ComposeClientFile(session.caseRecord, session.results, passwordLine));
+    }
+};
+
+TEST_F(CliTest, CalcPrintsTheAmountAndNetIncomesTheProgramShows) {
+    const Session expected = OpenedAsTheProgramDoes(kHartley);
+    const CommandRun run = Capture([&](auto& o, auto& e) { return RunCalc(Options(), kHartley, false, o, e); });
+    ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+    EXPECT_NE(run.out.find("Monthly Support Amount: " + expected.display.supportAmountText + "\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("noncustodial parent (Daniel Hartley): "), std::string::npos);
+    EXPECT_NE(run.out.find("custodial parent (Megan Hartley): "), std::string::npos);
+}
+
+TEST_F(CliTest, JsonHoldsEveryResultFieldAndTheSplitWhenOn) {
+    const Session expected = OpenedAsTheProgramDoes(kOkafor);
+    const CommandRun run = Capture([&](auto& o, auto& e) { return RunCalc(Options(), kOkafor, true, o, e); });
+    ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    for (const char* party : {"NC", "C"}) {
+        const QJsonObject o = root.value(party).toObject();
+        int fields = 0;
+        ForEachPartyResult(
+            expected.results.of(party == std::string("NC") ? Party::NC : Party::C),
+            [&](std::string_view name, const ResultValue& v) {
+                ++fields;
+                EXPECT_DOUBLE_EQ(o.value(QString::fromUtf8(name.data(), name.size())).toDouble(-1), v) << name;
+            },
+            [&](std::string_view name, const std::string& text) {
+                ++fields;
+                EXPECT_EQ(o.value(QString::fromUtf8(name.data(), name.size())).toString().toStdString(), text);
+            });
+        EXPECT_EQ(o.size(), fields);
+    }
+    const QJsonObject caseValues = root.value("case").toObject();
+    EXPECT_EQ(caseValues.value("display").toString().toStdString(), expected.display.supportAmountText);
+    EXPECT_DOUBLE_EQ(caseValues.value("guidelineSupport").toDouble(), expected.results.guidelineSupport);
+    EXPECT_TRUE(caseValues.contains("beyondGuidelinesText"));
+    const QJsonObject split = root.value("split").toObject();
+    EXPECT_EQ(split.value("splitPayer").toString().toStdString(), expected.caseRecord.split.splitPayer);
+    EXPECT_EQ(split.value("splitNetSupportText").toString().toStdString(),
+              expected.caseRecord.split.splitNetSupportText);
+
+    const CommandRun plain = Capture([&](auto& o, auto& e) { return RunCalc(Options(), kHartley, true, o, e); });
+    EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(plain.out)).object().contains("split"));
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string bytes;  // empty: the file is not there
+    const char* expectedText;
+};
+
+class CliBadFileTest : public CliTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(CliBadFileTest, SaysWhatIsWrongAndFails) {
+    const BadFileCase& c = GetParam();
+    const std::string path = c.bytes.empty() ? work.file("absent.qmk") : work.write("case.qmk", c.bytes);
+    const CommandRun run = Capture([&](auto& o, auto& e) { return RunCalc(Options(), path, false, o, e); });
+    EXPECT_EQ(run.status, exit_code::kCannotOpen);
+    EXPECT_NE(run.err.find(path), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.expectedText), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+std::string Lines(int count, const std::string& first) {
+    std::string bytes = first + "\r\n";
+    for (int i = 1; i < count; ++i) bytes += "x\r\n";
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliBadFileTest,
+    ::testing::Values(BadFileCase{"Missing", "", "no such file"},
+                      BadFileCase{"UnknownMarker", Lines(808, "WQMK05"), "not a client file"},
+                      BadFileCase{"SmallLetterMarker", Lines(808, "wqmk04"), "not a client file"},
+                      BadFileCase{"DosFile", Lines(235, "WQMK04"), "DOS program"},
+                      BadFileCase{"Truncated", Lines(300, "WQMK04"), "damaged file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, PasswordFromStandardInput) {
+    const std::string path = WriteCase("locked.qmk", *MakePasswordDigest("Tr1cky pass"));
+    {
+        StdinText input("Tr1cky pass\n");
+        const CommandRun run = Capture([&](auto& o, auto& e) { return RunCalc(Options(true), path, false, o, e); });
+        EXPECT_EQ(run.status, exit_code::kOk) << run.err;
+    }
+    {
+        StdinText input("tr1cky pass\n");
+        const CommandRun run = Capture([&](auto& o, auto& e) { return RunCalc(Options(true), path, false, o, e); });
+        EXPECT_EQ(run.status, exit_code::kCannotOpen);
+        EXPECT_NE(run.err.find("wrong password"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("tr1cky"), std::string::npos) << "the password must never be echoed";
+    }
+}
+
+TEST_F(CliTest, MissingTablesNameTheFileAndTheFolder) {
+    std::filesystem::remove(data.file("qmknoc2."));
+    const CommandRun run = Capture([&](auto& o, auto& e) { return RunCalc(Options(), kHartley, false, o, e); });
+    EXPECT_EQ(run.status, exit_code::kTables);
+    EXPECT_NE(run.err.find("qmknoc2."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(data.str()), std::string::npos) << run.err;
+}
+
+TEST_F(CliTest, NewWritesANewCaseAndNeverReplacesAFileUnasked) {
+    const std::string path = work.file("new.qmk");
+    CommandRun run = Capture([&](auto& o, auto& e) { return RunNew(Options(), path, false, o, e); });
+    ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+    const std::string bytes = work.read("new.qmk");
+    EXPECT_EQ(SplitLines(bytes).size(), 808u);
+    EXPECT_EQ(bytes.substr(0, 8), "WQMK04\r\n");
+
+    work.write("new.qmk", "keep me");
+    run = Capture([&](auto& o, auto& e) { return RunNew(Options(), path, false, o, e); });
+    EXPECT_EQ(run.status, exit_code::kCannotWrite);
+    EXPECT_EQ(work.read("new.qmk"), "keep me");
+    run = Capture([&](auto& o, auto& e) { return RunNew(Options(), path, true, o, e); });
+    EXPECT_EQ(run.status, exit_code::kOk);
+    EXPECT_EQ(work.read("new.qmk"), bytes);
+}
+
+TEST_F(CliTest, ConvertKeepsAProtectedFileProtectedWithADigest) {
+    // An earlier version stored the password as typed.
+    const std::string in = WriteCase("typed.qmk", "Secret1");
+    const std::string out = work.file("converted.qmk");
+    {
+        StdinText input("Secret1\n");
+        const CommandRun run = Capture([&](auto& o, auto& e) { return RunConvert(Options(true), in, out, false, o, e); });
+        ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+    }
+    const std::vector<std::string> lines = SplitLines(work.read("converted.qmk"));
+    ASSERT_GE(lines.size(), 783u);
+    EXPECT_TRUE(IsPasswordDigest(lines[782]));
+    EXPECT_EQ(lines[782].find("Secret1"), std::string::npos);
+    EXPECT_EQ(lines[1], "Pat Doe");
+    StdinText input("Secret1\n");
+    const CommandRun reopened = Capture([&](auto& o, auto& e) { return RunCalc(Options(true), out, false, o, e); });
+    EXPECT_EQ(reopened.status, exit_code::kOk) << reopened.err;
+}
+
+TEST_F(CliTest, DocumentToStandardOutputOrIntoTheDataFolder) {
+    CommandRun run = Capture([&](auto& o, auto& e) { return RunDocument(Options(), "cover", kHartley, "-", o, e); });
+    ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+    EXPECT_EQ(run.out.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(run.out.find("MEGAN HARTLEY"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(data.file("~Cover_Page.tmp"))) << "-o leaves no temporary file";
+
+    run = Capture([&](auto& o, auto& e) { return RunDocument(Options(), "form1", kHartley, "", o, e); });
+    ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+    EXPECT_EQ(run.out, JoinDataPath(data.str(), "~form1.tmp") + "\n");
+    EXPECT_TRUE(std::filesystem::exists(data.file("~form1.tmp")));
+
+    run = Capture([&](auto& o, auto& e) { return RunDocument(Options(), "form9", kHartley, "-", o, e); });
+    EXPECT_EQ(run.status, exit_code::kUsage);
+    EXPECT_NE(run.err.find("form9"), std::string::npos);
+}
+
+TEST_F(CliTest, MissingPrintsTheReport) {
+    const CommandRun run = Capture([&](auto& o, auto& e) { return RunMissing(Options(), kOkafor, o, e); });
+    ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+    EXPECT_FALSE(run.out.empty());
+}
+
+}  // namespace
+}  // namespace qm::cli
