@@ -4,7 +4,6 @@
 
 #include "calc/settled_value.h"
 #include "calc/table_fields.h"
-#include "files/data_folder.h"
 
 namespace qm {
 
@@ -12,19 +11,14 @@ EicLookup LookUpEicCredit(std::string_view dataPath, std::string_view tableName,
                           double eicChildren) {
     constexpr double kBandWidth = 50.0;
     EicLookup lookup;
-    const auto path = FindDataFile(dataPath, tableName);
-    if (!path) {
-        lookup.problem = "the file was not found";
-        return lookup;
-    }
-    const auto bytes = ReadFileBytes(*path);
-    if (!bytes) {
-        lookup.problem = "the file could not be opened";
+    const TableFile table = LoadTableFile(dataPath, tableName);
+    if (!table.bytes) {
+        lookup.problem = table.problem;
         return lookup;
     }
 
     const std::size_t column = eicChildren > 1 ? 3 : (eicChildren == 1 ? 2 : 1);
-    TableFieldReader reader(*bytes);
+    TableFieldReader reader(*table.bytes);
     std::array<double, 4> record{};
     for (int n = 1;; ++n) {
         const auto status = reader.ReadRecord(record);

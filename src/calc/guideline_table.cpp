@@ -5,7 +5,6 @@
 
 #include "calc/settled_value.h"
 #include "calc/table_fields.h"
-#include "files/data_folder.h"
 
 namespace qm {
 namespace {
@@ -38,19 +37,14 @@ GuidelineLookup LookUpGuidelinePercentage(std::string_view dataPath, double supp
                                           double noncustodialWholeDollars) {
     GuidelineLookup lookup;
     lookup.tableName = GuidelineTableName(supportChildren);
-    const auto path = FindDataFile(dataPath, lookup.tableName);
-    if (!path) {
-        lookup.problem = "the file was not found";
-        return lookup;
-    }
-    const auto bytes = ReadFileBytes(*path);
-    if (!bytes) {
-        lookup.problem = "the file could not be opened";
+    const TableFile table = LoadTableFile(dataPath, lookup.tableName);
+    if (!table.bytes) {
+        lookup.problem = table.problem;
         return lookup;
     }
 
     const int column = 1 + GuidelineColumn(noncustodialWholeDollars);
-    TableFieldReader reader(*bytes);
+    TableFieldReader reader(*table.bytes);
     std::array<double, kFieldsPerRecord> record{};
     for (int n = 1; n <= kRecordCount; ++n) {
         const auto status = reader.ReadRecord(record);

@@ -3,7 +3,21 @@
 #include <charconv>
 #include <cmath>
 
+#include "files/data_folder.h"
+
 namespace qm {
+
+TableFile LoadTableFile(std::string_view dataPath, std::string_view tableName) {
+    TableFile table;
+    const auto path = FindDataFile(dataPath, tableName);
+    if (!path) {
+        table.problem = "the file was not found";
+        return table;
+    }
+    table.bytes = ReadFileBytes(*path);
+    if (!table.bytes) table.problem = "the file could not be opened";
+    return table;
+}
 namespace {
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -5,10 +5,20 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace qm {
+
+// A table file's bytes, found in the data folder without regard to letter
+// case; without bytes, `problem` says why.
+struct TableFile {
+    std::optional<std::string> bytes;
+    std::string problem;
+};
+TableFile LoadTableFile(std::string_view dataPath, std::string_view tableName);
 
 class TableFieldReader {
 public:

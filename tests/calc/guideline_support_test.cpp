@@ -107,7 +107,9 @@ TEST_F(GuidelineSupportTest, IncomeCappedAtSixThousand) {
         EXPECT_NEAR(session.results.guidelineSupport, c.support, 1e-9) << c.ncm;
         EXPECT_DOUBLE_EQ(session.results.beyondGuidelines, c.beyond ? 1 : 0) << c.ncm;
         EXPECT_EQ(session.display.beyondGuidelinesVisible, c.beyond) << c.ncm;
-        if (c.beyond) EXPECT_EQ(session.display.beyondGuidelinesText, c.label);
+        if (c.beyond) {
+            EXPECT_EQ(session.display.beyondGuidelinesText, c.label);
+        }
         EXPECT_EQ(session.display.supportAmountText, "$1,140.00") << c.ncm;
     }
 }
