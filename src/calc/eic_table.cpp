@@ -18,6 +18,7 @@ EicLookup LookUpEicCredit(std::string_view dataPath, std::string_view tableName,
     }
 
     const std::size_t column = eicChildren > 1 ? 3 : (eicChildren == 1 ? 2 : 1);
+    const double settledEarned = Settled(earned);
     TableFieldReader reader(*table.bytes);
     std::array<double, 4> record{};
     for (int n = 1;; ++n) {
@@ -30,7 +31,7 @@ EicLookup LookUpEicCredit(std::string_view dataPath, std::string_view tableName,
             lookup.ok = true;
             return lookup;
         }
-        if (record[0] + kBandWidth > Settled(earned)) {
+        if (record[0] + kBandWidth > settledEarned) {
             lookup.ok = true;
             lookup.credit = record[column];
             return lookup;
