@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/calculation_pass.h"
+#include "case/split_custody_ops.h"
 #include "files/data_folder.h"
 
 namespace {
@@ -58,5 +59,22 @@ void BM_ReadPassTables(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadPassTables);
+
+// Split custody: three passes around the silent exchange of the parents.
+void BM_SplitCustodyRefresh(benchmark::State& state) {
+    qm::Session session = RealisticSession();
+    session.caseRecord.visitationBand = "0 to 127";
+    session.caseRecord.childrenForSupport = "1";
+    session.caseRecord.split.splitMode = 2;
+    session.caseRecord.split.childrenWithCustodialParent = "1";
+    session.caseRecord.split.childrenWithNoncustodialParent = "1";
+    qm::RunCalculationPass(session);
+    for (auto _ : state) {
+        const qm::PassOutcome outcome = qm::RefreshSplitCustody(session);
+        if (!outcome.completed) state.SkipWithError(outcome.failureMessage.c_str());
+        benchmark::DoNotOptimize(session.caseRecord.split);
+    }
+}
+BENCHMARK(BM_SplitCustodyRefresh);
 
 }  // namespace
