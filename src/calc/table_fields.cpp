@@ -40,28 +40,33 @@ bool ParseField(std::string_view field, double& value) {
 TableFieldReader::TableFieldReader(std::string_view bytes) : bytes_(bytes) {}
 
 bool TableFieldReader::NextField(std::string_view& field) {
+    const char* data = bytes_.data();
+    const std::size_t size = bytes_.size();
     if (!inLine_) {
         // At the start of a line: blank lines carry no fields.
         for (;;) {
-            if (pos_ >= bytes_.size()) return false;
-            std::size_t end = bytes_.find_first_of("\r\n", pos_);
-            if (end == std::string_view::npos) end = bytes_.size();
-            if (!TrimBlanks(bytes_.substr(pos_, end - pos_)).empty()) break;
-            pos_ = end;
-            if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
-            if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+            std::size_t p = pos_;
+            while (p < size && (data[p] == ' ' || data[p] == '\t')) ++p;
+            if (p >= size) {
+                pos_ = size;
+                return false;
+            }
+            if (data[p] != '\r' && data[p] != '\n') break;
+            if (data[p] == '\r') ++p;
+            if (p < size && data[p] == '\n') ++p;
+            pos_ = p;
         }
         inLine_ = true;
     }
-    std::size_t end = bytes_.find_first_of(",\r\n", pos_);
-    if (end == std::string_view::npos) end = bytes_.size();
+    std::size_t end = pos_;
+    while (end < size && data[end] != ',' && data[end] != '\r' && data[end] != '\n') ++end;
     field = bytes_.substr(pos_, end - pos_);
     pos_ = end;
-    if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
+    if (pos_ < size && data[pos_] == ',') {
         ++pos_;  // a comma at the line end leaves an empty last field
     } else {
-        if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
-        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+        if (pos_ < size && data[pos_] == '\r') ++pos_;
+        if (pos_ < size && data[pos_] == '\n') ++pos_;
         inLine_ = false;
     }
     return true;
