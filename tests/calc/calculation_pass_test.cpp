@@ -89,6 +89,7 @@ TEST_F(CalculationPassTest, FederalFiguresOfAWageEarner) {
     ASSERT_TRUE(RunCalculationPass(session).completed);
     const PartyResults& r = session.results.of(Party::NC);
     EXPECT_NEAR(r.federalTax, 2950, 1e-9);
+    EXPECT_EQ(FormatNumber(r.stateTax, Mask::Plain), "1214.53");  // the whole pass, Iowa steps included
     EXPECT_NEAR(r.ficaTax, 2295, 1e-9);
     EXPECT_NEAR(r.netMonthlyIncome, (30000 - 2950 - 2295 - r.stateTax) / 12, 1e-9);
     EXPECT_FALSE(session.display.supportAmountText.empty());
