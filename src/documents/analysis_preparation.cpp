@@ -5,12 +5,13 @@
 #include "documents/analysis_composer.h"
 #include "documents/current_document.h"
 #include "documents/document_delivery.h"
+#include "documents/generation_failure.h"
 
 namespace qm {
 namespace {
 
 std::string ErrorMessage(const PassOutcome& failedPass, AnalysisSection section) {
-    return DocumentErrorMessage(DocumentKind::Analysis, failedPass.stoppedAtStep,
+    return DocumentErrorMessage(DocumentKind::Analysis, FailedPassStep(failedPass),
                                 static_cast<int>(section));
 }
 
@@ -20,10 +21,13 @@ PreparedAnalysis PrepareAnalysis(Session& session, const CalculationPassFunction
     PreparedAnalysis prepared;
     MarkCurrentDocument(session, DocumentKind::Analysis);
 
+    const CaseState before = SaveCaseState(session);
     const PassOutcome opening = runPass(session);
     prepared.dataRecoveryNeeded = opening.dataRecoveryNeeded;
-    if (!opening.completed) {
-        // Incomplete results would print wrong figures.
+    if (!PassGaveCompleteFigures(opening)) {
+        // Incomplete results would print wrong figures; the case is left as
+        // it was before the Analysis.
+        RestoreCaseState(session, before);
         prepared.failedPass = opening;
         prepared.errorMessage = ErrorMessage(opening, AnalysisSection::OpeningPass);
         return prepared;

@@ -1,5 +1,7 @@
 #include "documents/analysis_runner.h"
 
+#include "documents/generation_failure.h"
+
 #include <string>
 
 #include "case/amount_text.h"
@@ -30,12 +32,13 @@ public:
     ScenarioPasses(Session& session, const CalculationPassFunction& runPass, ScenarioRun& run)
         : session_(session), runPass_(runPass), run_(run) {}
 
-    // False when the pass stopped before its end.
-    bool Run(AnalysisSection section) { return Record(runPass_(session_), section).completed; }
+    // False when the pass stopped before its end, or went on without a table
+    // it needed: its figures would be wrong either way.
+    bool Run(AnalysisSection section) { return PassGaveCompleteFigures(Record(runPass_(session_), section)); }
 
     PassOutcome Record(PassOutcome outcome, AnalysisSection section) {
         if (outcome.dataRecoveryNeeded) run_.dataRecoveryNeeded = true;
-        if (!outcome.completed && run_.completed) {
+        if (!PassGaveCompleteFigures(outcome) && run_.completed) {
             run_.completed = false;
             run_.failedSection = section;
             run_.failedPass = outcome;

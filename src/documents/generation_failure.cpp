@@ -14,6 +14,10 @@ bool PassGaveCompleteFigures(const PassOutcome& pass) {
     return pass.completed && !pass.dataRecoveryNeeded;
 }
 
+int FailedPassStep(const PassOutcome& pass) {
+    return pass.completed ? kEarnedIncomeCreditStep : pass.stoppedAtStep;
+}
+
 CaseState SaveCaseState(const Session& session) {
     return CaseState{session.caseRecord, session.results, session.display};
 }
@@ -27,8 +31,7 @@ void RestoreCaseState(Session& session, const CaseState& state) {
 PassOutcome ReportFailedPass(Session& session, const CaseState& before, Dialogs& dialogs, DocumentKind kind,
                              const PassOutcome& failed, int section) {
     RestoreCaseState(session, before);
-    const int failedStep = failed.completed ? kEarnedIncomeCreditStep : failed.stoppedAtStep;
-    dialogs.ShowMessage(DocumentErrorMessage(kind, failedStep, section));
+    dialogs.ShowMessage(DocumentErrorMessage(kind, FailedPassStep(failed), section));
     return failed;
 }
 

@@ -26,6 +26,10 @@ struct GenerationOutcome {
 // credit and lets the pass go on).
 bool PassGaveCompleteFigures(const PassOutcome& pass);
 
+// The step number a failure message gives for a pass: where it stopped, or
+// the earned income credit step for a pass that went on without a table.
+int FailedPassStep(const PassOutcome& pass);
+
 // The parts of the session a generator's passes may change.
 struct CaseState {
     CaseRecord caseRecord;

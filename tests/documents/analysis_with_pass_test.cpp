@@ -76,6 +76,28 @@ TEST_F(AnalysisWithPassTest, CaseAndResultsAsBeforeAndScenariosDiffer) {
     EXPECT_EQ(prepared.text.find("Scenario #2 "), std::string::npos);
 }
 
+TEST_F(AnalysisWithPassTest, NoAnalysisWhenAPassWentOnWithoutItsCreditTable) {
+    // The noncustodial parent's credit table is gone: the pass goes on with
+    // no credit for him, but figures without it must not be printed.
+    session.caseRecord.parent(Party::NC).wageIncome = "15000.00";
+    session.caseRecord.parent(Party::NC).eicChildren = "1";
+    session.caseRecord.parent(Party::C).filingStatus = "Joint";
+    ASSERT_TRUE(Pass());
+    const Session before = session;
+    std::filesystem::remove(data.file("qmk7#1.txt"));
+
+    testing::ScriptedDialogs dialogs;
+    testing::FakeDocumentViewer viewer;
+    const AnalysisOutcome outcome = GenerateAnalysis(session, viewer, dialogs);
+    EXPECT_FALSE(outcome.prepared.ready);
+    EXPECT_TRUE(outcome.prepared.dataRecoveryNeeded);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0],
+              DocumentErrorMessage(DocumentKind::Analysis, 5, static_cast<int>(AnalysisSection::OpeningPass)));
+    EXPECT_FALSE(std::filesystem::exists(data.file("~analysis.tmp")));
+    ExpectUnchanged(before);
+}
+
 TEST_F(AnalysisWithPassTest, TablesGoneDuringTheAnalysis) {
     ASSERT_TRUE(Pass());
     const Session before = session;
