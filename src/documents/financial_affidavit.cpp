@@ -12,6 +12,7 @@
 #include "documents/plain_number.h"
 #include "documents/rtf_text_builder.h"
 #include "documents/rtf_text.h"
+#include "files/upper_case_text.h"
 
 namespace qm {
 namespace {

@@ -34,38 +34,4 @@ std::string RtfEscape(std::string_view utf8) {
     return out;
 }
 
-namespace {
-
-// Capitals of the small letters Windows-1252 holds, so that a name prints in
-// capitals whole ("Zoë" as "ZOË"); 0 for any other character.
-char32_t CapitalOf(char32_t cp) {
-    if (cp >= 'a' && cp <= 'z') return cp - 'a' + 'A';
-    if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 0x20;  // à-þ but ÷
-    switch (cp) {
-        case 0x0161: return 0x0160;  // š
-        case 0x0153: return 0x0152;  // œ
-        case 0x017E: return 0x017D;  // ž
-        case 0x00FF: return 0x0178;  // ÿ
-        default: return 0;
-    }
-}
-
-}  // namespace
-
-std::string UpperCase(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::size_t start = pos;
-        const char32_t capital = CapitalOf(NextCodePoint(utf8, pos));
-        if (capital != 0) {
-            AppendUtf8(out, capital);
-        } else {
-            out.append(utf8.substr(start, pos - start));  // kept byte for byte
-        }
-    }
-    return out;
-}
-
 }  // namespace qm

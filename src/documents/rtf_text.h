@@ -25,9 +25,4 @@ inline constexpr const char* kFooterText =
 // neither break nor alter the document around it.
 std::string RtfEscape(std::string_view utf8);
 
-// Upper case of a value, for names the documents print in capitals: ASCII
-// letters and the accented letters Windows-1252 holds; other characters are
-// kept.
-std::string UpperCase(std::string_view utf8);
-
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "documents/document_parties.h"
 #include "documents/rtf_paragraphs.h"
 #include "documents/rtf_text.h"
+#include "files/upper_case_text.h"
 
 namespace qm {
 namespace {

@@ -10,6 +10,7 @@
 #include "documents/rtf_text_builder.h"
 #include "documents/rtf_text.h"
 #include "documents/visitation_adjustment.h"
+#include "files/upper_case_text.h"
 
 namespace qm {
 namespace {

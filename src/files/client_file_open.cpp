@@ -51,7 +51,7 @@ private:
     }
 
     void notFound() {
-        show(UpperCaseText(outcome_.path) + "  -  NOT FOUND");
+        show(UpperCase(outcome_.path) + "  -  NOT FOUND");
         outcome_.status = OpenStatus::NotFound;
     }
 

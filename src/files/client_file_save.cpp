@@ -74,7 +74,7 @@ SaveOutcome Saving::run(const std::string& folder, const std::string& selectedFi
 
     const ClientFileName name = ApplyClientFileExtension(*chosen);
     outcome_.path = name.path;
-    const std::string shownName = UpperCaseText(name.path);
+    const std::string shownName = UpperCase(name.path);
     if (name.renamed) {
         show("The file name will be saved with the extension QMK.\n\n"
              "Your data file has been renamed to " + shownName);

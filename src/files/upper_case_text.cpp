@@ -19,7 +19,7 @@ char32_t UpperOf(char32_t cp) {
 
 }  // namespace
 
-std::string UpperCaseText(std::string_view utf8) {
+std::string UpperCase(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;

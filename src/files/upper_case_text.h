@@ -1,5 +1,5 @@
-// File names in messages are shown in capital letters, as users of the
-// program have always seen them.
+// Capital letters for names the documents print in capitals and for file
+// names in messages, as users of the program have always seen them.
 #pragma once
 
 #include <string>
@@ -7,8 +7,9 @@
 
 namespace qm {
 
-// UTF-8 text with its ASCII and Latin letters in capitals; other characters
+// UTF-8 text with its ASCII letters and the small letters Windows-1252
+// holds in capitals ("Zoë" as "ZOË"); other characters and malformed bytes
 // unchanged.
-std::string UpperCaseText(std::string_view utf8);
+std::string UpperCase(std::string_view utf8);
 
 }  // namespace qm

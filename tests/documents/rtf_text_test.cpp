@@ -1,4 +1,5 @@
 #include "documents/rtf_text.h"
+#include "files/upper_case_text.h"
 
 #include <gtest/gtest.h>
 

@@ -183,7 +183,7 @@ TEST_F(OpenFlowTest, AMissingFileSaysNotFound) {
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages()[0].rfind(data.str() + "--" + path + "\n\nError 6", 0), 0u)
         << dialogs.messages()[0];
-    EXPECT_EQ(dialogs.messages()[1], UpperCaseText(path) + "  -  NOT FOUND");
+    EXPECT_EQ(dialogs.messages()[1], UpperCase(path) + "  -  NOT FOUND");
     EXPECT_EQ(session.caseRecord.parents[0].name, "kept");
 }
 
