@@ -7,6 +7,7 @@
 #include "documents/analysis_columns.h"
 #include "documents/analysis_rows.h"
 #include "documents/analysis_sections.h"
+#include "case/forms_info_ops.h"
 #include "documents/document_parties.h"
 #include "documents/rtf_paragraphs.h"
 #include "documents/visitation_adjustment.h"
@@ -74,7 +75,7 @@ SplitSide SideOf(const CaseRecord& c, Party party) {
 }
 
 std::string SplitCustodyBlock(const CaseRecord& c, const CalcResults& r) {
-    const Party petitionerParty = DocumentPetitioner(c.forms);
+    const Party petitionerParty = PetitionerOf(c.forms);
     const SplitSide petitioner = SideOf(c, petitionerParty);
     const SplitSide respondent = SideOf(c, Other(petitionerParty));
     auto income = [&](const SplitSide& side) {

@@ -1,6 +1,7 @@
 #include "documents/cover_page.h"
 
 #include "documents/current_document.h"
+#include "case/forms_info_ops.h"
 #include "documents/document_parties.h"
 #include "documents/rtf_paragraphs.h"
 #include "documents/rtf_text.h"
@@ -10,7 +11,7 @@ namespace qm {
 
 std::string ComposeCoverPage(const CaseRecord& c) {
     const FormsInfo& f = c.forms;
-    const Party petitioner = DocumentPetitioner(f);
+    const Party petitioner = PetitionerOf(f);
     const std::string& petitionerName = c.parent(petitioner).name;
     const std::string& respondentName = c.parent(Other(petitioner)).name;
     const bool representsPetitioner = DocumentRepresentedRole(f) == "Petitioner";

@@ -1,4 +1,7 @@
+#include "case/forms_info_ops.h"
 #include "documents/document_parties.h"
+
+#include "case/forms_info_ops.h"
 
 namespace qm {
 
@@ -9,7 +12,7 @@ std::optional<Party> PetitionerParty(const FormsInfo& forms) {
 }
 
 std::optional<Party> PartyInRole(const FormsInfo& forms, std::string_view role) {
-    const Party petitioner = DocumentPetitioner(forms);
+    const Party petitioner = PetitionerOf(forms);
     if (role == "Petitioner") return petitioner;
     if (role == "Respondent") return Other(petitioner);
     return std::nullopt;

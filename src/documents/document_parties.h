@@ -15,12 +15,6 @@ namespace qm {
 // nobody.
 std::optional<Party> PetitionerParty(const FormsInfo& forms);
 
-// The petitioner wherever a document needs one: every value but "NC" names
-// the custodial parent.
-inline Party DocumentPetitioner(const FormsInfo& forms) {
-    return PetitionerParty(forms).value_or(Party::C);
-}
-
 // The role the user represents; an empty role is the petitioner's.
 inline std::string DocumentRepresentedRole(const FormsInfo& forms) {
     return forms.representedRole.empty() ? std::string("Petitioner") : forms.representedRole;

@@ -6,6 +6,7 @@
 #include "calc/support_rules.h"
 #include "case/amount_text.h"
 #include "case/number_masks.h"
+#include "case/forms_info_ops.h"
 #include "documents/document_parties.h"
 #include "documents/rtf_paragraphs.h"
 #include "documents/rtf_text.h"
@@ -37,7 +38,7 @@ public:
         : s_(session),
           c_(session.caseRecord),
           f_(session.caseRecord.forms),
-          petitioner_(DocumentPetitioner(f_)),
+          petitioner_(PetitionerOf(f_)),
           role_(DocumentRepresentedRole(f_)),
           lines_(out_) {}
 
