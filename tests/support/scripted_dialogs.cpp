@@ -6,8 +6,10 @@ namespace qm::testing {
 namespace {
 
 template <typename T>
-T Pop(std::deque<T>& queue, const std::string& what, T fallback) {
+T Pop(std::deque<T>& queue, const std::string& what, T fallback,
+      std::vector<std::string>& unanswered) {
     if (queue.empty()) {
+        unanswered.push_back(what);
         ADD_FAILURE() << "no scripted answer left for: " << what;
         return fallback;
     }
@@ -25,30 +27,30 @@ void ScriptedDialogs::ShowMessage(const std::string& text, const std::string& ti
 bool ScriptedDialogs::AskYesNo(const std::string& text, const std::string& title, bool defaultYes,
                                MessageIcon) {
     shown.push_back({"yesno", text, title});
-    return Pop(yesNoAnswers, text, defaultYes);
+    return Pop(yesNoAnswers, text, defaultYes, unanswered);
 }
 
 bool ScriptedDialogs::AskOkCancel(const std::string& text, const std::string& title) {
     shown.push_back({"okcancel", text, title});
-    return Pop(yesNoAnswers, text, false);
+    return Pop(yesNoAnswers, text, false, unanswered);
 }
 
 std::string ScriptedDialogs::AskText(const std::string& prompt, const std::string& title,
                                      const std::string&) {
     shown.push_back({"text", prompt, title});
-    return Pop(textAnswers, prompt, std::string());
+    return Pop(textAnswers, prompt, std::string(), unanswered);
 }
 
 std::string ScriptedDialogs::AskPassword(const std::string& prompt, const std::string& title) {
     shown.push_back({"password", prompt, title});
-    return Pop(textAnswers, prompt, std::string());
+    return Pop(textAnswers, prompt, std::string(), unanswered);
 }
 
 std::optional<std::string> ScriptedDialogs::ChooseFileToOpen(const std::string& title,
                                                              const std::string&,
                                                              const std::string&) {
     shown.push_back({"open", title, title});
-    return Pop(fileAnswers, title, std::optional<std::string>());
+    return Pop(fileAnswers, title, std::optional<std::string>(), unanswered);
 }
 
 std::optional<std::string> ScriptedDialogs::ChooseFileToSave(const std::string& title,
@@ -56,7 +58,7 @@ std::optional<std::string> ScriptedDialogs::ChooseFileToSave(const std::string& 
                                                              const std::string&,
                                                              const std::string&) {
     shown.push_back({"save", title, title});
-    return Pop(fileAnswers, title, std::optional<std::string>());
+    return Pop(fileAnswers, title, std::optional<std::string>(), unanswered);
 }
 
 std::vector<std::string> ScriptedDialogs::messages() const {

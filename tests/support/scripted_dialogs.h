@@ -23,6 +23,9 @@ public:
     std::deque<std::string> textAnswers; // AskText and AskPassword
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<Shown> shown;
+    // Questions that found no scripted answer (they took the fallback); tests
+    // outside GoogleTest check this is empty.
+    std::vector<std::string> unanswered;
 
     void ShowMessage(const std::string& text, const std::string& title, MessageIcon) override;
     bool AskYesNo(const std::string& text, const std::string& title, bool defaultYes,

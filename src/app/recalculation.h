@@ -1,0 +1,49 @@
+// The one way windows recalculate: a pass, optionally followed by the split
+// custody refresh, with the data-location recovery started when a table could
+// not be read. Counts what it ran, so tests can check that an event runs
+// exactly the passes it should.
+#pragma once
+
+#include <functional>
+
+#include "calc/calculation_pass.h"
+#include "case/session.h"
+
+namespace qm {
+
+class Recalculation {
+public:
+    using PassFunction = std::function<PassOutcome(Session&)>;
+    using RecoveryFunction = std::function<void(const PassOutcome&)>;
+
+    explicit Recalculation(Session& session);
+
+    // One calculation pass.
+    PassOutcome Pass();
+    // One pass, then the split custody refresh (which does nothing but hide
+    // the payer line while split custody is off).
+    PassOutcome PassAndSplitRefresh();
+    // The split custody refresh alone.
+    PassOutcome SplitRefresh();
+
+    // Called after any pass or refresh that needs the data-location recovery.
+    void SetRecovery(RecoveryFunction recovery) { recovery_ = std::move(recovery); }
+    // Replaces the pass and the refresh (tests; the recovery test fakes a failure).
+    void SetPassFunctions(PassFunction pass, PassFunction splitRefresh);
+
+    int passCount() const { return passCount_; }
+    int splitRefreshCount() const { return splitRefreshCount_; }
+    void ResetCounts() { passCount_ = splitRefreshCount_ = 0; }
+
+private:
+    PassOutcome Recover(const PassOutcome& outcome);
+
+    Session& session_;
+    PassFunction pass_;
+    PassFunction splitRefresh_;
+    RecoveryFunction recovery_;
+    int passCount_ = 0;
+    int splitRefreshCount_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+// The running program: the session, the dialogue implementation, the
+// recalculation and the main screen, built in the start-up order. Tests build
+// one with their scripted dialogs and a temporary data folder.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/recalculation.h"
+#include "case/session.h"
+#include "ui/app_context.h"
+
+namespace qm::ui {
+
+class MainWindow;
+
+struct ApplicationOptions {
+    std::string dataPath;      // the data folder the program starts with
+    std::string configFolder;  // the user's configuration folder
+    Dialogs* dialogs = nullptr;  // null: the desktop's message boxes
+};
+
+class Application {
+public:
+    explicit Application(const ApplicationOptions& options);
+    ~Application();
+
+    Session& session() { return session_; }
+    AppContext& context() { return context_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
+
+private:
+    Session session_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Recalculation recalculation_;
+    AppContext context_;
+    std::unique_ptr<MainWindow> mainWindow_;
+};
+
+}  // namespace qm::ui

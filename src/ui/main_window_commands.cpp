@@ -1,0 +1,23 @@
+// The commands of the main screen's right-hand column. Each one opens its
+// window or runs its workflow; commands whose windows are not built yet do
+// nothing.
+#include "ui/main_window.h"
+
+namespace qm::ui {
+
+void MainWindow::onAbout() {}
+void MainWindow::onAffidavit() {}
+void MainWindow::onAnalysis() {}
+void MainWindow::onCalculator() {}
+void MainWindow::onClientFiles() {}
+void MainWindow::onClientInfo() {}
+void MainWindow::onFind() {}
+void MainWindow::onFormsPrint() {}
+void MainWindow::onGuidelines() {}
+void MainWindow::onHelp() {}
+void MainWindow::onReverse() {}
+void MainWindow::onSplit() {}
+void MainWindow::onStartOver() {}
+void MainWindow::onExit() { close(); }
+
+}  // namespace qm::ui

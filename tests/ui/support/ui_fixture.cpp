@@ -1,0 +1,34 @@
+#include "support/ui_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace qm::ui::testing {
+namespace {
+
+void CopyFolder(const QString& from, const QString& to) {
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile::copy(entry.filePath(), QDir(to).filePath(entry.fileName()));
+    }
+}
+
+}  // namespace
+
+UiFixture::UiFixture(bool copyShippedData) {
+    if (copyShippedData) CopyFolder(QStringLiteral(QM_SHIPPED_DATA_DIR), dataDir_.path());
+    ApplicationOptions options;
+    options.dataPath = dataPath();
+    options.configFolder = configFolder();
+    options.dialogs = &dialogs;
+    app_ = std::make_unique<Application>(options);
+}
+
+std::string UiFixture::dataPath() const { return dataDir_.path().toStdString(); }
+std::string UiFixture::configFolder() const { return configDir_.path().toStdString(); }
+
+std::string UiFixture::SourcePath(const std::string& relative) {
+    return QDir(QStringLiteral(QM_TEST_SOURCE_DIR)).filePath(QString::fromStdString(relative)).toStdString();
+}
+
+}  // namespace qm::ui::testing

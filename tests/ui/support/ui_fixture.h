@@ -1,0 +1,37 @@
+// A program for a window test: scripted dialogue answers, a private copy of
+// the shipped data folder and a private configuration folder, so tests never
+// touch the user's files or each other's.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "support/scripted_dialogs.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+
+namespace qm::ui::testing {
+
+class UiFixture {
+public:
+    // copyShippedData false: an empty data folder (no tables).
+    explicit UiFixture(bool copyShippedData = true);
+
+    qm::testing::ScriptedDialogs dialogs;
+    Application& app() { return *app_; }
+    MainWindow& mainWindow() { return app_->mainWindow(); }
+    Session& session() { return app_->session(); }
+    std::string dataPath() const;
+    std::string configFolder() const;
+    // A file of the source tree, e.g. "examples/hartley-two-children.qmk".
+    static std::string SourcePath(const std::string& relative);
+
+private:
+    QTemporaryDir dataDir_;
+    QTemporaryDir configDir_;
+    std::unique_ptr<Application> app_;
+};
+
+}  // namespace qm::ui::testing
