@@ -119,6 +119,22 @@ QWidget* MainWindow::BuildStatusArea() {
     return area;
 }
 
+void MainWindow::ShowCase() { RefreshSupportDisplay(); }
+
+void MainWindow::ShowSection(int entry) {
+    sections_->setCurrentRow(entry);
+    inputArea_->setCurrentIndex(0);
+}
+
+void MainWindow::ShowInInputArea(QWidget* panel) {
+    if (inputArea_->indexOf(panel) < 0) inputArea_->addWidget(panel);
+    inputArea_->setCurrentWidget(panel);
+}
+
+void MainWindow::SetWageCalculatorOpen(bool open) { wageCalculatorOpen_ = open; }
+
+void MainWindow::MarkPensionFilledByHelper(int) {}
+
 void MainWindow::RefreshSupportDisplay() {
     const MainDisplay& display = context_.session.display;
     const QString amount = QString::fromStdString(display.supportAmountText);

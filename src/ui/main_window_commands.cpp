@@ -3,6 +3,8 @@
 // nothing.
 #include "ui/main_window.h"
 
+#include <QCloseEvent>
+
 namespace qm::ui {
 
 void MainWindow::onAbout() {}
@@ -19,5 +21,12 @@ void MainWindow::onReverse() {}
 void MainWindow::onSplit() {}
 void MainWindow::onStartOver() {}
 void MainWindow::onExit() { close(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+
+void MainWindow::OpenProgramOverrides() {}
+void MainWindow::OpenAdditionalCredits() {}
+void MainWindow::OpenWageCalculator() {}
+void MainWindow::OpenIpersCalculator(int) {}
 
 }  // namespace qm::ui
