@@ -10,6 +10,9 @@ packages=(
   qt6-base-dev libgl-dev                    # command line and windows
   clang libclang-rt-14-dev                  # fuzzing
   libreoffice-writer-nogui                  # checks that documents open in a word processor
+  xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi  # the window under a real X server, read by a screen reader
+  desktop-file-utils appstream shared-mime-info          # desktop integration checks
+  fonts-dejavu-core fonts-liberation                     # the fonts the documents and windows are drawn with
 )
 
 missing=()
