@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Saves a PNG of every window of the program, drawn under a real X server:
+#   scripts/screenshots.sh [OUTDIR]        (default: build/screenshots)
+# Every window test program with a `screenshots` test function writes its
+# windows into $QM_SCREENSHOTS_DIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/screenshots}")
+mkdir -p "$out"
+
+scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build/release -j"$(nproc)"
+
+shopt -s nullglob
+for program in build/release/tests/ui/ui_*_test; do
+    if "$program" -functions | grep -qx 'screenshots()'; then
+        QM_SCREENSHOTS_DIR="$out" QT_QPA_PLATFORM=xcb \
+            xvfb-run -a -s "-screen 0 1280x1024x24" "$program" screenshots > /dev/null
+    fi
+done
+ls "$out"
