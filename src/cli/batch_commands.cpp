@@ -139,7 +139,8 @@ int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
             batch.Record(exit_code::kCannotWrite);
             continue;
         }
-        const FileWriteOutcome saved = ReplaceFileSafely(target.string(), DocumentFileBytes(prepared.text));
+        // Waiting for the disk once for the whole batch, not once per file.
+        const FileWriteOutcome saved = ReplaceFileAtomically(target.string(), DocumentFileBytes(prepared.text));
         if (!saved.written) {
             Report(err, target.string() + ": " + saved.failure);
             batch.Record(exit_code::kCannotWrite);
@@ -148,6 +149,7 @@ int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
         written.insert(target);
         out << target.string() << '\n';
     }
+    FlushFileSystemToDisk(outDir);
     out.flush();
     return batch.status();
 }
