@@ -23,7 +23,9 @@ TEST_P(FinanceEntryTest, ReadsTheZeroTestAndTheNumber) {
     EXPECT_EQ(entry.typed, c.typed);
     EXPECT_DOUBLE_EQ(entry.leadingNumber, c.leadingNumber) << c.typed;
     ASSERT_EQ(entry.number.has_value(), c.number.has_value()) << c.typed;
-    if (c.number) EXPECT_DOUBLE_EQ(*entry.number, *c.number) << c.typed;
+    if (c.number) {
+        EXPECT_DOUBLE_EQ(*entry.number, *c.number) << c.typed;
+    }
     EXPECT_EQ(entry.percentSign, c.percentSign) << c.typed;
 }
 
