@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev                    # command line and windows
   clang libclang-rt-14-dev                  # fuzzing
   libreoffice-writer-nogui                  # checks that documents open in a word processor
+  poppler-utils                             # compares the viewer's PDFs with the word processor's
 )
 
 missing=()
