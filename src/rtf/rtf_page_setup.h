@@ -10,8 +10,9 @@ class QTextDocument;
 namespace qm {
 
 inline constexpr double kTwipsPerInch = 1440.0;
-// Qt takes margins and tab positions in 1/96 inch and scales them to the
-// device itself; page sizes are in device units (twips).
+// Qt takes frame margins, vertical paragraph spacing and tab positions in
+// 1/96 inch and scales them to the device itself; page sizes and paragraph
+// indents are in device units (twips).
 inline constexpr double kTwipsPerQtUnit = kTwipsPerInch / 96.0;
 
 // RTF's own defaults: US Letter, 1.25 inch left and right, 1 inch top and

@@ -266,9 +266,10 @@ private:
     QTextBlockFormat BlockFormat(const ParaState& p) const {
         QTextBlockFormat format;
         format.setAlignment(p.alignment);
-        format.setLeftMargin(p.leftIndent / kTwipsPerQtUnit);
-        format.setRightMargin(p.rightIndent / kTwipsPerQtUnit);
-        format.setTextIndent(p.firstIndent / kTwipsPerQtUnit);
+        // Qt takes indents in device units but scales vertical spacing.
+        format.setLeftMargin(p.leftIndent);
+        format.setRightMargin(p.rightIndent);
+        format.setTextIndent(p.firstIndent);
         format.setTopMargin(p.spaceBefore / kTwipsPerQtUnit);
         format.setBottomMargin(p.spaceAfter / kTwipsPerQtUnit);
         if (p.lineSpacing != 0 && !p.lineMultiple) {
@@ -279,7 +280,8 @@ private:
             format.setLineHeight(p.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
         }
         // Tab stops count from the page margin; Qt counts them from the
-        // paragraph's own left edge.
+        // start of the line. Measured from the first line, which is where
+        // the documents' tabs are.
         QList<QTextOption::Tab> tabs;
         std::vector<TabStop> stops = p.tabs;
         // A hanging indent without a stop of its own tabs to the indent.
@@ -287,7 +289,7 @@ private:
         std::stable_sort(stops.begin(), stops.end(),
                          [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
         for (const TabStop& stop : stops) {
-            const double position = (stop.position - p.leftIndent) / kTwipsPerQtUnit;
+            const double position = (stop.position - p.leftIndent - p.firstIndent) / kTwipsPerQtUnit;
             if (position <= 0) continue;
             QTextOption::Tab tab(position, stop.type);
             if (stop.type == QTextOption::DelimiterTab) tab.delimiter = u'.';
@@ -311,7 +313,9 @@ private:
 
     void PageBreak() {
         Flush();
-        if (blockHasText_) EndParagraph();
+        // A paragraph that already starts a page is ended, so that a second
+        // break in a row leaves an empty page as word processors do.
+        if (blockHasText_ || breakBefore_) EndParagraph();
         breakBefore_ = true;
     }
 
