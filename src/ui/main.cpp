@@ -2,22 +2,24 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/start_data_folder.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 
 namespace {
 
-// The data folder: the current folder when it holds the guideline tables, so
-// installations that start the program in its data folder keep working;
-// otherwise the shipped data.
+// The data folder: the current folder when it holds the guideline tables,
+// so installations that start the program in its data folder keep working;
+// otherwise the user's own data folder, filled from the installed data.
 std::string StartDataFolder() {
-    if (QFileInfo::exists(QDir::current().filePath(QStringLiteral("qmknoc1.")))) {
-        return QDir::currentPath().toStdString();
-    }
-    return QM_SHIPPED_DATA_DIR;
+    const std::filesystem::path installed = qm::InstalledDataFolder(
+        QCoreApplication::applicationDirPath().toStdString(), QM_BUILD_TREE, QM_SHIPPED_DATA_DIR,
+        QM_INSTALLED_DATA_DIR);
+    const std::string userFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    return qm::ChooseStartDataFolder(QDir::currentPath().toStdString(), userFolder, installed);
 }
 
 }  // namespace
@@ -42,5 +44,8 @@ int main(int argc, char* argv[]) {
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
     qm::ui::Application program(options);
     program.mainWindow().show();
+    if (!parser.positionalArguments().isEmpty()) {
+        program.OpenFileGivenAtStart(parser.positionalArguments().first().toStdString());
+    }
     return app.exec();
 }
