@@ -29,6 +29,7 @@ constexpr int kLeftTwips = 30;
 constexpr int kTopTwips = 0;
 constexpr int kWidthTwips = 9780;
 constexpr int kHeightTwips = 7230;
+constexpr int kSectionsWidthTwips = 3050;
 
 const char* const kSectionEntries[] = {
     "CHILD SUPPORT INFORMATION",
@@ -85,6 +86,11 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
       editing_(context.session, context.dialogs, context.recalculation) {
     setWindowTitle(QStringLiteral("QUILLMARK 2004 - MAIN SCREEN - BRACKWELL"));
     setObjectName(QStringLiteral("mainScreen"));
+    // The window has the fixed size of the original screen; its texts keep
+    // the original's small type so that every section fits.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     auto* central = new QWidget(this);
     auto* rows = new QVBoxLayout(central);
@@ -133,7 +139,9 @@ QWidget* MainWindow::BuildSectionsList() {
     sections_->setAccessibleName(QStringLiteral("Sections"));
     for (const char* entry : kSectionEntries) sections_->addItem(QString::fromUtf8(entry));
     sections_->setCurrentRow(0);
-    sections_->setFixedWidth(TwipsToPixels(2550, this));
+    sections_->setFixedWidth(TwipsToPixels(kSectionsWidthTwips, this));
+    sections_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sections_->setTextElideMode(Qt::ElideRight);
     sections_->installEventFilter(this);
     sections_->viewport()->installEventFilter(this);
     connect(sections_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -171,8 +179,11 @@ QWidget* MainWindow::BuildCommandColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    AddCommand(column, QStringLiteral("CLIENT FILES\nOpen and Save Files"), "clientFilesButton",
-               &MainWindow::onClientFiles);
+    QPushButton* clientFiles = AddCommand(column, QStringLiteral("CLIENT FILES\nOpen and Save Files"),
+                                          "clientFilesButton", &MainWindow::onClientFiles);
+    QFont smaller = clientFiles->font();
+    smaller.setPointSizeF(7);
+    clientFiles->setFont(smaller);
     AddCommand(column, QStringLiteral("FORMS-PRINT"), "formsPrintButton", &MainWindow::onFormsPrint);
     AddCommand(column, QStringLiteral("Client Info"), "clientInfoButton", &MainWindow::onClientInfo);
     AddCommand(column, QStringLiteral("Affidavit"), "affidavitButton", &MainWindow::onAffidavit);
@@ -187,7 +198,7 @@ QWidget* MainWindow::BuildCommandColumn() {
     AddCommand(column, QStringLiteral("About"), "aboutButton", &MainWindow::onAbout);
     AddCommand(column, QStringLiteral("EXIT"), "exitButton", &MainWindow::onExit);
     layout->addStretch(1);
-    column->setFixedWidth(TwipsToPixels(1700, this));
+    column->setFixedWidth(TwipsToPixels(1600, this));
     return column;
 }
 
@@ -195,7 +206,7 @@ QWidget* MainWindow::BuildStatusArea() {
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("statusArea"));
     auto* layout = new QGridLayout(area);
-    layout->setContentsMargins(TwipsToPixels(2550, this) + 4, 0, 0, 0);
+    layout->setContentsMargins(TwipsToPixels(kSectionsWidthTwips, this) + 4, 0, 0, 0);
     layout->setVerticalSpacing(0);
     auto* caption = new ClickableLabel(QStringLiteral("Monthly Support Amount"), area);
     caption->setObjectName(QStringLiteral("supportAmountCaption"));
@@ -222,6 +233,8 @@ QWidget* MainWindow::BuildStatusArea() {
     layout->addWidget(beyondGuidelines_, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(payerLine_, 1, 1, 1, 2);
     layout->setColumnStretch(2, 1);
+    // Room for the payer line, so the input area does not move when it shows.
+    area->setFixedHeight(TwipsToPixels(620, this));
     return area;
 }
 

@@ -141,14 +141,16 @@ void BuildParentNames(MainScreenSections& s, QWidget* parent) {
     s.parentNames = NewPage(parent, "parentNamesSection");
     auto* layout = new QGridLayout(s.parentNames);
     layout->setContentsMargins(4, 8, 4, 4);
-    auto* heading = new ClickableLabel(
-        QStringLiteral("Non Custodial Parent Name           Custodial Parent Name"), s.parentNames);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    s.partyHeadings.push_back(heading);
-    layout->addWidget(heading, 0, 0, 1, 2);
+    // The heading over both columns, one half over each name.
     const char* labels[] = {"Non Custodial Parent Name", "Custodial Parent Name"};
+    for (const Party party : kParties) {
+        auto* heading = new ClickableLabel(QString::fromLatin1(labels[Index(party)]), s.parentNames);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        s.partyHeadings.push_back(heading);
+        layout->addWidget(heading, 0, static_cast<int>(Index(party)));
+    }
     for (const Party party : kParties) {
         auto* name = new QLineEdit(s.parentNames);
         name->setMaxLength(30);
