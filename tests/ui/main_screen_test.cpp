@@ -325,6 +325,25 @@ private slots:
         QVERIFY(fixture.dialogs.unanswered.empty());
     }
 
+    void activeAgainAfterAnotherWindow() {
+        UiFixture fixture;
+        qm::CaseRecord& c = fixture.session().caseRecord;
+        c.split.splitMode = 2;
+        c.split.childrenWithCustodialParent = "1";
+        c.split.childrenWithNoncustodialParent = "1";
+        Screen screen(fixture);
+        QWidget sideWindow;
+        sideWindow.show();
+        sideWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&sideWindow));
+        QCOMPARE(screen.refreshes(), 0);
+        screen.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+        QCOMPARE(screen.refreshes(), 1);
+        QCOMPARE(screen.passes(), 0);
+        QCOMPARE(QApplication::focusWidget(), screen.Sections());
+    }
+
     void splitCancelledStaysOff() {
         UiFixture fixture;
         Screen screen(fixture);
