@@ -17,9 +17,9 @@ void MainWindow::onFind() {}
 void MainWindow::onFormsPrint() {}
 void MainWindow::onGuidelines() {}
 void MainWindow::onHelp() {}
-void MainWindow::onReverse() {}
-void MainWindow::onSplit() {}
-void MainWindow::onStartOver() {}
+void MainWindow::onReverse() { ReverseOnScreen(); }
+void MainWindow::onSplit() { SplitOnScreen(); }
+void MainWindow::onStartOver() { StartOverOnScreen(); }
 void MainWindow::onExit() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) { event->accept(); }
