@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 
+#include "app/open_failure.h"
 #include "calc/calculation_pass.h"
 #include "case/number_masks.h"
 #include "case/reset_case.h"
@@ -28,28 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string DescribeOpenFailure(const OpenOutcome& outcome, const std::string& dataPath) {
-    switch (outcome.status) {
-        case OpenStatus::NotFound: return "no such file";
-        case OpenStatus::DosFile: return "a file of the DOS program, which this version no longer reads";
-        case OpenStatus::UnknownMarker:
-            return "not a client file (its first line is none of the markers WQMK00 to WQMK04 and WQMK99)";
-        case OpenStatus::WrongPassword: return "wrong password";
-        case OpenStatus::Damaged: {
-            std::string text = "damaged file";
-            for (const ReadFailure& failure : outcome.failures) {
-                text += "; " + std::string(DescribeReadError(failure.error));
-                if (failure.line > 0) text += " at line " + std::to_string(failure.line);
-            }
-            (void)dataPath;
-            return text;
-        }
-        case OpenStatus::Cancelled: return "not opened";
-        case OpenStatus::Opened: break;
-    }
-    return {};
-}
-
 const PassOutcome* FailedPass(const OpenOutcome& outcome) {
     if (outcome.pass.dataRecoveryNeeded || !outcome.pass.completed) return &outcome.pass;
     if (outcome.splitRefresh.dataRecoveryNeeded || !outcome.splitRefresh.completed) {
@@ -69,7 +48,7 @@ int OpenCase(Session& session, TerminalDialogs& dialogs, const std::string& file
     }
     const OpenOutcome outcome = OpenClientFileAt(session, dialogs, file);
     if (outcome.status != OpenStatus::Opened) {
-        err << "quillmark-cli: " << file << ": " << DescribeOpenFailure(outcome, session.dataPath) << '\n';
+        err << "quillmark-cli: " << file << ": " << DescribeOpenFailure(outcome) << '\n';
         return exit_code::kCannotOpen;
     }
     if (const PassOutcome* failed = FailedPass(outcome); failed && requireTables) {
