@@ -24,6 +24,7 @@
 #include "files/client_file_save.h"
 #include "ui/main_window.h"
 #include "ui/side_window_support.h"
+#include "ui/twips.h"
 
 namespace qm::ui {
 namespace {
@@ -49,28 +50,25 @@ FilePanel::FilePanel(MainWindow& mainWindow)
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
+    auto* location = new QLabel(QStringLiteral("This is the default location where files will be saved.\n"
+                                               "The program remembers where you last saved a file."),
+                                this);
+    location->setWordWrap(true);
+    layout->addWidget(location, 0, 0, 1, 2);
+
     auto* commands = new QVBoxLayout;
     commands->addWidget(addButton(QStringLiteral("&OPEN A FILE"), "openFileButton", &FilePanel::OpenFile));
     saveButton_ = addButton(QStringLiteral("&SAVE A FILE"), "saveFileButton", &FilePanel::SaveFile);
     commands->addWidget(saveButton_);
-    passwordBox_ = new QCheckBox(QStringLiteral("&Password Protect File   When Saving"), this);
+    // The caption wraps where its blanks are, as in its narrow box.
+    passwordBox_ = new QCheckBox(QStringLiteral("&Password Protect File\nWhen Saving"), this);
     passwordBox_->setObjectName(QStringLiteral("passwordProtectBox"));
     passwordBox_->setAccessibleName(QStringLiteral("Password Protect File   When Saving"));
     commands->addWidget(passwordBox_);
     commands->addWidget(addButton(QStringLiteral("&DELETE A FILE"), "deleteFileButton", &FilePanel::DeleteFile));
     commands->addWidget(addButton(QStringLiteral("&HELP!"), "fileHelpButton", &FilePanel::Help));
     commands->addStretch(1);
-    auto* copy = addButton(QStringLiteral("Click here to copy previous year files"), "copyPreviousYearButton",
-                           &FilePanel::CopyPreviousYearFiles);
-    copy->setFlat(true);
-    copy->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline; text-align: left;"));
-    commands->addWidget(copy);
-    layout->addLayout(commands, 0, 0, 3, 1);
-
-    auto* location = new QLabel(QStringLiteral("This is the default location where files will be saved.\n"
-                                               "The program remembers where you last saved a file."),
-                                this);
-    layout->addWidget(location, 0, 1, 1, 2);
+    layout->addLayout(commands, 1, 0, 3, 1);
 
     drives_ = new QComboBox(this);
     drives_->setObjectName(QStringLiteral("driveList"));
@@ -80,15 +78,24 @@ FilePanel::FilePanel(MainWindow& mainWindow)
     folders_->setObjectName(QStringLiteral("folderList"));
     folders_->setAccessibleName(QStringLiteral("Folders"));
     folders_->setHeaderHidden(true);
+    folders_->setIndentation(TwipsToPixels(150, this));
     folders_->installEventFilter(this);
     layout->addWidget(folders_, 2, 1);
     files_ = new QListWidget(this);
     files_->setObjectName(QStringLiteral("fileList"));
     files_->setAccessibleName(QStringLiteral("Files"));
     files_->hide();  // until "DELETE A FILE" is first pressed
-    layout->addWidget(files_, 1, 2, 2, 1);
+    layout->addWidget(files_, 3, 1);
     layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(2, 1);
+    layout->setRowStretch(3, 1);
+
+    auto* copy = addButton(QStringLiteral("Click here to copy previous year files"), "copyPreviousYearButton",
+                           &FilePanel::CopyPreviousYearFiles);
+    copy->setFlat(true);
+    copy->setCursor(Qt::PointingHandCursor);
+    copy->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline; text-align: left;"));
+    layout->addWidget(copy, 4, 0, 1, 2);
 
     // A click (or Enter) on a folder goes there; the arrow keys only move.
     connect(folders_, &QTreeWidget::itemClicked, this,

@@ -22,7 +22,7 @@
 namespace qm::ui {
 namespace {
 
-constexpr int kWidthTwips = 6600;
+constexpr int kWidthTwips = 7400;
 constexpr int kHeightTwips = 7000;
 
 struct OverrideField {
@@ -69,7 +69,7 @@ ProgramOverridesWindow::ProgramOverridesWindow(MainWindow& mainWindow)
     layout->addWidget(BuildFields());
 
     auto* keepRow = new QHBoxLayout;
-    keepSpousalSupportTaxable_ = new QCheckBox(QString::fromUtf8(kKeepTaxableCaption), this);
+    keepSpousalSupportTaxable_ = new QCheckBox(this);
     keepSpousalSupportTaxable_->setObjectName(QStringLiteral("keepSpousalSupportTaxable"));
     keepSpousalSupportTaxable_->setAccessibleName(QString::fromUtf8(kKeepTaxableCaption));
     connect(keepSpousalSupportTaxable_, &QCheckBox::clicked, this, [this](bool checked) {
@@ -80,7 +80,11 @@ ProgramOverridesWindow::ProgramOverridesWindow(MainWindow& mainWindow)
     explanation->setObjectName(QStringLiteral("explanationButton"));
     explanation->setAccessibleName(QStringLiteral("Explanation"));
     connect(explanation, &QPushButton::clicked, this, &ProgramOverridesWindow::Explain);
-    keepRow->addWidget(keepSpousalSupportTaxable_, 1);
+    auto* keepCaption = new QLabel(QString::fromUtf8(kKeepTaxableCaption), this);
+    keepCaption->setWordWrap(true);
+    keepCaption->setBuddy(keepSpousalSupportTaxable_);
+    keepRow->addWidget(keepSpousalSupportTaxable_);
+    keepRow->addWidget(keepCaption, 1);
     keepRow->addWidget(explanation);
     layout->addLayout(keepRow);
 

@@ -42,16 +42,23 @@ WageCalculatorWindow::WageCalculatorWindow(MainWindow& mainWindow)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(palette);
+    // The window keeps its size in twips; the small dialog font fits it.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
     auto* frame = new QGroupBox(QStringLiteral("  Determining Wage Income  "), this);
     auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(4);
     auto* heading = new CaptionButton(QStringLiteral("Noncustodial              Custodial"),
                                       CaptionButton::Trigger::Click, frame);
     heading->setObjectName(QStringLiteral("partiesHeading"));
     MakeBlueHeading(heading);
     connect(heading, &CaptionButton::activated, this, [this] { ShowPartiesSummaryFrom(mainWindow_); });
-    grid->addWidget(heading, 0, 1, 1, 2, Qt::AlignCenter);
+    grid->addWidget(heading, 0, 0, 1, 3, Qt::AlignRight);
 
     for (int which = 0; which < kEntryCount; ++which) {
         const QString caption = QString::fromUtf8(kEntryCaptions[which]);
@@ -60,6 +67,7 @@ WageCalculatorWindow::WageCalculatorWindow(MainWindow& mainWindow)
         for (Party party : kParties) {
             QLineEdit* field = MakeAmountField(kWageCalculatorKeys, caption + PartyWord(party), frame);
             field->setObjectName(QStringLiteral("wageEntry%1_%2").arg(which).arg(int(Index(party))));
+            field->setFixedWidth(TwipsToPixels(950, this));
             connect(field, &QLineEdit::textChanged, this, [this, party] { ShowYearlyIncome(party); });
             if (which == Wage) {
                 connect(field, &QLineEdit::textChanged, this, [this, party](const QString& wage) {
@@ -89,9 +97,11 @@ WageCalculatorWindow::WageCalculatorWindow(MainWindow& mainWindow)
         auto* use = new QPushButton(QStringLiteral("Use This"), frame);
         use->setObjectName(QStringLiteral("useThis%1").arg(int(Index(party))));
         use->setAccessibleName(QStringLiteral("Use This") + PartyWord(party));
+        use->setFixedWidth(TwipsToPixels(950, this));
         connect(use, &QPushButton::clicked, this, [this, party] { UseThis(party); });
         grid->addWidget(use, 7, 1 + int(Index(party)));
     }
+    grid->setColumnStretch(0, 1);
     layout->addWidget(frame);
 
     auto* back = new QPushButton(QStringLiteral("&Return"), this);

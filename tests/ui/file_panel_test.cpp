@@ -185,6 +185,20 @@ private slots:
         QCOMPARE(panel.currentFolder(), QDir::homePath());
     }
 
+    void unwritableDataFolderIsReportedOnce() {
+        UiFixture f;
+        QTemporaryDir cases;
+        QVERIFY(QDir(cases.path()).mkdir(QStringLiteral("a")));
+        FilePanel& panel = ShownPanel(f, cases.path());
+        f.session().dataPath = cases.filePath(QStringLiteral("no-such-data-folder")).toStdString();
+        f.dialogs.shown.clear();
+        panel.SetFolder(cases.filePath(QStringLiteral("a")).toStdString());
+        panel.SetFolder(cases.path().toStdString());
+        QCOMPARE(f.dialogs.messages().size(), std::size_t(1));
+        QVERIFY(f.dialogs.messages()[0].find("qmk2004f.ini cannot be written") != std::string::npos);
+        QCOMPARE(panel.currentFolder(), cases.path());
+    }
+
     void losingActivationHidesThePanel() {
         UiFixture f;
         QTemporaryDir cases;

@@ -2,6 +2,8 @@
 // wage calculator and the IPERS helper, driven through their widgets. Each
 // change event is checked for exactly the passes it runs.
 #include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 
 #include "support/ui_fixture.h"
 #include "ui/additional_credits_window.h"
+#include "ui/file_panel.h"
 #include "ui/program_overrides_window.h"
 #include "ui/side_windows.h"
 #include "ui/wage_calculator_window.h"
@@ -325,6 +328,50 @@ private slots:
         QCOMPARE(CountsOf(f).passes, 1);
         QCOMPARE(CountsOf(f).refreshes, 1);
         QVERIFY(f.dialogs.unanswered.empty());
+    }
+
+    // Pictures of the windows for review: run with QM_SHOTS_DIR set to the
+    // folder that receives side-*.png.
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("QM_SHOTS_DIR");
+        if (folder.isEmpty()) QSKIP("QM_SHOTS_DIR not set");
+        QVERIFY(QDir().mkpath(folder));
+        UiFixture f;
+        f.session().caseRecord.parents[0].name = "Daniel Hartley";
+        f.session().caseRecord.parents[1].name = "Maria Hartley";
+        f.session().caseRecord.parents[0].wageIncome = "52000.00";
+        f.session().caseRecord.parents[1].wageIncome = "31000.00";
+        f.session().caseRecord.parents[1].filingStatus = "Joint";
+        f.session().caseRecord.overrides[0].ficaOverride = "3978.00";
+        f.app().context().recalculation.Pass();
+        f.mainWindow().show();
+
+        f.mainWindow().OpenProgramOverrides();
+        QVERIFY(ProgramOverridesOf(f.mainWindow()).grab().save(folder + "/side-program-overrides.png"));
+        f.mainWindow().OpenAdditionalCredits();
+        auto& credits = AdditionalCreditsOf(f.mainWindow());
+        credits.fields(Party::NC).schoolDistrict->setCurrentIndex(3);
+        QVERIFY(credits.grab().save(folder + "/side-additional-credits.png"));
+        f.mainWindow().OpenWageCalculator();
+        auto& wages = WageCalculatorOf(f.mainWindow());
+        using W = WageCalculatorWindow;
+        QTest::keyClicks(wages.entry(Party::NC, W::RegularHours), "40");
+        QTest::keyClicks(wages.entry(Party::NC, W::Wage), "12.50");
+        QTest::keyClicks(wages.entry(Party::NC, W::OvertimeHours), "5");
+        QTest::keyClicks(wages.entry(Party::NC, W::OvertimeWage), "18.75");
+        QVERIFY(wages.grab().save(folder + "/side-wage-calculator.png"));
+
+        QTemporaryDir cases;
+        for (const char* name : {"hartley.qmk", "okafor.qmk", "smith-2003.dat"}) {
+            QFile file(cases.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QDir(cases.path()).mkdir(QStringLiteral("Closed cases"));
+        f.mainWindow().findChild<QPushButton*>(QStringLiteral("clientFilesButton"))->click();
+        auto& panel = FilePanelOf(f.mainWindow());
+        panel.SetFolder(cases.path().toStdString());
+        panel.findChild<QWidget*>(QStringLiteral("fileList"))->show();
+        QVERIFY(f.mainWindow().grab().save(folder + "/side-file-panel.png"));
     }
 
     void everyInputHasAnAccessibleName() {
