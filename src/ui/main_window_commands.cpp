@@ -5,13 +5,15 @@
 
 #include <QCloseEvent>
 
+#include "ui/side_windows.h"
+
 namespace qm::ui {
 
 void MainWindow::onAbout() {}
 void MainWindow::onAffidavit() {}
 void MainWindow::onAnalysis() {}
 void MainWindow::onCalculator() {}
-void MainWindow::onClientFiles() {}
+void MainWindow::onClientFiles() { ShowFilePanelFor(*this); }
 void MainWindow::onClientInfo() {}
 void MainWindow::onFind() {}
 void MainWindow::onFormsPrint() {}
@@ -22,11 +24,11 @@ void MainWindow::onSplit() { SplitOnScreen(); }
 void MainWindow::onStartOver() { StartOverOnScreen(); }
 void MainWindow::onExit() { close(); }
 
-void MainWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+void MainWindow::closeEvent(QCloseEvent* event) { event->setAccepted(ConfirmExitFromMainScreen(*this)); }
 
-void MainWindow::OpenProgramOverrides() {}
-void MainWindow::OpenAdditionalCredits() {}
-void MainWindow::OpenWageCalculator() {}
-void MainWindow::OpenIpersCalculator(int) {}
+void MainWindow::OpenProgramOverrides() { OpenProgramOverridesFor(*this); }
+void MainWindow::OpenAdditionalCredits() { OpenAdditionalCreditsFor(*this); }
+void MainWindow::OpenWageCalculator() { OpenWageCalculatorFor(*this); }
+void MainWindow::OpenIpersCalculator(int party) { RunIpersCalculator(*this, party); }
 
 }  // namespace qm::ui
