@@ -2,13 +2,14 @@
 // window or runs its workflow; commands whose windows are not built yet do
 // nothing.
 #include "ui/main_window.h"
+#include "ui/affidavit/affidavit_window.h"
 
 #include <QCloseEvent>
 
 namespace qm::ui {
 
 void MainWindow::onAbout() {}
-void MainWindow::onAffidavit() {}
+void MainWindow::onAffidavit() { ShowAffidavitScreen(*this); }
 void MainWindow::onAnalysis() {}
 void MainWindow::onCalculator() {}
 void MainWindow::onClientFiles() {}
