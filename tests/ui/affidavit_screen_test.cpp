@@ -518,8 +518,12 @@ private slots:
 
         // Enter moves the focus to the section list.
         auto* description = Find<QLineEdit>(w, "assetDescription");
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        description->setFocus();
+        QVERIFY(description->hasFocus());
         QTest::keyClick(description, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget() == sections || !w->isActiveWindow(), true);
+        QVERIFY(sections->hasFocus());
 
         // Escape acts as RETURN.
         QTest::keyClick(description, Qt::Key_Escape);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
 #include "support/ui_fixture.h"
 #include "ui/affidavit/affidavit_window.h"
@@ -30,9 +31,14 @@ private slots:
         qm::setAssetLines(a, qm::AssetCategory::realEstate,
                           {qm::composeAssetLine("Home, 412 Elm St., Ames", "Joint", "148500.00", "96250.00"),
                            qm::composeAssetLine("Lake cabin", "Husband", "Unknown", "12000.00")});
-        qm::setExpenseLines(a, qm::ExpenseCategory::household,
-                            {qm::composeExpenseLine("House Payment or Rent", "950"),
-                             qm::composeExpenseLine("Electricity, Oil, Gas", "145.5")});
+        // The household list as stored after two suggested items were given amounts.
+        std::vector<std::string> household;
+        for (const std::string& item : qm::SuggestedExpenseItems(qm::ExpenseCategory::household)) {
+            const char* amount = item == "House Payment or Rent" ? "950" : item == "Electricity, Oil, Gas" ? "145.5" : "0";
+            household.push_back(qm::composeExpenseLine(item, amount));
+        }
+        qm::setExpenseLines(a, qm::ExpenseCategory::household, household);
+        a.expenseCategoryEdited[0] = true;
         qm::setInstallmentLines(a, {qm::composeInstallmentLine("Car loan - Ames Credit Union", "320.00", "9000.00"),
                                     qm::composeInstallmentLine("Visa", "75.00", "2350.00")});
         a.attorneyRetainerFee = {"1500", "2000"};

@@ -32,7 +32,7 @@ constexpr int kTopTwips = 0;
 constexpr int kWidthTwips = 9780;
 constexpr int kHeightTwips = 7230;
 // The section list narrows to make room for the list panels.
-constexpr int kWideListTwips = 3800;
+constexpr int kWideListTwips = 3400;
 constexpr int kNarrowListTwips = 1900;
 // The main screen's entries beyond this one belong to other screens.
 constexpr int kLastMainCalculationEntry = 9;

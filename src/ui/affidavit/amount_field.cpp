@@ -27,6 +27,8 @@ AmountField::AmountField(const AmountFieldRules& rules, const QString& accessibl
     : QLineEdit(parent), rules_(rules) {
     setAccessibleName(accessibleName);
     setMaxLength(static_cast<int>(rules.maxLength));
+    // Wide enough for the longest amount, no wider.
+    setMaximumWidth(fontMetrics().horizontalAdvance(QString(static_cast<int>(rules.maxLength) + 3, QLatin1Char('0'))));
     setValidator(new AmountValidator(this));
     connect(this, &QLineEdit::textEdited, this, &AmountField::amountEdited);
 }

@@ -19,6 +19,7 @@ QLabel* PanelTitle(const QString& text, QWidget* parent) {
     font.setPointSizeF(font.pointSizeF() * 1.2);
     title->setFont(font);
     title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
     return title;
 }
 
