@@ -2,6 +2,7 @@
 // window or runs its workflow; commands whose windows are not built yet do
 // nothing.
 #include "ui/main_window.h"
+#include "ui/affidavit/affidavit_window.h"
 
 #include <QCloseEvent>
 
@@ -10,7 +11,7 @@
 namespace qm::ui {
 
 void MainWindow::onAbout() {}
-void MainWindow::onAffidavit() {}
+void MainWindow::onAffidavit() { ShowAffidavitScreen(*this); }
 void MainWindow::onAnalysis() {}
 void MainWindow::onCalculator() {}
 void MainWindow::onClientFiles() { ShowFilePanelFor(*this); }
