@@ -2,6 +2,7 @@
 // window or runs its workflow; commands whose windows are not built yet do
 // nothing.
 #include "ui/main_window.h"
+#include "ui/forms_info/forms_information_window.h"
 
 #include <QCloseEvent>
 
@@ -12,7 +13,7 @@ void MainWindow::onAffidavit() {}
 void MainWindow::onAnalysis() {}
 void MainWindow::onCalculator() {}
 void MainWindow::onClientFiles() {}
-void MainWindow::onClientInfo() {}
+void MainWindow::onClientInfo() { OpenFormsInformation(*this); }
 void MainWindow::onFind() {}
 void MainWindow::onFormsPrint() {}
 void MainWindow::onGuidelines() {}
