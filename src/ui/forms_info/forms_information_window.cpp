@@ -159,22 +159,22 @@ void FormsInformationWindow::BuildPanel(FormsPanel panel) {
 
 void FormsInformationWindow::BuildLabels() {
     int number = 0;
-    for (const PanelLabel& spec : layout_.labels) {
-        auto* label = new QLabel(Q(spec.text), panel_);
+    for (const PanelLabel& control : layout_.labels) {
+        auto* label = new QLabel(Q(control.text), panel_);
         label->setObjectName(ObjectName("Label", ++number));
-        label->setGeometry(TwipsRect(spec.x - kPanelLeftTwips, spec.y, spec.width, spec.height, this));
-        Qt::Alignment align = spec.align == LabelAlign::Right  ? Qt::AlignRight
-                              : spec.align == LabelAlign::Left ? Qt::AlignLeft
+        label->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width, control.height, this));
+        Qt::Alignment align = control.align == LabelAlign::Right  ? Qt::AlignRight
+                              : control.align == LabelAlign::Left ? Qt::AlignLeft
                                                                : Qt::AlignHCenter;
-        const bool block = spec.height > kFieldHeight;
+        const bool block = control.height > kFieldHeight;
         label->setAlignment(align | (block ? Qt::AlignTop : Qt::AlignVCenter));
-        label->setWordWrap(spec.wraps);
+        label->setWordWrap(control.wraps);
         QFont font = label->font();
-        font.setBold(spec.bold);
-        if (spec.pointSize > 0) font.setPointSize(spec.pointSize);
+        font.setBold(control.bold);
+        if (control.pointSize > 0) font.setPointSize(control.pointSize);
         label->setFont(font);
-        if (!spec.wraps && !block) FitToWidth(label, label->width());
-        if (spec.heading) {
+        if (!control.wraps && !block) FitToWidth(label, label->width());
+        if (control.heading) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, kHeadingColour);
             label->setPalette(palette);
@@ -184,40 +184,40 @@ void FormsInformationWindow::BuildLabels() {
 
 void FormsInformationWindow::BuildTextFields() {
     FormsInfo& forms = context_.session.caseRecord.forms;
-    for (const PanelTextField& spec : layout_.textFields) {
+    for (const PanelTextField& control : layout_.textFields) {
         QWidget* field = nullptr;
-        if (spec.multiLine) {
+        if (control.multiLine) {
             auto* notes = new QPlainTextEdit(panel_);
-            notes->setObjectName(ObjectName("Notes", spec.number));
-            notes->setPlainText(Q(ShownValue(spec, forms)));
+            notes->setObjectName(ObjectName("Notes", control.number));
+            notes->setPlainText(Q(ShownValue(control, forms)));
             notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap
             notes->setTabChangesFocus(true);  // Tab leaves the notes, Enter breaks the line
             field = notes;
         } else {
             auto* line = new QLineEdit(panel_);
-            line->setObjectName(ObjectName("Text", spec.number));
-            line->setText(Q(ShownValue(spec, forms)));
+            line->setObjectName(ObjectName("Text", control.number));
+            line->setText(Q(ShownValue(control, forms)));
             line->setCursorPosition(0);
-            if (spec.maxLength > 0) line->setMaxLength(spec.maxLength);
-            if (spec.dateEntry) InstallDateEntryRules(line);
+            if (control.maxLength > 0) line->setMaxLength(control.maxLength);
+            if (control.dateEntry) InstallDateEntryRules(line);
             field = line;
         }
-        field->setAccessibleName(Q(spec.accessibleName));
-        SetBase(field, spec.mailing ? kMailingColour : QColor(Qt::white));
-        field->setGeometry(TwipsRect(spec.x - kPanelLeftTwips, spec.y, spec.width, spec.height, this));
+        field->setAccessibleName(Q(control.accessibleName));
+        SetBase(field, control.mailing ? kMailingColour : QColor(Qt::white));
+        field->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width, control.height, this));
         field->installEventFilter(this);
-        boundFields_[field] = &spec;
+        boundFields_[field] = &control;
     }
 }
 
 void FormsInformationWindow::BuildDropDowns() {
-    for (const PanelDropDown& spec : layout_.dropDowns) {
+    for (const PanelDropDown& control : layout_.dropDowns) {
         auto* box = new QComboBox(panel_);
-        box->setObjectName(ObjectName("DropDown", spec.number));
-        box->setAccessibleName(Q(spec.accessibleName));
-        for (const std::string& item : spec.items) box->addItem(Q(item));
-        box->setGeometry(TwipsRect(spec.x - kPanelLeftTwips, spec.y, spec.width, kFieldHeight + 30, this));
+        box->setObjectName(ObjectName("DropDown", control.number));
+        box->setAccessibleName(Q(control.accessibleName));
+        for (const std::string& item : control.items) box->addItem(Q(item));
+        box->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width, kFieldHeight + 30, this));
         if (shownPanel_ == FormsPanel::Roles) {
             box->installEventFilter(this);
             // Choosing a role gives the focus back to the section list, which
@@ -229,40 +229,40 @@ void FormsInformationWindow::BuildDropDowns() {
 
 void FormsInformationWindow::BuildCheckBoxes() {
     FormsInfo& forms = context_.session.caseRecord.forms;
-    for (const PanelCheckBox& spec : layout_.checkBoxes) {
+    for (const PanelCheckBox& control : layout_.checkBoxes) {
         auto* box = new QCheckBox(panel_);
-        box->setObjectName(ObjectName("Check", spec.number));
-        box->setAccessibleName(Q(spec.accessibleName));
-        box->setChecked(spec.flag(forms) == 1);
-        box->setGeometry(TwipsRect(spec.x - kPanelLeftTwips, spec.y, spec.width + 60, kFieldHeight, this));
-        connect(box, &QCheckBox::clicked, this, [this, &spec, number = spec.number](bool checked) {
+        box->setObjectName(ObjectName("Check", control.number));
+        box->setAccessibleName(Q(control.accessibleName));
+        box->setChecked(control.flag(forms) == 1);
+        box->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width + 60, kFieldHeight, this));
+        connect(box, &QCheckBox::clicked, this, [this, &control, number = control.number](bool checked) {
             lastFieldNumber_ = number;
-            spec.flag(context_.session.caseRecord.forms) = checked ? 1 : 0;
+            control.flag(context_.session.caseRecord.forms) = checked ? 1 : 0;
         });
     }
 }
 
 void FormsInformationWindow::BuildButtons() {
-    for (const PanelButton& spec : layout_.buttons) {
-        auto* button = new QPushButton(Q(spec.caption), panel_);
-        button->setObjectName(ObjectName("Button", spec.number));
-        button->setAccessibleName(Q(spec.caption));
-        button->setGeometry(TwipsRect(spec.x - kPanelLeftTwips, spec.y, spec.width, kButtonHeight, this));
-        connect(button, &QPushButton::clicked, this, [this, command = spec.command] { RunCommand(command); });
+    for (const PanelButton& control : layout_.buttons) {
+        auto* button = new QPushButton(Q(control.caption), panel_);
+        button->setObjectName(ObjectName("Button", control.number));
+        button->setAccessibleName(Q(control.caption));
+        button->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width, kButtonHeight, this));
+        connect(button, &QPushButton::clicked, this, [this, command = control.command] { RunCommand(command); });
     }
 }
 
 void FormsInformationWindow::BuildListBoxes() {
-    for (const PanelListBox& spec : layout_.listBoxes) {
+    for (const PanelListBox& control : layout_.listBoxes) {
         auto* list = new QListWidget(panel_);
-        list->setObjectName(ObjectName("List", spec.number));
-        list->setAccessibleName(Q(spec.accessibleName));
+        list->setObjectName(ObjectName("List", control.number));
+        list->setAccessibleName(Q(control.accessibleName));
         QFont courier(QStringLiteral("Courier New"));
         courier.setStyleHint(QFont::TypeWriter);
         courier.setPointSizeF(8.25);
         list->setFont(courier);
         SetBase(list, Qt::white);
-        list->setGeometry(TwipsRect(spec.x - kPanelLeftTwips, spec.y, spec.width, spec.height, this));
+        list->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width, control.height, this));
     }
 }
 
@@ -302,19 +302,19 @@ bool FormsInformationWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormsInformationWindow::WriteBack(QWidget* field) {
     const auto found = boundFields_.find(field);
     if (found == boundFields_.end()) return;
-    const PanelTextField& spec = *found->second;
-    lastFieldNumber_ = spec.number;
+    const PanelTextField& control = *found->second;
+    lastFieldNumber_ = control.number;
     FormsInfo& forms = context_.session.caseRecord.forms;
     if (auto* line = qobject_cast<QLineEdit*>(field)) {
-        WriteFieldValue(spec, forms, TextOf(line->text()));
+        WriteFieldValue(control, forms, TextOf(line->text()));
     } else if (auto* notes = qobject_cast<QPlainTextEdit*>(field)) {
         // Notes read from a file keep their own line ends until edited here.
-        if (notes->document()->isModified()) WriteFieldValue(spec, forms, TextOf(notes->toPlainText()));
+        if (notes->document()->isModified()) WriteFieldValue(control, forms, TextOf(notes->toPlainText()));
     }
 }
 
 void FormsInformationWindow::WriteEveryField() {
-    for (const auto& [field, spec] : boundFields_) WriteBack(field);
+    for (const auto& [field, control] : boundFields_) WriteBack(field);
     if (shownPanel_ == FormsPanel::Roles && panel_->isAncestorOf(QApplication::focusWidget())) {
         if (auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget())) {
             RolesDropDownLeft(box->objectName().mid(13).toInt());
@@ -384,8 +384,8 @@ void FormsInformationWindow::OpenLawyerList() {
 
 void FormsInformationWindow::ShowFieldsFromCase() {
     FormsInfo& forms = context_.session.caseRecord.forms;
-    for (const auto& [field, spec] : boundFields_) {
-        if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(Q(ShownValue(*spec, forms)));
+    for (const auto& [field, control] : boundFields_) {
+        if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(Q(ShownValue(*control, forms)));
     }
 }
 
