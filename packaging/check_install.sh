@@ -15,7 +15,7 @@ for f in bin/quillmark bin/quillmark-cli \
          share/icons/hicolor/scalable/apps/com.brackwell.Quillmark.svg \
          share/metainfo/com.brackwell.Quillmark.metainfo.xml \
          share/mime/packages/quillmark-client-file.xml \
-         share/quillmark/data/qmknoc1. share/quillmark/data/qmk7#1.txt; do
+         share/quillmark/qmknoc1. share/quillmark/qmk7#1.txt share/quillmark/manual.rtf; do
     [[ -e "$prefix/$f" ]] || { echo "not installed: $f" >&2; exit 1; }
 done
 

@@ -16,13 +16,13 @@ bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-AmountFieldRules AssetValueRules() { return {11, kAssetColumn, true, true}; }
-AmountFieldRules ExpenseAmountRules() { return {10, kExpenseAmountReadWidth, false, true}; }
-AmountFieldRules InstallmentAmountRules() { return {10, kInstallmentColumn, false, true}; }
-AmountFieldRules RetainerFeeRules() { return {10, 0, false, false}; }
-AmountFieldRules PlainAmountRules() { return {10, 10, false, true}; }
+AffidavitAmountRules AssetValueRules() { return {11, kAssetColumn, true, true}; }
+AffidavitAmountRules ExpenseAmountRules() { return {10, kExpenseAmountReadWidth, false, true}; }
+AffidavitAmountRules InstallmentAmountRules() { return {10, kInstallmentColumn, false, true}; }
+AffidavitAmountRules RetainerFeeRules() { return {10, 0, false, false}; }
+AffidavitAmountRules PlainAmountRules() { return {10, 10, false, true}; }
 
-AmountKey AmountKeyFor(std::string_view current, char32_t typed, const AmountFieldRules& rules) {
+AmountKey AmountKeyFor(std::string_view current, char32_t typed, const AffidavitAmountRules& rules) {
     if (typed == 'u' && rules.unknownAllowed) return AmountKey::setUnknown;
     if (IsDigit(typed)) return AmountKey::accept;
     if (typed == '.') {
@@ -33,7 +33,7 @@ AmountKey AmountKeyFor(std::string_view current, char32_t typed, const AmountFie
     return AmountKey::refuse;
 }
 
-bool IsAmountFieldText(std::string_view text, const AmountFieldRules& rules) {
+bool IsAmountFieldText(std::string_view text, const AffidavitAmountRules& rules) {
     if (text.empty()) return true;
     if (rules.unknownAllowed && text == kUnknownValue) return true;
     if (text.size() > rules.maxLength) return false;
@@ -44,7 +44,7 @@ bool IsAmountFieldText(std::string_view text, const AmountFieldRules& rules) {
     return rules.columnWidth == 0 || FormatText(text, Mask::Plain).size() <= rules.columnWidth;
 }
 
-std::string AmountTextWhenLeft(std::string_view text, const AmountFieldRules& rules) {
+std::string AmountTextWhenLeft(std::string_view text, const AffidavitAmountRules& rules) {
     if (!rules.formatWhenLeft) return std::string(text);
     return FormatText(text, Mask::Plain);
 }

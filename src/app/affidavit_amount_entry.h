@@ -12,7 +12,7 @@ namespace qm {
 
 inline constexpr const char* kUnknownValue = "Unknown";
 
-struct AmountFieldRules {
+struct AffidavitAmountRules {
     std::size_t maxLength = 10;
     // The widest text the field may read as once formatted "###0.00"; 0 for
     // fields that go into no column (retainer fees, deductions, requests).
@@ -24,11 +24,11 @@ struct AmountFieldRules {
 };
 
 // The rules of each kind of amount field.
-AmountFieldRules AssetValueRules();         // 11 characters, column of 11
-AmountFieldRules ExpenseAmountRules();      // 10 characters, read from the line's last 10
-AmountFieldRules InstallmentAmountRules();  // 10 characters, column of 10
-AmountFieldRules RetainerFeeRules();        // 10 characters, not formatted
-AmountFieldRules PlainAmountRules();        // 10 characters, also once formatted (deductions, requests)
+AffidavitAmountRules AssetValueRules();         // 11 characters, column of 11
+AffidavitAmountRules ExpenseAmountRules();      // 10 characters, read from the line's last 10
+AffidavitAmountRules InstallmentAmountRules();  // 10 characters, column of 10
+AffidavitAmountRules RetainerFeeRules();        // 10 characters, not formatted
+AffidavitAmountRules PlainAmountRules();        // 10 characters, also once formatted (deductions, requests)
 
 enum class AmountKey {
     accept,      // the character is typed
@@ -39,15 +39,15 @@ enum class AmountKey {
 // What a typed character does to a field holding `current`: digits and one
 // decimal point are taken, "u" gives "Unknown" where allowed, all else is
 // refused (editing keys never reach this rule).
-AmountKey AmountKeyFor(std::string_view current, char32_t typed, const AmountFieldRules& rules);
+AmountKey AmountKeyFor(std::string_view current, char32_t typed, const AffidavitAmountRules& rules);
 
 // Whether a field may hold `text`: empty, digits with at most one decimal
 // point, or "Unknown" where allowed; within the length and, formatted, the
 // column.
-bool IsAmountFieldText(std::string_view text, const AmountFieldRules& rules);
+bool IsAmountFieldText(std::string_view text, const AffidavitAmountRules& rules);
 
 // The text after leaving the field: "###0.00" for a number, any other text
 // (empty, "Unknown") unchanged.
-std::string AmountTextWhenLeft(std::string_view text, const AmountFieldRules& rules);
+std::string AmountTextWhenLeft(std::string_view text, const AffidavitAmountRules& rules);
 
 }  // namespace qm

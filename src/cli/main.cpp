@@ -1,15 +1,18 @@
 // quillmark-cli: the core of the program for scripts and the terminal.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/batch_commands.h"
 #include "cli/case_arguments.h"
 #include "cli/cli_commands.h"
+#include "cli/pdf_command.h"
 
 namespace {
 
@@ -24,7 +27,17 @@ int Usage(const QCommandLineParser& parser, const char* problem = nullptr) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Drawing a PDF needs fonts and page layout, hence a GUI application, on
+    // the offscreen platform: a script has no display. Everything else runs
+    // on the lighter core application.
+    std::unique_ptr<QCoreApplication> application;
+    if (WantsPdf(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName("quillmark-cli");
     QCoreApplication::setApplicationVersion("2004");
 
@@ -38,6 +51,7 @@ int main(int argc, char* argv[]) {
         "  convert IN OUT               read any client file layout, write the current one\n"
         "  document KIND FILE           produce a document: form1, form2, cover, affidavit, analysis\n"
         "  document KIND FILE|DIR... --out-dir DIR   one document per client file into DIR\n"
+        "  document KIND FILE --pdf OUT the document as PDF, drawn by the program's own viewer\n"
         "  missing FILE                 print the missing-information report");
     parser.addHelpOption();
     parser.addVersionOption();
@@ -49,8 +63,9 @@ int main(int argc, char* argv[]) {
         "password-stdin", "Read the password of a protected file from the first line of standard input.");
     const QCommandLineOption outDirOption(
         "out-dir", "document: write one document per client file into this folder.", "DIR");
+    const QCommandLineOption pdfOption("pdf", "document: write the document as PDF here.", "OUT");
     const QCommandLineOption forceOption("force", "new, convert: replace an existing output file.");
-    parser.addOptions({dataOption, jsonOption, outOption, outDirOption, stdinPasswordOption, forceOption});
+    parser.addOptions({dataOption, jsonOption, outOption, outDirOption, pdfOption, stdinPasswordOption, forceOption});
     parser.addPositionalArgument("command", "calc, new, convert, document or missing.");
     parser.process(app);
 
@@ -84,11 +99,18 @@ int main(int argc, char* argv[]) {
     if (command == "document" && args.size() >= 3) {
         const std::vector<std::string> files = cases(2);
         if (parser.isSet(outDirOption)) {
-            if (parser.isSet(outOption)) return Usage(parser, "document: give either -o or --out-dir");
+            if (parser.isSet(outOption) || parser.isSet(pdfOption)) {
+                return Usage(parser, "document: --out-dir goes with neither -o nor --pdf");
+            }
             return RunDocumentBatch(options, arg(1), ExpandCaseArguments(files),
                                     parser.value(outDirOption).toStdString(), std::cout, std::cerr);
         }
         if (IsBatch(files)) return Usage(parser, "document: several files or a folder need --out-dir DIR");
+        if (parser.isSet(pdfOption)) {
+            if (parser.isSet(outOption)) return Usage(parser, "document: give either -o or --pdf");
+            return RunDocumentPdf(options, arg(1), files.front(), parser.value(pdfOption).toStdString(),
+                                  std::cout, std::cerr);
+        }
         return RunDocument(options, arg(1), files.front(), parser.value(outOption).toStdString(), std::cout,
                            std::cerr);
     }

@@ -21,7 +21,7 @@ TEST(AffidavitAmountEntry, KeysTheFieldsTake) {
                           Case{"", 'u', false, AmountKey::refuse}, Case{"", 'u', true, AmountKey::setUnknown},
                           Case{"", 'U', true, AmountKey::refuse}, Case{"", '-', true, AmountKey::refuse},
                           Case{"", ',', true, AmountKey::refuse}, Case{"Unknown", '.', true, AmountKey::accept}}) {
-        AmountFieldRules rules = InstallmentAmountRules();
+        AffidavitAmountRules rules = InstallmentAmountRules();
         rules.unknownAllowed = c.unknownAllowed;
         EXPECT_EQ(AmountKeyFor(c.current, c.typed, rules), c.expected) << c.current << " + " << char(c.typed);
     }
@@ -29,7 +29,7 @@ TEST(AffidavitAmountEntry, KeysTheFieldsTake) {
 
 TEST(AffidavitAmountEntry, AFieldHoldsNoMoreThanItsColumnTakesOnceFormatted) {
     struct Case {
-        AmountFieldRules rules;
+        AffidavitAmountRules rules;
         const char* text;
         bool held;
     };

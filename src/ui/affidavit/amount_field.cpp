@@ -23,7 +23,7 @@ private:
 
 }  // namespace
 
-AmountField::AmountField(const AmountFieldRules& rules, const QString& accessibleName, QWidget* parent)
+AmountField::AmountField(const AffidavitAmountRules& rules, const QString& accessibleName, QWidget* parent)
     : QLineEdit(parent), rules_(rules) {
     setAccessibleName(accessibleName);
     setMaxLength(static_cast<int>(rules.maxLength));

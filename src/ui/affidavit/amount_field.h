@@ -12,9 +12,9 @@ namespace qm::ui {
 class AmountField : public QLineEdit {
     Q_OBJECT
 public:
-    AmountField(const AmountFieldRules& rules, const QString& accessibleName, QWidget* parent = nullptr);
+    AmountField(const AffidavitAmountRules& rules, const QString& accessibleName, QWidget* parent = nullptr);
 
-    const AmountFieldRules& rules() const { return rules_; }
+    const AffidavitAmountRules& rules() const { return rules_; }
 
 signals:
     // The user changed the text, by typing or by leaving the field.
@@ -27,7 +27,7 @@ protected:
 private:
     void SetByUser(const QString& text);
 
-    AmountFieldRules rules_;
+    AffidavitAmountRules rules_;
 };
 
 }  // namespace qm::ui

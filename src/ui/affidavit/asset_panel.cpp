@@ -38,7 +38,7 @@ AssetPanel::AssetPanel(AppContext& context, QWidget* parent)
     entry->addWidget(Caption(QStringLiteral("Encumbrance"), this), 0, 3);
     description_ = TextField(QStringLiteral("Description"), 30, this);
     description_->setObjectName(QStringLiteral("assetDescription"));
-    ownership_ = ChoiceField(OwnershipChoices(), QStringLiteral("Ownership"), false, this);
+    ownership_ = ChoiceBox(OwnershipChoices(), QStringLiteral("Ownership"), false, this);
     ownership_->setObjectName(QStringLiteral("assetOwnership"));
     marketValue_ = new AmountField(AssetValueRules(), QStringLiteral("Market Value"), this);
     marketValue_->setObjectName(QStringLiteral("assetMarketValue"));

@@ -32,7 +32,7 @@ QLineEdit* TextField(const QString& accessibleName, int maxLength, QWidget* pare
     return field;
 }
 
-QComboBox* ChoiceField(const std::vector<std::string>& choices, const QString& accessibleName, bool editable,
+QComboBox* ChoiceBox(const std::vector<std::string>& choices, const QString& accessibleName, bool editable,
                        QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setAccessibleName(accessibleName);

@@ -23,7 +23,7 @@ QLabel* Caption(const QString& text, QWidget* parent);
 // A free text field; its accessible name is its label.
 QLineEdit* TextField(const QString& accessibleName, int maxLength, QWidget* parent);
 // A choice list; `editable` lets any text be typed as well.
-QComboBox* ChoiceField(const std::vector<std::string>& choices, const QString& accessibleName, bool editable,
+QComboBox* ChoiceBox(const std::vector<std::string>& choices, const QString& accessibleName, bool editable,
                        QWidget* parent);
 QPushButton* Command(const QString& caption, const char* objectName, QWidget* parent);
 // A list of fixed-column lines, shown in a fixed-width font so the columns line up.

@@ -31,7 +31,7 @@ ResidentialPanel::ResidentialPanel(AppContext& context, QWidget* parent) : QWidg
     AffidavitRecord& affidavit = context_.session.caseRecord.affidavit;
 
     auto* question1 = Caption(QString::fromLatin1(kSharedDwelling), this);
-    sharedDwelling_ = ChoiceField(SharedDwellingChoices(), Spoken(kSharedDwelling), false, this);
+    sharedDwelling_ = ChoiceBox(SharedDwellingChoices(), Spoken(kSharedDwelling), false, this);
     sharedDwelling_->setObjectName(QStringLiteral("spousesShareDwelling"));
     auto* question2 = Caption(Spoken(kPhysicalCare), this);
     question2->setWordWrap(true);
@@ -39,7 +39,7 @@ ResidentialPanel::ResidentialPanel(AppContext& context, QWidget* parent) : QWidg
     physicalCare_->setObjectName(QStringLiteral("childrenPhysicalCare"));
     auto* question3 = Caption(Spoken(kResidence), this);
     question3->setWordWrap(true);
-    residence_ = ChoiceField(ChildrenResidenceChoices(), Spoken(kResidence), false, this);
+    residence_ = ChoiceBox(ChildrenResidenceChoices(), Spoken(kResidence), false, this);
     residence_->setObjectName(QStringLiteral("childrenResidence"));
 
     rows->addWidget(question1);

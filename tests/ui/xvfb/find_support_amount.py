@@ -23,13 +23,32 @@ def walk(node, depth=0):
         yield from walk(child, depth + 1)
 
 
-def find_amounts():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is None or "quillmark" not in (app.name or "").lower():
-            continue
-        return [n.name for n in walk(app) if n.name and AMOUNT.match(n.name)]
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and "quillmark" in (app.name or "").lower():
+            return app
     return None
+
+
+def answer_messages(app):
+    """Presses OK on any message box in the way (the start-up notice), as a
+    screen reader user would."""
+    for node in walk(app):
+        try:
+            if node.getRoleName() in ("dialog", "alert"):
+                for button in walk(node):
+                    if button.getRoleName() == "push button" and button.name in ("OK", "&OK"):
+                        button.queryAction().doAction(0)
+        except Exception:
+            continue
+
+
+def find_amounts():
+    app = program()
+    if app is None:
+        return None
+    answer_messages(app)
+    return [n.name for n in walk(app) if n.name and AMOUNT.match(n.name)]
 
 
 def main():

@@ -1,0 +1,131 @@
+// The main screen's two speeds a user feels: from a changed amount to the
+// new support on screen, and from program start to the main screen shown.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "case/dialogs.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// Every question takes its default answer; nothing waits for a person.
+class DefaultAnswers : public qm::Dialogs {
+public:
+    void ShowMessage(const std::string&, const std::string&, qm::MessageIcon) override {}
+    bool AskYesNo(const std::string&, const std::string&, bool defaultYes, qm::MessageIcon) override {
+        return defaultYes;
+    }
+    bool AskOkCancel(const std::string&, const std::string&) override { return true; }
+    std::string AskText(const std::string&, const std::string&, const std::string& proposed) override {
+        return proposed;
+    }
+    std::string AskPassword(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&,
+                                                const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                                const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+// A private copy of the shipped data folder, as a user's own would be.
+struct DataCopy {
+    DataCopy() {
+        for (const QFileInfo& entry : QDir(QStringLiteral(QM_BENCH_DATA_DIR)).entryInfoList(QDir::Files)) {
+            QFile::copy(entry.filePath(), QDir(folder.path()).filePath(entry.fileName()));
+        }
+    }
+    QTemporaryDir folder;
+    QTemporaryDir config;
+};
+
+std::unique_ptr<qm::ui::Application> StartProgram(const DataCopy& data, qm::Dialogs& dialogs) {
+    qm::ui::ApplicationOptions options;
+    options.dataPath = data.folder.path().toStdString();
+    options.configFolder = data.config.path().toStdString();
+    options.dialogs = &dialogs;
+    return std::make_unique<qm::ui::Application>(options);
+}
+
+QLineEdit* FieldNamed(QWidget& window, const QString& name) {
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        if (field->accessibleName() == name) return field;
+    }
+    return nullptr;
+}
+
+void BM_EditToSupportDisplay(benchmark::State& state) {
+    DataCopy data;
+    DefaultAnswers dialogs;
+    auto program = StartProgram(data, dialogs);
+    qm::ui::MainWindow& window = program->mainWindow();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the main screen was not shown");
+        return;
+    }
+    window.ShowSection(2);  // "- Income"
+    QLineEdit* wage = FieldNamed(window, QStringLiteral("Wage Income noncustodial"));
+    auto* periods = window.findChild<QListWidget*>(QStringLiteral("periodList"));
+    auto* support = window.findChild<QLabel*>(QStringLiteral("supportAmount"));
+    if (!wage || !periods || !support) {
+        state.SkipWithError("the main screen's fields were not found");
+        return;
+    }
+    int amount = 30000;
+    for (auto _ : state) {
+        // Type a new yearly wage, leave the field, answer "Yearly".
+        wage->setFocus(Qt::TabFocusReason);
+        wage->selectAll();
+        QTest::keyClicks(wage, QString::number(++amount % 2 ? 30000 : 31000));
+        QTest::keyClick(wage, Qt::Key_Tab);
+        QTest::keyClick(periods, Qt::Key_Return);
+        benchmark::DoNotOptimize(support->text());
+    }
+    if (program->context().recalculation.passCount() < static_cast<int>(state.iterations())) {
+        state.SkipWithError("an edit did not recalculate");
+    }
+}
+BENCHMARK(BM_EditToSupportDisplay)->Unit(benchmark::kMillisecond);
+
+void BM_StartToMainScreenShown(benchmark::State& state) {
+    DataCopy data;
+    DefaultAnswers dialogs;
+    for (auto _ : state) {
+        auto program = StartProgram(data, dialogs);
+        program->mainWindow().show();
+        if (!QTest::qWaitForWindowExposed(&program->mainWindow())) {
+            state.SkipWithError("the main screen was not shown");
+            return;
+        }
+        state.PauseTiming();
+        program.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToMainScreenShown)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

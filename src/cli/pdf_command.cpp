@@ -1,0 +1,53 @@
+#include "cli/pdf_command.h"
+
+#include <QString>
+
+#include <cstring>
+#include <optional>
+#include <ostream>
+
+#include "cli/case_opening.h"
+#include "cli/document_kinds.h"
+#include "cli/terminal_dialogs.h"
+#include "documents/document_delivery.h"
+#include "documents/document_preparation.h"
+#include "rtf/rtf_pages.h"
+
+namespace qm::cli {
+
+bool WantsPdf(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pdf") == 0 || std::strncmp(argv[i], "--pdf=", 6) == 0) return true;
+    }
+    return false;
+}
+
+int RunDocumentPdf(const CommonOptions& options, const std::string& kind, const std::string& file,
+                   const std::string& pdfFile, std::ostream& out, std::ostream& err) {
+    const std::optional<DocumentKind> documentKind = DocumentKindNamed(kind);
+    if (!documentKind) {
+        err << "quillmark-cli: unknown document kind '" << kind << "' (" << kDocumentKindNames << ")\n";
+        return exit_code::kUsage;
+    }
+    Session session;
+    session.dataPath = options.dataPath;
+    TerminalDialogs dialogs(options.passwordFromStdin);
+    if (const int status = OpenCase(session, dialogs, file, err); status != exit_code::kOk) return status;
+
+    const PreparedDocument prepared = PrepareDocument(*documentKind, session, dialogs);
+    if (!prepared.composed) {
+        err << "quillmark-cli: the document could not be produced\n";
+        return exit_code::kCannotWrite;
+    }
+    // The bytes a word processor would read, drawn straight into the PDF;
+    // nothing passes through the data folder.
+    QString error;
+    if (!ExportRtfToPdf(DocumentFileBytes(prepared.text), QString::fromStdString(pdfFile), &error)) {
+        err << "quillmark-cli: " << pdfFile << ": " << error.toStdString() << '\n';
+        return exit_code::kCannotWrite;
+    }
+    out << pdfFile << '\n';
+    return exit_code::kOk;
+}
+
+}  // namespace qm::cli
