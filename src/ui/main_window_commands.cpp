@@ -5,17 +5,19 @@
 
 #include <QCloseEvent>
 
+#include "ui/documents/documents_desk.h"
+
 namespace qm::ui {
 
 void MainWindow::onAbout() {}
 void MainWindow::onAffidavit() {}
-void MainWindow::onAnalysis() {}
-void MainWindow::onCalculator() {}
+void MainWindow::onAnalysis() { DocumentsDeskOf(*this).Analysis(); }
+void MainWindow::onCalculator() { DocumentsDeskOf(*this).ShowCalculatorsList(); }
 void MainWindow::onClientFiles() {}
 void MainWindow::onClientInfo() {}
 void MainWindow::onFind() {}
-void MainWindow::onFormsPrint() {}
-void MainWindow::onGuidelines() {}
+void MainWindow::onFormsPrint() { DocumentsDeskOf(*this).FormsPrint(); }
+void MainWindow::onGuidelines() { DocumentsDeskOf(*this).Guidelines(); }
 void MainWindow::onHelp() {}
 void MainWindow::onReverse() {}
 void MainWindow::onSplit() {}
