@@ -13,6 +13,7 @@ packages=(
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi  # the window under a real X server, read by a screen reader
   desktop-file-utils appstream shared-mime-info          # desktop integration checks
   fonts-dejavu-core fonts-liberation                     # the fonts the documents and windows are drawn with
+  poppler-utils                             # compares the viewer's PDFs with the word processor's
 )
 
 missing=()

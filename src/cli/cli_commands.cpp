@@ -1,9 +1,8 @@
 #include "cli/cli_commands.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include <QJsonDocument>
@@ -12,72 +11,19 @@
 #include "case/number_masks.h"
 #include "case/reset_case.h"
 #include "cli/capturing_viewer.h"
+#include "cli/case_opening.h"
+#include "cli/document_kinds.h"
 #include "cli/results_json.h"
 #include "cli/terminal_dialogs.h"
-#include "documents/analysis_document.h"
-#include "documents/cover_page.h"
-#include "documents/financial_affidavit.h"
+#include "documents/document_preparation.h"
 #include "documents/missing_information.h"
-#include "documents/worksheet_form1.h"
-#include "documents/worksheet_form2.h"
-#include "files/client_file_open.h"
 #include "files/client_file_save.h"
+#include "files/safe_file_replace.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string DescribeOpenFailure(const OpenOutcome& outcome, const std::string& dataPath) {
-    switch (outcome.status) {
-        case OpenStatus::NotFound: return "no such file";
-        case OpenStatus::DosFile: return "a file of the DOS program, which this version no longer reads";
-        case OpenStatus::UnknownMarker:
-            return "not a client file (its first line is none of the markers WQMK00 to WQMK04 and WQMK99)";
-        case OpenStatus::WrongPassword: return "wrong password";
-        case OpenStatus::Damaged: {
-            std::string text = "damaged file";
-            for (const ReadFailure& failure : outcome.failures) {
-                text += "; " + std::string(DescribeReadError(failure.error));
-                if (failure.line > 0) text += " at line " + std::to_string(failure.line);
-            }
-            (void)dataPath;
-            return text;
-        }
-        case OpenStatus::Cancelled: return "not opened";
-        case OpenStatus::Opened: break;
-    }
-    return {};
-}
-
-const PassOutcome* FailedPass(const OpenOutcome& outcome) {
-    if (outcome.pass.dataRecoveryNeeded || !outcome.pass.completed) return &outcome.pass;
-    if (outcome.splitRefresh.dataRecoveryNeeded || !outcome.splitRefresh.completed) {
-        return &outcome.splitRefresh;
-    }
-    return nullptr;
-}
-
-// Opens `file` as the program does; on failure reports it and returns the
-// exit status, else kOk.
-int OpenCase(Session& session, TerminalDialogs& dialogs, const std::string& file, std::ostream& err,
-             bool requireTables = true) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        err << "quillmark-cli: " << file << ": no such file\n";
-        return exit_code::kCannotOpen;
-    }
-    const OpenOutcome outcome = OpenClientFileAt(session, dialogs, file);
-    if (outcome.status != OpenStatus::Opened) {
-        err << "quillmark-cli: " << file << ": " << DescribeOpenFailure(outcome, session.dataPath) << '\n';
-        return exit_code::kCannotOpen;
-    }
-    if (const PassOutcome* failed = FailedPass(outcome); failed && requireTables) {
-        err << "quillmark-cli: " << failed->failureMessage << '\n';
-        return exit_code::kTables;
-    }
-    return exit_code::kOk;
-}
 
 bool RefuseToOverwrite(const std::string& path, bool force, std::ostream& err) {
     std::error_code ec;
@@ -86,11 +32,6 @@ bool RefuseToOverwrite(const std::string& path, bool force, std::ostream& err) {
         return true;
     }
     return false;
-}
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::string PartyLabel(const Session& session, Party party) {
@@ -165,47 +106,42 @@ int RunConvert(const CommonOptions& options, const std::string& in, const std::s
 
 int RunDocument(const CommonOptions& options, const std::string& kind, const std::string& file,
                 const std::string& outFile, std::ostream& out, std::ostream& err) {
+    const std::optional<DocumentKind> documentKind = DocumentKindNamed(kind);
+    if (!documentKind) {
+        err << "quillmark-cli: unknown document kind '" << kind << "' (" << kDocumentKindNames << ")\n";
+        return exit_code::kUsage;
+    }
     Session session;
     session.dataPath = options.dataPath;
     TerminalDialogs dialogs(options.passwordFromStdin);
     if (const int status = OpenCase(session, dialogs, file, err); status != exit_code::kOk) return status;
 
-    CapturingViewer viewer;
-    if (kind == "form1") {
-        GenerateWorksheetForm1(session, viewer, dialogs);
-    } else if (kind == "form2") {
-        GenerateWorksheetForm2(session, viewer, dialogs);
-    } else if (kind == "cover") {
-        GenerateCoverPage(session, viewer, dialogs);
-    } else if (kind == "affidavit") {
-        GenerateFinancialAffidavit(session, viewer, dialogs);
-    } else if (kind == "analysis") {
-        GenerateAnalysis(session, viewer, dialogs);
-    } else {
-        err << "quillmark-cli: unknown document kind '" << kind
-            << "' (form1, form2, cover, affidavit, analysis)\n";
-        return exit_code::kUsage;
-    }
-    if (viewer.loadedPath.empty()) {
+    const PreparedDocument prepared = PrepareDocument(*documentKind, session, dialogs);
+    if (!prepared.composed) {
         err << "quillmark-cli: the document could not be produced\n";
         return exit_code::kCannotWrite;
     }
     if (outFile.empty()) {
-        out << viewer.loadedPath << '\n';
+        // Delivered as the program does, to a temporary file of its own.
+        CapturingViewer viewer;
+        const DeliveryResult delivered =
+            DeliverDocument(prepared.text, *documentKind, session.dataPath, viewer, dialogs);
+        if (!delivered.written) {
+            err << "quillmark-cli: the document could not be produced\n";
+            return exit_code::kCannotWrite;
+        }
+        out << delivered.path << '\n';
         return exit_code::kOk;
     }
-    const std::string text = ReadWhole(viewer.loadedPath);
-    std::error_code ec;
-    fs::remove(viewer.loadedPath, ec);  // the user asked for the document elsewhere
+    // Straight to where the user asked, never through the data folder.
+    const std::string bytes = DocumentFileBytes(prepared.text);
     if (outFile == "-") {
-        out << text;
-        return exit_code::kOk;
+        out << bytes;
+        out.flush();
+        return out ? exit_code::kOk : exit_code::kCannotWrite;
     }
-    std::ofstream target(outFile, std::ios::binary | std::ios::trunc);
-    target << text;
-    target.close();
-    if (!target) {
-        err << "quillmark-cli: " << outFile << ": cannot be written\n";
+    if (const FileWriteOutcome written = ReplaceFileSafely(outFile, bytes); !written.written) {
+        err << "quillmark-cli: " << outFile << ": " << written.failure << '\n';
         return exit_code::kCannotWrite;
     }
     return exit_code::kOk;

@@ -4,7 +4,11 @@
 #include <QStringList>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/batch_commands.h"
+#include "cli/case_arguments.h"
 #include "cli/cli_commands.h"
 
 namespace {
@@ -29,9 +33,11 @@ int main(int argc, char* argv[]) {
         "Quillmark 2004 child support calculations, client files and court documents.\n\n"
         "Commands:\n"
         "  calc FILE                    open a client file, print the monthly support and net incomes\n"
+        "  calc --json FILE|DIR...      the results of many files, one JSON object a line\n"
         "  new FILE                     write the client file of a new case\n"
         "  convert IN OUT               read any client file layout, write the current one\n"
         "  document KIND FILE           produce a document: form1, form2, cover, affidavit, analysis\n"
+        "  document KIND FILE|DIR... --out-dir DIR   one document per client file into DIR\n"
         "  missing FILE                 print the missing-information report");
     parser.addHelpOption();
     parser.addVersionOption();
@@ -41,8 +47,10 @@ int main(int argc, char* argv[]) {
                                        "document: write the RTF here ('-' for standard output).", "OUT");
     const QCommandLineOption stdinPasswordOption(
         "password-stdin", "Read the password of a protected file from the first line of standard input.");
+    const QCommandLineOption outDirOption(
+        "out-dir", "document: write one document per client file into this folder.", "DIR");
     const QCommandLineOption forceOption("force", "new, convert: replace an existing output file.");
-    parser.addOptions({dataOption, jsonOption, outOption, stdinPasswordOption, forceOption});
+    parser.addOptions({dataOption, jsonOption, outOption, outDirOption, stdinPasswordOption, forceOption});
     parser.addPositionalArgument("command", "calc, new, convert, document or missing.");
     parser.process(app);
 
@@ -56,15 +64,32 @@ int main(int argc, char* argv[]) {
     options.passwordFromStdin = parser.isSet(stdinPasswordOption);
     const bool force = parser.isSet(forceOption);
 
-    if (command == "calc" && args.size() == 2) {
-        return RunCalc(options, arg(1), parser.isSet(jsonOption), std::cout, std::cerr);
+    // Folders and files named after the command (and the kind of document).
+    auto cases = [&](int first) {
+        std::vector<std::string> files;
+        for (int i = first; i < args.size(); ++i) files.push_back(arg(i));
+        return files;
+    };
+
+    if (command == "calc" && args.size() >= 2) {
+        const std::vector<std::string> files = cases(1);
+        if (!IsBatch(files)) return RunCalc(options, files.front(), parser.isSet(jsonOption), std::cout, std::cerr);
+        if (!parser.isSet(jsonOption)) return Usage(parser, "calc: several files or a folder need --json");
+        return RunCalcBatch(options, ExpandCaseArguments(files), std::cout, std::cerr);
     }
     if (command == "new" && args.size() == 2) return RunNew(options, arg(1), force, std::cout, std::cerr);
     if (command == "convert" && args.size() == 3) {
         return RunConvert(options, arg(1), arg(2), force, std::cout, std::cerr);
     }
-    if (command == "document" && args.size() == 3) {
-        return RunDocument(options, arg(1), arg(2), parser.value(outOption).toStdString(), std::cout,
+    if (command == "document" && args.size() >= 3) {
+        const std::vector<std::string> files = cases(2);
+        if (parser.isSet(outDirOption)) {
+            if (parser.isSet(outOption)) return Usage(parser, "document: give either -o or --out-dir");
+            return RunDocumentBatch(options, arg(1), ExpandCaseArguments(files),
+                                    parser.value(outDirOption).toStdString(), std::cout, std::cerr);
+        }
+        if (IsBatch(files)) return Usage(parser, "document: several files or a folder need --out-dir DIR");
+        return RunDocument(options, arg(1), files.front(), parser.value(outOption).toStdString(), std::cout,
                            std::cerr);
     }
     if (command == "missing" && args.size() == 2) return RunMissing(options, arg(1), std::cout, std::cerr);

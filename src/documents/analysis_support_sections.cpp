@@ -145,7 +145,8 @@ std::string ClaimSplitSection(const ScenarioFigures& figures) {
                   FormatColumn(f.custodialNetMonthlyIncome) + R"(\par)");
         s += Line(R"(\plain\fs20\f0 Monthly Child Support Amount\tab )" + FormatColumn(support) +
                   R"(\par)");
-        s += Line(R"(\plain\fs20\f0 Actual Monthly Income\tab )" +
+        // A row of its own, with the row's tab stops, unlike the lines above it.
+        s += Line(std::string(kTwoColumns) + R"(\plain\fs20\f0 Actual Monthly Income\tab )" +
                   FormatColumn(FormatNumber(f.noncustodialNetMonthlyIncome - support, Mask::Plain)) +
                   R"(\tab )" +
                   FormatColumn(FormatNumber(f.custodialNetMonthlyIncome + support, Mask::Plain)) +

@@ -1,5 +1,8 @@
 #include "documents/document_delivery.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -50,9 +53,32 @@ std::optional<DeliveryProfile> ProfileOf(DocumentKind kind) {
 // folder itself refuses every name.
 constexpr int kMaxRetries = 3;
 
+// Names taken by other runs (or left by an earlier one) are passed over with
+// a numbered name of the same second; this many per second at most.
+constexpr int kMaxNamesPerSecond = 100;
+// And in all, however slowly a network folder answers while the clock moves.
+constexpr std::size_t kMaxNamesTried = 2 * kMaxNamesPerSecond;
+
 bool ShouldRetry(int errorNumber, const DeliveryProfile& profile) {
     return errorNumber == delivery_error::kPermissionDenied ||
            (profile.retryOnPathAccessError && errorNumber == delivery_error::kPathFileAccess);
+}
+
+// The next retry name not tried yet: the time-stamped name and, when
+// `numbered`, "... 2.tmp", "... 3.tmp" of the same second ("_2" where the
+// document's names use underscores).
+std::optional<std::string> NextRetryName(const DeliveryProfile& profile, const TimeOfDay& time,
+                                         const std::set<std::string>& tried, bool numbered) {
+    const std::string prefix = profile.retryPrefix;
+    const std::string stamped = prefix + TimeStamp(time);
+    if (!tried.contains(stamped + ".tmp")) return stamped + ".tmp";
+    if (!numbered) return std::nullopt;
+    const char separator = prefix.back();
+    for (int n = 2; n <= kMaxNamesPerSecond; ++n) {
+        std::string name = stamped + separator + std::to_string(n) + ".tmp";
+        if (!tried.contains(name)) return name;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -64,6 +90,10 @@ std::string DocumentErrorPrefix(DocumentKind kind) {
 
 std::string DocumentErrorMessage(DocumentKind kind, int errorNumber, int step) {
     return DocumentErrorPrefix(kind) + std::to_string(errorNumber) + ", " + std::to_string(step);
+}
+
+std::string DocumentFileBytes(std::string_view documentText) {
+    return Utf8ToCp1252(documentText) + kCrLf;
 }
 
 int DeliveryErrorNumber(std::error_code error) {
@@ -94,15 +124,26 @@ int DeliveryErrorNumber(std::error_code error) {
 }
 
 std::error_code WriteDocumentFile(const std::string& path, std::string_view bytes) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return {errno != 0 ? errno : EIO, std::generic_category()};
-    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int error = wrote ? 0 : (errno != 0 ? errno : EIO);
-    if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+    // Created, never opened: a file of that name, whoever wrote it, is left
+    // alone, so the file this run shows is the one it wrote.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return {errno != 0 ? errno : EIO, std::generic_category()};
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno != EINTR) {
+            error = errno != 0 ? errno : EIO;
+        } else if (n == 0) {
+            error = EIO;
+        }
+    }
+    if (::close(fd) != 0 && error == 0) error = errno != 0 ? errno : EIO;
     if (error != 0) {
-        // A truncated document must not be mistaken for a finished one.
-        std::remove(path.c_str());
+        // A truncated document must not be mistaken for a finished one; the
+        // file is this run's own, so removing it touches nobody else's.
+        ::unlink(path.c_str());
         return {error, std::generic_category()};
     }
     return {};
@@ -129,19 +170,25 @@ DeliveryResult DeliverDocument(const std::string& documentText, DocumentKind kin
         return result;
     };
 
-    const std::string bytes = Utf8ToCp1252(documentText) + kCrLf;
+    const std::string bytes = DocumentFileBytes(documentText);
     std::string fileName = profile->temporaryName;
     std::set<std::string> tried{fileName};
-    for (int retries = 0;; ++retries) {
+    for (int refusals = 0;;) {
         result.path = JoinDataPath(dataPath, fileName);
         const std::error_code error = hooks.writeFile(result.path, bytes);
         if (!error) break;
-        const int errorNumber = DeliveryErrorNumber(error);
-        if (ShouldRetry(errorNumber, *profile) && retries < kMaxRetries) {
-            std::string retryName =
-                std::string(profile->retryPrefix) + TimeStamp(hooks.clock()) + ".tmp";
-            if (tried.insert(retryName).second) {
-                fileName = std::move(retryName);
+        // A name already taken belongs to another run, to a copy open in the
+        // word processor or to a file left over: the next free retry name.
+        const bool taken = error == std::errc::file_exists;
+        const int errorNumber =
+            taken ? delivery_error::kPermissionDenied : DeliveryErrorNumber(error);
+        const bool retry = taken ? tried.size() < kMaxNamesTried
+                                 : ShouldRetry(errorNumber, *profile) && refusals++ < kMaxRetries;
+        if (retry) {
+            if (std::optional<std::string> retryName =
+                    NextRetryName(*profile, hooks.clock(), tried, taken)) {
+                tried.insert(*retryName);
+                fileName = std::move(*retryName);
                 continue;
             }
         }

@@ -60,10 +60,15 @@ inline constexpr int kPathNotFound = 76;
 std::string DocumentErrorPrefix(DocumentKind kind);
 std::string DocumentErrorMessage(DocumentKind kind, int errorNumber, int step);
 
+// The bytes of a document file: the text as Windows-1252, then CR LF.
+std::string DocumentFileBytes(std::string_view documentText);
+
 // The error number of a failed file write.
 int DeliveryErrorNumber(std::error_code error);
 
-// Writes `bytes` to `path`, replacing the file; an empty code on success.
+// Creates `path` and writes `bytes` to it; an empty code on success. An
+// existing file is never opened or replaced: the result is then
+// std::errc::file_exists. A failed write leaves no file behind.
 using DocumentFileWriter =
     std::function<std::error_code(const std::string& path, std::string_view bytes)>;
 std::error_code WriteDocumentFile(const std::string& path, std::string_view bytes);
@@ -74,11 +79,13 @@ struct DeliveryHooks {
     DocumentFileWriter writeFile = WriteDocumentFile;
 };
 
-// Writes `documentText` followed by CR LF, as Windows-1252, to the document's
-// temporary file in `dataPath` (a time-stamped name when the file cannot be
-// replaced), then shows it; failures are reported through `dialogs`. A file
-// that cannot be written is reported, never handed on: the launcher would
-// show an older copy or nothing.
+// Writes `documentText` followed by CR LF, as Windows-1252, to a new
+// temporary file in `dataPath`, then shows it; failures are reported through
+// `dialogs`. The file is the document's temporary name when that name is
+// free, otherwise its time-stamped retry name ("... 2.tmp" and on within the
+// same second): two runs sharing a data folder never write, show or hand on
+// each other's file. A file that cannot be written is reported, never handed
+// on: the launcher would show an older copy or nothing.
 DeliveryResult DeliverDocument(const std::string& documentText, DocumentKind kind,
                                const std::string& dataPath, DocumentViewer& viewer,
                                Dialogs& dialogs);

@@ -24,9 +24,10 @@ inline std::string DocumentRepresentedRole(const FormsInfo& forms) {
 // "Respondent", since a document then names no one.
 std::optional<Party> PartyInRole(const FormsInfo& forms, std::string_view role);
 
-// The party the user represents, the one in `representedRole`.
+// The party the user represents, the one in `representedRole` (an empty role
+// is the petitioner's, as everywhere in the documents).
 inline std::optional<Party> AffiantParty(const FormsInfo& forms) {
-    return PartyInRole(forms, forms.representedRole);
+    return PartyInRole(forms, DocumentRepresentedRole(forms));
 }
 
 // The affiant's name as typed on the main screen; empty without an affiant.

@@ -106,7 +106,7 @@ private:
     void WriteOath() {
         const DateTexts& d = a_.financialStatusDate;
         w_.Paragraph("\\tx720", "\\plain\\f0\\fs20\\tab I, " + Typed(AffiantName(c_)) + ", the " +
-                                    Typed(c_.forms.representedRole) +
+                                    Typed(DocumentRepresentedRole(c_.forms)) +
                                     " in the above-entitled matter, being first duly sworn, state that the"
                                     " following is a true and complete statement of my assets and liabilities,"
                                     " under Division I (and my present income and expenses under Division II,"

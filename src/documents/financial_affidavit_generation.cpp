@@ -6,9 +6,8 @@
 
 namespace qm {
 
-GenerationOutcome GenerateFinancialAffidavit(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
-                                             const DeliveryHooks& hooks) {
-    GenerationOutcome outcome;
+PreparedDocument PrepareFinancialAffidavit(Session& session, Dialogs& dialogs) {
+    PreparedDocument outcome;
     MarkCurrentDocument(session, DocumentKind::FinancialAffidavit);
     const CaseState before = SaveCaseState(session);
     outcome.pass = RunCalculationPass(session);
@@ -18,9 +17,19 @@ GenerationOutcome GenerateFinancialAffidavit(Session& session, DocumentViewer& v
     }
     const FinancialAffidavitText document = ComposeFinancialAffidavit(session.caseRecord, session.results);
     session.results.affidavitTotalAssets = document.totalAssets;
+    outcome.text = document.text;
     outcome.composed = true;
-    outcome.delivery = DeliverDocument(document.text, DocumentKind::FinancialAffidavit, session.dataPath,
-                                       viewer, dialogs, hooks);
+    return outcome;
+}
+
+GenerationOutcome GenerateFinancialAffidavit(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                             const DeliveryHooks& hooks) {
+    const PreparedDocument prepared = PrepareFinancialAffidavit(session, dialogs);
+    GenerationOutcome outcome{prepared.pass, prepared.composed, {}};
+    if (prepared.composed) {
+        outcome.delivery = DeliverDocument(prepared.text, DocumentKind::FinancialAffidavit, session.dataPath,
+                                           viewer, dialogs, hooks);
+    }
     return outcome;
 }
 

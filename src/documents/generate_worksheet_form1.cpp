@@ -6,9 +6,8 @@
 
 namespace qm {
 
-GenerationOutcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
-                                         const DeliveryHooks& hooks) {
-    GenerationOutcome outcome;
+PreparedDocument PrepareWorksheetForm1(Session& session, Dialogs& dialogs) {
+    PreparedDocument outcome;
     // Marked before the pass, so that a code left by the Analysis cannot keep
     // this pass from updating the support display.
     MarkCurrentDocument(session, DocumentKind::WorksheetForm1);
@@ -27,10 +26,19 @@ GenerationOutcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewe
     if (c.split.isOn() && c.forms.petitionerParty.empty()) c.forms.petitionerParty = "C";
     if (c.forms.representedRole.empty()) c.forms.representedRole = "Petitioner";
 
-    const std::string text = ComposeWorksheetForm1(session);
+    outcome.text = ComposeWorksheetForm1(session);
     outcome.composed = true;
-    outcome.delivery = DeliverDocument(text, DocumentKind::WorksheetForm1, session.dataPath,
-                                       viewer, dialogs, hooks);
+    return outcome;
+}
+
+GenerationOutcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                         const DeliveryHooks& hooks) {
+    const PreparedDocument prepared = PrepareWorksheetForm1(session, dialogs);
+    GenerationOutcome outcome{prepared.pass, prepared.composed, {}};
+    if (prepared.composed) {
+        outcome.delivery = DeliverDocument(prepared.text, DocumentKind::WorksheetForm1, session.dataPath,
+                                           viewer, dialogs, hooks);
+    }
     return outcome;
 }
 

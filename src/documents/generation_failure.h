@@ -21,6 +21,13 @@ struct GenerationOutcome {
     DeliveryResult delivery;
 };
 
+// A document's text as its command composed it, before delivery.
+struct PreparedDocument {
+    PassOutcome pass;       // the first pass that failed, or the document's own pass
+    bool composed = false;  // false: refused or a pass failed, and the user was told
+    std::string text;
+};
+
 // Whether a pass left figures a document may print: it ran to its end and no
 // table failed on the way (a failed earned income credit table zeroes that
 // credit and lets the pass go on).

@@ -40,6 +40,11 @@ void RtfParagraphs::OpenLineWithOwnReset(std::string_view tabs, std::string_view
     Finish(text, false);
 }
 
+void RtfParagraphs::ResetLine(std::string_view text) {
+    out_ += "\\plain\\fs20\\f0 ";
+    Raw(text);
+}
+
 void RtfParagraphs::Raw(std::string_view text) {
     out_ += text;
     out_ += kCrLf;

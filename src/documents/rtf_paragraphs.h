@@ -31,6 +31,10 @@ public:
     // A paragraph left open, for texts that continue on the same printed line.
     void OpenLineWithOwnReset(std::string_view tabs, std::string_view text);
 
+    // A row that continues the current paragraph (no "\pard") but still
+    // resets the character format: "\plain\fs20\f0 " + text + CR LF.
+    void ResetLine(std::string_view text);
+
     // Text written as it stands, followed by CR LF.
     void Raw(std::string_view text);
 

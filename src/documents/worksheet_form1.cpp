@@ -370,7 +370,7 @@ private:
                 ", do hereby swear or affirm that the foregoing statement is true, complete "
                 "and correct as I verily believe from all information available to me at "
                 "this time.\\par\\par\\par");
-        lines_.Raw(" Date: __________________         "
+        lines_.ResetLine(" Date: __________________         "
                    "__________________________________________\\par");
         lines_.LineWithOwnReset(LeftTab(5000), "\\plain\\f0\\fs20\\tab (" + role + ")\\par");
         lines_.Raw("\\par\\par");
@@ -379,7 +379,7 @@ private:
                 " hereby certifies that the foregoing Child Support Guidelines Worksheets were "
                 "prepared by me or at my direction in good faith reliance upon information "
                 "available to me at this time.\\par\\par\\par");
-        lines_.Raw(" Date: __________________         "
+        lines_.ResetLine(" Date: __________________         "
                    "__________________________________________\\par");
         std::string lawyer = Esc(f_.lawyerName);
         if (!f_.lawyerPin.empty()) lawyer += ", PIN# " + Esc(f_.lawyerPin);
@@ -390,7 +390,7 @@ private:
         }
         lines_.Raw("\\par");
         lines_.LineWithOwnReset("", "\\plain\\f0\\fs20\\qc " + std::string(74, '_') + "\\par");
-        lines_.Raw(std::string("\\f0\\fs14 ") + kFooterText + "\\par");
+        lines_.ResetLine(std::string("\\f0\\fs14 ") + kFooterText + "\\par");
         lines_.Raw("\\par");
         lines_.Raw("} ");
     }

@@ -17,6 +17,10 @@ namespace qm {
 // pass. Values typed by the user are escaped for RTF.
 std::string ComposeWorksheetForm1(const Session& session);
 
+// Runs a pass (and the split custody refresh when split custody is on) and
+// composes the worksheet; a failed pass is handled as below.
+PreparedDocument PrepareWorksheetForm1(Session& session, Dialogs& dialogs);
+
 // Runs a pass (and the split custody refresh when split custody is on),
 // composes the worksheet and delivers it. When a pass fails no worksheet is
 // delivered, since its figures would be incomplete: the case is put back,

@@ -51,9 +51,10 @@ void WriteHeading(Form2Writer& w, const CaseRecord& c) {
     w.Append("\\fs20");
 
     std::string exhibitNote;
-    if (!f.exhibitNumber.empty() && f.representedRole == "Petitioner") {
+    const std::string role = DocumentRepresentedRole(f);
+    if (!f.exhibitNumber.empty() && role == "Petitioner") {
         exhibitNote = "    Petitioner's Exhibit " + Typed(f.exhibitNumber);
-    } else if (!f.exhibitNumber.empty() && f.representedRole == "Respondent") {
+    } else if (!f.exhibitNumber.empty() && role == "Respondent") {
         exhibitNote = "    Respondent's Exhibit " + Typed(f.exhibitNumber);
     }
     w.Line("\\qc \\fs20\\f0 CHILD SUPPORT GUIDELINES WORKSHEET" + exhibitNote + "\\par");
@@ -260,7 +261,7 @@ void WriteQualifiedChildren(Form2Writer& w, const CaseRecord& c) {
 
 void WriteStatementAndCertificate(Form2Writer& w, const CaseRecord& c) {
     const FormsInfo& f = c.forms;
-    const std::string role = Typed(f.representedRole);
+    const std::string role = Typed(DocumentRepresentedRole(f));
     w.Line("\\plain\\f0\\fs20 \\par");
     w.Line("\\plain\\f0\\fs20 STATE OF IOWA, COUNTY OF " + Typed(UpperCase(f.countyWhereFiling)) + ":  ss:\\par\\par");
     w.Paragraph("\\tx720", "\\plain\\f0\\fs20\\tab I, " + Typed(UpperCase(AffiantName(c))) +
@@ -269,8 +270,8 @@ void WriteStatementAndCertificate(Form2Writer& w, const CaseRecord& c) {
                                " time.\\par\\par\\par\\par");
     w.Row("\\tx360\\tx4000", "\\tab Date:  " + Underscores(24) + "\\tab " + Underscores(39) + "\\par");
     w.Paragraph("\\tx6000",
-                f.representedRole == "Respondent" ? "\\tab (Respondent)\\par" : "\\tab (Petitioner)\\par");
-    w.Line("\\page");
+                DocumentRepresentedRole(f) == "Respondent" ? "\\tab (Respondent)\\par" : "\\tab (Petitioner)\\par");
+    w.Line(std::string(kReset) + "\\page");
     w.Line("\\plain\\f0\\fs20 \\qc CHILD SUPPORT GUIDELINES WORKSHEET (continued)\\par\\par\\par");
     w.Paragraph("\\tx720", "\\plain\\f0\\fs20\\tab The undersigned attorney for the " + role +
                                " hereby certifies the foregoing Child Support Guidelines Worksheets were"
@@ -281,7 +282,7 @@ void WriteStatementAndCertificate(Form2Writer& w, const CaseRecord& c) {
     const std::string preparerLine = Underscores(31) + "       Date: " + Underscores(24) + "\\par\\par\\par";
     w.Append("\\plain\\fs20\\f0 Prepared by:\\par\\par" + preparerLine + preparerLine);
     w.Line("\\plain\\f0\\fs18  **Child Support Recovery Unit is not required to obtain signatures\\par\\par\\par\\par");
-    w.Line("\\pard \\qc " + Underscores(66) + "\\par");
+    w.Line(std::string("\\pard ") + kReset + "\\qc " + Underscores(66) + "\\par");
     w.Line(std::string("\\fs16\\f0 ") + kFooterText + "\\par");
     w.Append("}");
 }

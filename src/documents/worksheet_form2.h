@@ -34,6 +34,10 @@ std::vector<int> FewerChildrenCounts(int children);
 std::string ComposeWorksheetForm2(const CaseRecord& caseRecord, const CalcResults& results,
                                   const std::vector<SupportAtCount>& fewerChildren);
 
+// The command up to the finished text: refuses split custody, runs the
+// passes and puts the case back, as GenerateWorksheetForm2 does.
+PreparedDocument PrepareWorksheetForm2(Session& session, Dialogs& dialogs);
+
 // The documents' command: refuses split custody, runs the pass and the
 // fewer-children passes, puts the case back as it was and delivers the
 // document. When a pass fails the case is put back, the error is reported,

@@ -13,9 +13,8 @@ constexpr int kFewerChildrenSection = 8;
 
 }  // namespace
 
-GenerationOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
-                                         const DeliveryHooks& hooks) {
-    GenerationOutcome outcome;
+PreparedDocument PrepareWorksheetForm2(Session& session, Dialogs& dialogs) {
+    PreparedDocument outcome;
     if (session.caseRecord.split.isOn()) {
         dialogs.ShowMessage("This form cannot be used for Split Custody.");
         return outcome;
@@ -48,9 +47,19 @@ GenerationOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewe
         if (!PassGaveCompleteFigures(pass)) return fail(pass, kFewerChildrenSection);
     }
 
+    outcome.text = ComposeWorksheetForm2(session.caseRecord, caseResults, fewerChildren);
     outcome.composed = true;
-    outcome.delivery = DeliverDocument(ComposeWorksheetForm2(session.caseRecord, caseResults, fewerChildren),
-                                       DocumentKind::WorksheetForm2, session.dataPath, viewer, dialogs, hooks);
+    return outcome;
+}
+
+GenerationOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                         const DeliveryHooks& hooks) {
+    const PreparedDocument prepared = PrepareWorksheetForm2(session, dialogs);
+    GenerationOutcome outcome{prepared.pass, prepared.composed, {}};
+    if (prepared.composed) {
+        outcome.delivery = DeliverDocument(prepared.text, DocumentKind::WorksheetForm2, session.dataPath,
+                                           viewer, dialogs, hooks);
+    }
     return outcome;
 }
 

@@ -48,6 +48,9 @@ std::string DataFileForReading(std::string_view dataPath, std::string_view name)
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
+    // A folder opens as a stream on Linux and reports a nonsense size.
+    std::error_code notRegular;
+    if (!std::filesystem::is_regular_file(path, notRegular)) return std::nullopt;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     // One read of the whole file: the tables are read on every pass.

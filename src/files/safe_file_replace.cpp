@@ -52,9 +52,7 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-}  // namespace
-
-FileWriteOutcome ReplaceFileSafely(const std::string& path, std::string_view bytes) {
+FileWriteOutcome ReplaceFile(const std::string& path, std::string_view bytes, bool waitForDisk) {
     const fs::path target = ResolvedTarget(path);
     const fs::path folder = target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -80,7 +78,7 @@ FileWriteOutcome ReplaceFileSafely(const std::string& path, std::string_view byt
     int error = 0;
     bool ok = ::fchmod(fd, mode) == 0 || (error = errno, false);
     ok = ok && WriteAll(fd, bytes, error);
-    ok = ok && (::fsync(fd) == 0 || (error = errno, false));
+    ok = ok && (!waitForDisk || ::fsync(fd) == 0 || (error = errno, false));
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
@@ -90,8 +88,25 @@ FileWriteOutcome ReplaceFileSafely(const std::string& path, std::string_view byt
         ::unlink(temporary.c_str());
         return Failed("Cannot write", target, error);
     }
-    SyncFolder(folder);
+    if (waitForDisk) SyncFolder(folder);
     return {true, {}};
+}
+
+}  // namespace
+
+FileWriteOutcome ReplaceFileSafely(const std::string& path, std::string_view bytes) {
+    return ReplaceFile(path, bytes, true);
+}
+
+FileWriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    return ReplaceFile(path, bytes, false);
+}
+
+void FlushFileSystemToDisk(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::syncfs(fd);
+    ::close(fd);
 }
 
 }  // namespace qm

@@ -20,4 +20,13 @@ struct FileWriteOutcome {
 // bits are kept.
 FileWriteOutcome ReplaceFileSafely(const std::string& path, std::string_view bytes);
 
+// The same replacement without waiting for the disk after each file: readers
+// still see the old file or the new one, never a part; for many files
+// written in a row, followed by one FlushFileSystemToDisk.
+FileWriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Waits until what was written to the file system holding `folder` is on
+// the disk (best effort).
+void FlushFileSystemToDisk(const std::string& folder);
+
 }  // namespace qm

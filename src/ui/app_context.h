@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/recalculation.h"
+#include "app/start_up.h"
 #include "case/dialogs.h"
 #include "case/session.h"
 
@@ -17,6 +18,8 @@ struct AppContext {
     Recalculation& recalculation;
     // The user's configuration folder; holds the network path file.
     std::string configFolder;
+    // What the start-up found (the file panel's first folder).
+    StartUpState startUp;
 };
 
 }  // namespace qm::ui

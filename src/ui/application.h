@@ -4,9 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/recalculation.h"
+#include "app/start_up.h"
 #include "case/session.h"
 #include "ui/app_context.h"
 
@@ -18,6 +20,7 @@ struct ApplicationOptions {
     std::string dataPath;      // the data folder the program starts with
     std::string configFolder;  // the user's configuration folder
     Dialogs* dialogs = nullptr;  // null: the desktop's message boxes
+    std::optional<CalendarDate> today;  // unset: the system date
 };
 
 class Application {
@@ -28,6 +31,10 @@ public:
     Session& session() { return session_; }
     AppContext& context() { return context_; }
     MainWindow& mainWindow() { return *mainWindow_; }
+
+    // Opens a client file named when the program was started, as "OPEN A
+    // FILE" would, and shows the case.
+    void OpenFileGivenAtStart(const std::string& path);
 
 private:
     Session session_;

@@ -2,38 +2,67 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
+#include <string_view>
+
+#include "app/start_data_folder.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 
 namespace {
 
-// The data folder: the current folder when it holds the guideline tables, so
-// installations that start the program in its data folder keep working;
-// otherwise the shipped data.
+// The data folder: the current folder when it holds the guideline tables,
+// so installations that start the program in its data folder keep working;
+// otherwise the user's own data folder, filled from the installed data.
 std::string StartDataFolder() {
-    if (QFileInfo::exists(QDir::current().filePath(QStringLiteral("qmknoc1.")))) {
-        return QDir::currentPath().toStdString();
-    }
-    return QM_SHIPPED_DATA_DIR;
+    const std::filesystem::path installed = qm::InstalledDataFolder(
+        QCoreApplication::applicationDirPath().toStdString(), QM_BUILD_TREE, QM_SHIPPED_DATA_DIR,
+        QM_INSTALLED_DATA_DIR);
+    const std::string userFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    return qm::ChooseStartDataFolder(QDir::currentPath().toStdString(), userFolder, installed);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quillmark"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillmark 2004"));
-    QApplication::setApplicationVersion(QStringLiteral("2004"));
-
-    QCommandLineParser parser;
+// The names and options shared by the information-only run and the program.
+void Describe(QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName(QStringLiteral("quillmark"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2004"));
     parser.setApplicationDescription(QStringLiteral("Quillmark 2004: Iowa child support."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A client file to open."),
                                  QStringLiteral("[FILE]"));
+}
+
+// --help and --version print and exit without needing a display.
+bool AsksOnlyForInformation(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") return false;
+        if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "--help-all" ||
+            argument == "-v" || argument == "--version") {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (AsksOnlyForInformation(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCommandLineParser parser;
+        Describe(parser);
+        parser.process(core);  // prints and exits
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillmark 2004"));
+    QCommandLineParser parser;
+    Describe(parser);
     parser.process(app);
 
     qm::ui::ApplicationOptions options;
@@ -42,5 +71,8 @@ int main(int argc, char* argv[]) {
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
     qm::ui::Application program(options);
     program.mainWindow().show();
+    if (!parser.positionalArguments().isEmpty()) {
+        program.OpenFileGivenAtStart(parser.positionalArguments().first().toStdString());
+    }
     return app.exec();
 }

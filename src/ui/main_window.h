@@ -3,8 +3,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <functional>
+
+#include "app/main_screen_editing.h"
 #include "ui/app_context.h"
+#include "ui/main_screen/main_screen_sections.h"
 
 class QLabel;
 class QListWidget;
@@ -13,12 +18,17 @@ class QStackedWidget;
 
 namespace qm::ui {
 
+class AmountLineEdit;
+class ChoiceList;
+class PeriodList;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
 
     AppContext& context() { return context_; }
+    MainScreenEditing& editing() { return editing_; }
 
     // Shows what the last pass left in the session's display.
     void RefreshSupportDisplay();
@@ -42,8 +52,19 @@ public:
     // leaving of that field asks no period question.
     void MarkPensionFilledByHelper(int party);
 
+    // The parties summary message (also for the side windows' headings).
+    void ShowPartiesSummary();
+    // What the screen does when it becomes active again after another of the
+    // program's windows: the sections list takes the focus and, with split
+    // custody on, the split custody refresh runs.
+    void BecameActiveAgain();
+
+    bool periodQuestionOpen() const { return editing_.periodQuestionOpen(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onAbout();
@@ -67,14 +88,49 @@ private:
     QWidget* BuildStatusArea();
     QPushButton* AddCommand(QWidget* column, const QString& caption, const char* objectName,
                             void (MainWindow::*slot)());
+    void ConnectSections();
+    void ConnectAmount(AmountLineEdit* field);
+    void ConnectChoice(ChoiceList* list, std::function<void(const std::string&)> store);
+
+    void OnSectionChosen(int entry);
+    void OnAmountEntered(AmountLineEdit* field);
+    void OnAmountLeft(AmountLineEdit* field);
+    void OnChoiceLeft();
+    void OnRestrictedListEntered();
+    void OpenPeriodQuestion(AmountLineEdit* field);
+    void ClosePeriodQuestion();
+    void OnPeriodChosen(IncomePeriod period);
+    void FocusPeriodList();
+    void SetInputsEnabled(bool enabled);
+    void ShowChildCareCounts();
+    void UpdateSplitAndReverse();
+    AmountLineEdit* AmountWidget(AmountFieldId id) const;
+
+    // The bodies of Start Over, Reverse and Split (main_window_case_commands.cpp).
+    void StartOverOnScreen();
+    void ReverseOnScreen();
+    void SplitOnScreen();
 
     AppContext& context_;
+    MainScreenEditing editing_;
     QListWidget* sections_ = nullptr;
     QStackedWidget* inputArea_ = nullptr;
-    bool wageCalculatorOpen_ = false;
+    MainScreenSections fields_;
+    PeriodList* periodList_ = nullptr;
+    QPointer<QWidget> focusAfterQuestion_;
+    QPushButton* splitButton_ = nullptr;
+    QPushButton* reverseButton_ = nullptr;
     QLabel* supportAmount_ = nullptr;
     QLabel* beyondGuidelines_ = nullptr;
     QLabel* payerLine_ = nullptr;
+    // While ShowCase places values, no change reaction runs.
+    bool holdingReactions_ = false;
+    // The row the sections list had when the mouse was pressed on it, so that
+    // a click on the chosen entry chooses it again.
+    int rowBeforeClick_ = -1;
+    // Another window of the program had the focus since this screen was last
+    // active (modal questions do not count).
+    bool otherWindowWasActive_ = false;
 };
 
 }  // namespace qm::ui

@@ -2,33 +2,35 @@
 // window or runs its workflow; commands whose windows are not built yet do
 // nothing.
 #include "ui/main_window.h"
+#include "ui/affidavit/affidavit_window.h"
 
 #include <QCloseEvent>
 
 #include "ui/documents/documents_desk.h"
+#include "ui/side_windows.h"
 
 namespace qm::ui {
 
 void MainWindow::onAbout() {}
-void MainWindow::onAffidavit() {}
+void MainWindow::onAffidavit() { ShowAffidavitScreen(*this); }
 void MainWindow::onAnalysis() { DocumentsDeskOf(*this).Analysis(); }
 void MainWindow::onCalculator() { DocumentsDeskOf(*this).ShowCalculatorsList(); }
-void MainWindow::onClientFiles() {}
+void MainWindow::onClientFiles() { ShowFilePanelFor(*this); }
 void MainWindow::onClientInfo() {}
 void MainWindow::onFind() {}
 void MainWindow::onFormsPrint() { DocumentsDeskOf(*this).FormsPrint(); }
 void MainWindow::onGuidelines() { DocumentsDeskOf(*this).Guidelines(); }
 void MainWindow::onHelp() {}
-void MainWindow::onReverse() {}
-void MainWindow::onSplit() {}
-void MainWindow::onStartOver() {}
+void MainWindow::onReverse() { ReverseOnScreen(); }
+void MainWindow::onSplit() { SplitOnScreen(); }
+void MainWindow::onStartOver() { StartOverOnScreen(); }
 void MainWindow::onExit() { close(); }
 
-void MainWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+void MainWindow::closeEvent(QCloseEvent* event) { event->setAccepted(ConfirmExitFromMainScreen(*this)); }
 
-void MainWindow::OpenProgramOverrides() {}
-void MainWindow::OpenAdditionalCredits() {}
-void MainWindow::OpenWageCalculator() {}
-void MainWindow::OpenIpersCalculator(int) {}
+void MainWindow::OpenProgramOverrides() { OpenProgramOverridesFor(*this); }
+void MainWindow::OpenAdditionalCredits() { OpenAdditionalCreditsFor(*this); }
+void MainWindow::OpenWageCalculator() { OpenWageCalculatorFor(*this); }
+void MainWindow::OpenIpersCalculator(int party) { RunIpersCalculator(*this, party); }
 
 }  // namespace qm::ui

@@ -31,6 +31,8 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 // "*.dat;*.qmk" becomes the desktop's "Client files (*.dat *.qmk)".
 QString FilterOf(const std::string& pattern) {
     if (pattern.empty()) return {};
+    // Already the desktop's form, with names: "Name (*.a *.b);;All (*)".
+    if (pattern.find('(') != std::string::npos) return Q(pattern);
     QString patterns = Q(pattern);
     patterns.replace(';', ' ');
     return QStringLiteral("Client files (%1);;All files (*)").arg(patterns);

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -12,6 +14,8 @@
 #include "calc/results_fields.h"
 #include "case/reset_case.h"
 #include "case/session.h"
+#include "cli/batch_commands.h"
+#include "cli/case_arguments.h"
 #include "files/password_digest.h"
 #include "files/client_file_open.h"
 #include "files/client_file_writer.h"
@@ -235,6 +239,138 @@ TEST_F(CliTest, DocumentToStandardOutputOrIntoTheDataFolder) {
     run = Capture([&](auto& o, auto& e) { return RunDocument(Options(), "form9", kHartley, "-", o, e); });
     EXPECT_EQ(run.status, exit_code::kUsage);
     EXPECT_NE(run.err.find("form9"), std::string::npos);
+}
+
+// Names of the temporary documents ("~*.tmp") in a folder.
+std::vector<std::string> TemporaryDocuments(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("~") && name.ends_with(".tmp")) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(CliTest, OutputFileNeverPassesThroughTheDataFolderAndIsReplacedWhole) {
+    data.write("~form1.tmp", "left by an earlier run");
+    const std::string out = work.write("form1.rtf", "an older copy, much longer than nothing at all");
+    const CommandRun run =
+        Capture([&](auto& o, auto& e) { return RunDocument(Options(), "form1", kHartley, out, o, e); });
+    ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+    const std::string written = work.read("form1.rtf");
+    EXPECT_EQ(written.rfind("{\\rtf1", 0), 0u);
+    EXPECT_TRUE(written.ends_with("} \r\n\r\n")) << "the document, then CR LF, and nothing of the older copy";
+    EXPECT_EQ(TemporaryDocuments(data.str()), std::vector<std::string>{"~form1.tmp"});
+    EXPECT_EQ(data.read("~form1.tmp"), "left by an earlier run");
+}
+
+TEST_F(CliTest, DeliveryToTheDataFolderLeavesAnotherRunsFileAlone) {
+    data.write("~Cover_Page.tmp", "another client's cover page");
+    const CommandRun run = Capture([&](auto& o, auto& e) { return RunDocument(Options(), "cover", kHartley, "", o, e); });
+    ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+    const std::string path = run.out.substr(0, run.out.size() - 1);
+    EXPECT_NE(path, data.file("~Cover_Page.tmp"));
+    EXPECT_TRUE(std::filesystem::path(path).filename().string().starts_with("~Cover_Page_at_"));
+    EXPECT_NE(ReadFileBytes(path).value_or("").find("MEGAN HARTLEY"), std::string::npos);
+    EXPECT_EQ(data.read("~Cover_Page.tmp"), "another client's cover page");
+}
+
+// A folder of cases as a unit keeps them: two good files in a subfolder, a
+// damaged one, a file of another kind that is not searched.
+class CliBatchTest : public CliTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(work.path() / "cases" / "2004");
+        std::filesystem::copy_file(kHartley, work.path() / "cases" / "hartley.qmk");
+        std::filesystem::copy_file(kOkafor, work.path() / "cases" / "2004" / "okafor.qmk");
+        work.write("cases/damaged.qmk", "WQMK04\r\nonly a line\r\n");
+        work.write("cases/notes.txt", "not a case");
+    }
+    std::string Cases() const { return work.file("cases"); }
+    std::vector<CaseArgument> Batch(std::vector<std::string> arguments) const {
+        return ExpandCaseArguments(arguments);
+    }
+};
+
+TEST_F(CliBatchTest, CalcPrintsOneJsonLinePerCaseAndGoesOnAfterAFailure) {
+    const std::string missing = work.file("missing.qmk");
+    const CommandRun run = Capture([&](auto& o, auto& e) {
+        return RunCalcBatch(Options(), Batch({missing, Cases()}), o, e);
+    });
+    EXPECT_EQ(run.status, exit_code::kCannotOpen);
+    std::vector<QJsonObject> lines;
+    std::istringstream text(run.out);
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+    }
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    const std::vector<std::string> files = {missing, work.file("cases/2004/okafor.qmk"),
+                                            work.file("cases/damaged.qmk"), work.file("cases/hartley.qmk")};
+    for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(lines[i]["file"].toString().toStdString(), files[i]);
+    EXPECT_EQ(lines[0]["status"].toInt(), exit_code::kCannotOpen);
+    EXPECT_NE(lines[0]["error"].toString().toStdString().find("no such file"), std::string::npos);
+    EXPECT_NE(lines[2]["error"].toString().toStdString().find("damaged file"), std::string::npos);
+    EXPECT_NE(run.err.find(missing + ": no such file"), std::string::npos);
+    EXPECT_NE(run.err.find("damaged.qmk: damaged file"), std::string::npos);
+
+    // Each case's results are those of the single-file command.
+    for (const auto& [line, file] : {std::pair{lines[1], kOkafor}, std::pair{lines[3], kHartley}}) {
+        const CommandRun single = Capture([&](auto& o, auto& e) { return RunCalc(Options(), file, true, o, e); });
+        QJsonObject expected = QJsonDocument::fromJson(QByteArray::fromStdString(single.out)).object();
+        expected.insert("file", line["file"]);
+        EXPECT_EQ(line, expected);
+    }
+}
+
+TEST_F(CliBatchTest, AllGoodCasesGiveExitStatusZero) {
+    const CommandRun run = Capture([&](auto& o, auto& e) {
+        return RunCalcBatch(Options(), Batch({kHartley, kOkafor}), o, e);
+    });
+    EXPECT_EQ(run.status, exit_code::kOk) << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
+}
+
+TEST_F(CliBatchTest, DocumentsGoIntoTheOutputFolderOnePerCase) {
+    const std::string outDir = work.file("out/rtf");
+    std::filesystem::create_directories(outDir);
+    work.write("out/rtf/hartley-form1.rtf", "last year's worksheet");
+    const CommandRun run = Capture([&](auto& o, auto& e) {
+        return RunDocumentBatch(Options(), "form1", Batch({Cases()}), outDir, o, e);
+    });
+    EXPECT_EQ(run.status, exit_code::kCannotOpen);
+    const std::string hartley = outDir + "/hartley-form1.rtf";
+    const std::string okafor = outDir + "/okafor-form1.rtf";
+    EXPECT_EQ(run.out, okafor + "\n" + hartley + "\n");
+    EXPECT_NE(run.err.find("damaged.qmk: damaged file"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(outDir + "/damaged-form1.rtf"));
+    EXPECT_TRUE(TemporaryDocuments(data.str()).empty()) << "nothing passes through the data folder";
+
+    // The same bytes as the single-file command writes.
+    for (const auto& [written, file] : {std::pair{hartley, kHartley}, std::pair{okafor, kOkafor}}) {
+        const CommandRun single = Capture([&](auto& o, auto& e) { return RunDocument(Options(), "form1", file, "-", o, e); });
+        EXPECT_EQ(ReadFileBytes(written).value_or(""), single.out) << written;
+    }
+}
+
+TEST_F(CliBatchTest, TwoCasesOfOneNameNeverShareADocument) {
+    std::filesystem::create_directories(work.path() / "other");
+    std::filesystem::copy_file(kOkafor, work.path() / "other" / "hartley.qmk");
+    const std::string outDir = work.file("out");
+    const CommandRun run = Capture([&](auto& o, auto& e) {
+        return RunDocumentBatch(Options(), "cover", Batch({work.file("cases/hartley.qmk"), work.file("other/hartley.qmk")}),
+                                outDir, o, e);
+    });
+    EXPECT_EQ(run.status, exit_code::kCannotWrite);
+    EXPECT_NE(ReadFileBytes(outDir + "/hartley-cover.rtf").value_or("").find("MEGAN HARTLEY"), std::string::npos);
+    EXPECT_NE(run.err.find("other/hartley.qmk"), std::string::npos);
+}
+
+TEST_F(CliBatchTest, UnknownKindIsABadCommandLine) {
+    const CommandRun run = Capture([&](auto& o, auto& e) {
+        return RunDocumentBatch(Options(), "form9", Batch({Cases()}), work.file("out"), o, e);
+    });
+    EXPECT_EQ(run.status, exit_code::kUsage);
+    EXPECT_FALSE(std::filesystem::exists(work.file("out")));
 }
 
 TEST_F(CliTest, MissingPrintsTheReport) {

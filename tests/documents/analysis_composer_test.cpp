@@ -109,7 +109,7 @@ TEST_F(AnalysisFixture, ClaimSplitScenarios) {
                        "\\plain\\fs20\\f0 Noncustodial claims 0 and custodial claims 1\\par\r\n"
                        "\\plain\\fs20\\f0 Net Monthly Income\\tab      2450.00\\tab      1600.00\\par\r\n"
                        "\\plain\\fs20\\f0 Monthly Child Support Amount\\tab       570.00\\par\r\n"
-                       "\\plain\\fs20\\f0 Actual Monthly Income\\tab      1880.00\\tab      2170.00\\par\\par"));
+                       "\\pard \\tqr\\tx5000\\tqr\\tx7500\\plain\\fs20\\f0 Actual Monthly Income\\tab      1880.00\\tab      2170.00\\par\\par"));
     EXPECT_TRUE(Has(t, "Noncustodial claims 1 and custodial claims 0\\par"));
     EXPECT_FALSE(Has(t, "This analysis is not provided"));
 }

@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "documents/fake_document_viewer.h"
+#include "files/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -18,6 +20,8 @@ namespace fs = std::filesystem;
 using testing::FakeDocumentViewer;
 using testing::ScriptedDialogs;
 using testing::TempFolder;
+
+std::optional<std::string> ReadDocument(const std::string& path) { return ReadFileBytes(path); }
 
 DeliveryHooks AtTime(int hour, int minute, int second) {
     DeliveryHooks hooks;
@@ -115,6 +119,7 @@ TEST(DocumentDelivery, DataFolderWithOrWithoutTrailingSeparatorGivesTheSamePath)
     FakeDocumentViewer viewer;
     ScriptedDialogs dialogs;
     const auto plain = DeliverDocument("{a}", DocumentKind::CoverPage, data.str(), viewer, dialogs);
+    fs::remove(plain.path);
     const auto trailing = DeliverDocument("{a}", DocumentKind::CoverPage,
                                           data.str() + std::string(1, fs::path::preferred_separator),
                                           viewer, dialogs);
@@ -122,26 +127,81 @@ TEST(DocumentDelivery, DataFolderWithOrWithoutTrailingSeparatorGivesTheSamePath)
     EXPECT_EQ(plain.path, data.file("~Cover_Page.tmp"));
 }
 
-TEST(DocumentDelivery, FolderInPlaceOfTheFileIsRetriedOnlyWhereAccessErrorsAreRetried) {
+TEST(DocumentDelivery, AccessErrorsAreRetriedOnlyWhereTheDocumentSaysSo) {
+    for (const auto& [kind, retried] : {std::pair{DocumentKind::CoverPage, true},
+                                        std::pair{DocumentKind::WorksheetForm1, false}}) {
+        TempFolder data;
+        FakeDocumentViewer viewer;
+        ScriptedDialogs dialogs;
+        std::vector<std::string> tried;
+        const auto r = DeliverDocument("{c}", kind, data.str(), viewer, dialogs,
+                                       Refusing({"~Cover_Page.tmp", "~form1.tmp"}, EROFS, &tried));
+        EXPECT_EQ(r.written, retried);
+        EXPECT_EQ(tried.size(), retried ? 2u : 1u);
+        if (!retried) {
+            EXPECT_TRUE(viewer.calls.empty()) << "nothing unwritten may be shown or launched";
+            EXPECT_EQ(dialogs.messages(),
+                      std::vector<std::string>{
+                          "An error occured generating Worksheet Form #1.  Error code: 75, 555"});
+        }
+    }
+}
+
+// Another run's document, a copy open in the word processor, a file left by
+// an earlier run or a folder: whatever holds the name is left as it is and
+// the document goes to the next free name.
+TEST_P(DeliveryByKindTest, TakenNameIsNeverReplacedNorShown) {
+    const KindCase& k = GetParam();
     TempFolder data;
-    fs::create_directory(data.file("~Cover_Page.tmp"));
-    fs::create_directory(data.file("~form1.tmp"));
+    data.write(k.temporaryName, "another client's document");
+    fs::create_directory(data.file(k.retryName));
     FakeDocumentViewer viewer;
     ScriptedDialogs dialogs;
+    const DeliveryResult r = DeliverDocument("{mine}", k.kind, data.str(), viewer, dialogs, AtTime(15, 7, 45));
+    std::string numbered = k.retryName;
+    numbered.insert(numbered.size() - 4, numbered.find('_') != std::string::npos ? "_2" : " 2");
+    EXPECT_TRUE(r.previewed);
+    EXPECT_EQ(r.path, data.file(numbered));
+    EXPECT_EQ(data.read(numbered), "{mine}\r\n");
+    EXPECT_EQ(data.read(k.temporaryName), "another client's document");
+    EXPECT_EQ(viewer.calls[1], "load " + data.file(numbered));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
 
-    const auto cover = DeliverDocument("{c}", DocumentKind::CoverPage, data.str(), viewer,
-                                       dialogs, AtTime(9, 30, 5));
-    EXPECT_TRUE(cover.previewed);
-    EXPECT_EQ(data.read("~Cover_Page_at_9-30-05AM.tmp"), "{c}\r\n");
+TEST(DocumentDelivery, DocumentsOfTheSameSecondTakeNumberedNames) {
+    TempFolder data;
+    FakeDocumentViewer viewer;
+    ScriptedDialogs dialogs;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 4; ++i) {
+        paths.push_back(DeliverDocument("{" + std::to_string(i) + "}", DocumentKind::WorksheetForm1,
+                                        data.str(), viewer, dialogs, AtTime(15, 7, 45))
+                            .path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{data.file("~form1.tmp"), data.file("~form1 at 3-07-45PM.tmp"),
+                                               data.file("~form1 at 3-07-45PM 2.tmp"),
+                                               data.file("~form1 at 3-07-45PM 3.tmp")}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(*ReadDocument(paths[i]), "{" + std::to_string(i) + "}\r\n");
+}
 
-    viewer.calls.clear();
-    const auto form1 = DeliverDocument("{f}", DocumentKind::WorksheetForm1, data.str(), viewer,
-                                       dialogs, AtTime(9, 30, 5));
-    EXPECT_FALSE(form1.written);
-    EXPECT_TRUE(viewer.calls.empty()) << "nothing unwritten may be shown or launched";
+TEST(DocumentDelivery, EveryNameTakenEndsTheDeliveryWithAMessage) {
+    TempFolder data;
+    FakeDocumentViewer viewer;
+    ScriptedDialogs dialogs;
+    int attempts = 0;
+    int second = 0;
+    DeliveryHooks hooks;
+    hooks.clock = [&] { return TimeOfDay{13, 0, second++ % 60}; };  // a slow folder: the clock moves on
+    hooks.writeFile = [&](const std::string&, std::string_view) -> std::error_code {
+        ++attempts;
+        return std::make_error_code(std::errc::file_exists);
+    };
+    const auto r = DeliverDocument("{x}", DocumentKind::Analysis, data.str(), viewer, dialogs, hooks);
+    EXPECT_FALSE(r.written);
+    EXPECT_LE(attempts, 200);
+    EXPECT_TRUE(viewer.calls.empty());
     EXPECT_EQ(dialogs.messages(),
-              std::vector<std::string>{
-                  "An error occured generating Worksheet Form #1.  Error code: 75, 555"});
+              std::vector<std::string>{"An error occured generating the analysis. Error code: 70, 555"});
 }
 
 TEST(DocumentDelivery, UnwritableFileIsReportedAndNeverHandedToTheLauncher) {

@@ -171,6 +171,15 @@ TEST(FinancialAffidavit, SwearsInTheAffiantsNameAsTypedAndEscaped) {
     EXPECT_TRUE(testing::BracesBalanced(text));
 }
 
+TEST(FinancialAffidavit, EmptyRoleSwearsAsThePetitioner) {
+    AffidavitFixture f;
+    f.c.forms.petitionerParty = "NC";
+    f.c.forms.representedRole.clear();
+    const std::string text = f.Text();
+    EXPECT_TRUE(Contains(text, R"(\tab I, John Smith, the Petitioner in the above-entitled matter)"));
+    EXPECT_TRUE(Contains(text, R"(\tab Subscribed and sworn to before me by the said John Smith on)"));
+}
+
 TEST(FinancialAffidavit, PrintsEachParentsIncomeAndDeductions) {
     AffidavitFixture f;
     f.c.forms.party(Party::C).employers[0].name = "Acme";

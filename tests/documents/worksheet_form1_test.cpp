@@ -440,18 +440,20 @@ TEST(WorksheetForm1, SpecialFindingsAndStatement) {
         "\\pard \\tx1080\\plain\\f0\\fs20\\tab I, JANE DOE, do hereby swear or affirm that the "
         "foregoing statement is true, complete and correct as I verily believe from all information "
         "available to me at this time.\\par\\par\\par",
-        " Date: __________________         __________________________________________\\par\r\n"
+        "\\par\r\n\\plain\\fs20\\f0  Date: __________________         __________________________________________\\par\r\n"
         "\\pard \\tx5000\\plain\\f0\\fs20\\tab (Petitioner)\\par",
         "\\pard \\tx720\\plain\\f0\\fs20\\tab The undersigned attorney for the Petitioner hereby "
         "certifies that the foregoing Child Support Guidelines Worksheets were prepared by me or at "
         "my direction in good faith reliance upon information available to me at this time."
         "\\par\\par\\par",
+        "available to me at this time.\\par\\par\\par\r\n\\plain\\fs20\\f0  Date: __________________         "
+        "__________________________________________\\par\r\n\\pard \\tx4000",
         "\\pard \\tx4000\\plain\\fs20\\f0 \\tab Ann Counsel, PIN# AT0001\\par\r\n"
         "\\pard \\tx4000\\plain\\fs20\\f0 \\tab (Attorney for Petitioner)\\par\r\n"
         "\\pard \\tx4000\\plain\\f0\\fs20 \\tab Counsel & Partners\\par\r\n\\par\r\n",
     };
     for (const char* line : lines) EXPECT_NE(rtf.find(line), std::string::npos) << line;
-    EXPECT_NE(rtf.find("\\pard \\plain\\f0\\fs20\\qc " + std::string(74, '_') + "\\par\r\n\\f0\\fs14 " +
+    EXPECT_NE(rtf.find("\\pard \\plain\\f0\\fs20\\qc " + std::string(74, '_') + "\\par\r\n\\plain\\fs20\\f0 \\f0\\fs14 " +
                        kFooterText + "\\par\r\n\\par\r\n} \r\n"),
               std::string::npos);
 }

@@ -69,7 +69,7 @@ TEST(WorksheetForm2, StartsWithHeaderFontTableAndPageSetupInOnePiece) {
 TEST(WorksheetForm2, EndsWithFooterAndClosingBraceAndKeepsBracesBalanced) {
     const std::string text = Form2Fixture().Compose();
     EXPECT_TRUE(testing::BracesBalanced(text));
-    const std::string tail = R"(\pard \qc )" + std::string(66, '_') + R"(\par)" + "\r\n" + R"(\fs16\f0 )";
+    const std::string tail = R"(\pard \plain\f0\fs20 \qc )" + std::string(66, '_') + R"(\par)" + "\r\n" + R"(\fs16\f0 )";
     EXPECT_TRUE(Contains(text, tail));
     EXPECT_EQ(text.back(), '}');
 }
@@ -93,7 +93,11 @@ TEST_P(Form2Exhibit, NotesTheExhibitOfTheRepresentedParty) {
 INSTANTIATE_TEST_SUITE_P(Roles, Form2Exhibit,
                          ::testing::Values(ExhibitCase{"7", "Petitioner", "    Petitioner's Exhibit 7"},
                                            ExhibitCase{"B", "Respondent", "    Respondent's Exhibit B"},
-                                           ExhibitCase{"", "Petitioner", ""}, ExhibitCase{"7", "", ""}));
+                                           ExhibitCase{"", "Petitioner", ""},
+                                           // An empty role is the petitioner's, as on Form 1 and the
+                                           // cover page.
+                                           ExhibitCase{"7", "", "    Petitioner's Exhibit 7"},
+                                           ExhibitCase{"7", "Other", ""}));
 
 TEST(WorksheetForm2, PrintsIncomeAndDeductionsWithTheirMasks) {
     Form2Fixture f;
@@ -136,7 +140,7 @@ TEST(WorksheetForm2, PrintsSectionsOneToThreeAndThePageBreak) {
     EXPECT_TRUE(Contains(text, R"(\pard \tx360\plain\f0\fs20  II.\tab Number of Children for Whom Support)"
                                 R"( is Sought: 2\par)"));
     EXPECT_TRUE(Contains(text, R"( III.\tab Guidelines Percentage/Specified Dollar Amount:\tab $500.00\par)"));
-    EXPECT_TRUE(Contains(text, R"(\page\plain\f0\fs20 \qc CHILD SUPPORT GUIDELINES WORKSHEET (continued))"
+    EXPECT_TRUE(Contains(text, R"(\plain\f0\fs20 \page)" "\r\n" R"(\plain\f0\fs20 \qc CHILD SUPPORT GUIDELINES WORKSHEET (continued))"
                                 R"(\par\par)"));
 }
 
@@ -330,7 +334,17 @@ INSTANTIATE_TEST_SUITE_P(Roles, Form2Affiant,
                                            AffiantCase{"C", "Petitioner", "MARY SMITH"},
                                            AffiantCase{"", "Petitioner", "MARY SMITH"},
                                            AffiantCase{"", "Respondent", "JOHN SMITH"},
-                                           AffiantCase{"NC", "", ""}));
+                                           AffiantCase{"NC", "", "JOHN SMITH"},
+                                           AffiantCase{"NC", "Other", ""}));
+
+TEST(WorksheetForm2, EmptyRoleSignsAndCertifiesForThePetitioner) {
+    Form2Fixture f;
+    f.c.forms.representedRole.clear();
+    const std::string text = f.Compose();
+    EXPECT_TRUE(Contains(text, R"(\pard \tx6000\tab (Petitioner)\par)"));
+    EXPECT_TRUE(Contains(text, R"(\tab The undersigned attorney for the Petitioner hereby certifies the)"));
+    EXPECT_TRUE(Contains(text, R"(\tab (Attorney for Petitioner)\par)"));
+}
 
 TEST(WorksheetForm2, PrintsEmptyValuesAsNothing) {
     Form2Fixture f;

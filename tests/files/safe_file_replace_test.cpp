@@ -31,6 +31,19 @@ TEST(SafeFileReplace, WritesANewFileAndReplacesAnOldOne) {
     EXPECT_EQ(FilesIn(folder), 1u) << "no temporary file is left behind";
 }
 
+TEST(SafeFileReplace, WithoutWaitingForTheDiskStillReplacesWholeAndKeepsTheMode) {
+    TempFolder folder;
+    const std::string path = folder.write("form1.rtf", "an older and longer document");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(ReplaceFileAtomically(path, "new").written);
+    FlushFileSystemToDisk(folder.str());
+    EXPECT_EQ(folder.read("form1.rtf"), "new");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(FilesIn(folder), 1u);
+    EXPECT_FALSE(ReplaceFileAtomically(folder.file("no such folder/form1.rtf"), "x").written);
+}
+
 TEST(SafeFileReplace, AWriteThatFailsPartWayLeavesTheOldFileIntact) {
     TempFolder folder;
     const std::string old = ComposeClientFile(CaseRecord(), CalcResults());

@@ -21,6 +21,8 @@ UiFixture::UiFixture(bool copyShippedData) {
     options.dataPath = dataPath();
     options.configFolder = configFolder();
     options.dialogs = &dialogs;
+    // A date in the program's own year: no out-of-date warning unless a test asks.
+    options.today = CalendarDate{2004, 6, 1};
     app_ = std::make_unique<Application>(options);
 }
 

@@ -1,0 +1,20 @@
+// Finding the line a typed description names: the descriptions are compared
+// without their surrounding spaces and without regard to letter case.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// Whether two descriptions name the same line ("  home " and "Home" do).
+bool SameDescription(std::string_view a, std::string_view b);
+
+// The position of the first line whose description matches; -1 for none or
+// for an empty description.
+int FindAssetLine(const std::vector<std::string>& lines, std::string_view description);
+int FindExpenseLine(const std::vector<std::string>& lines, std::string_view description);
+int FindInstallmentLine(const std::vector<std::string>& lines, std::string_view description);
+
+}  // namespace qm

@@ -1,0 +1,19 @@
+#include "app/affidavit_line_values.h"
+
+#include "app/affidavit_amount_entry.h"
+#include "case/amount_text.h"
+#include "case/fixed_columns.h"
+#include "case/number_masks.h"
+
+namespace qm {
+
+std::string AssetValueShown(std::string_view field) {
+    if (TrimSpaces(field) == kUnknownValue) return kUnknownValue;
+    return FormatNumber(SignedLeadingNumber(field), Mask::Plain);
+}
+
+std::string InstallmentAmountShown(std::string_view field) {
+    return FormatNumber(SignedLeadingNumber(field), Mask::Plain);
+}
+
+}  // namespace qm

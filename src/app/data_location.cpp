@@ -1,0 +1,66 @@
+#include "app/data_location.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "files/cp1252.h"
+#include "files/data_folder.h"
+#include "files/safe_file_replace.h"
+
+namespace qm {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string NetworkPathFile(const std::string& configFolder) {
+    return JoinDataPath(configFolder, kNetworkPathFileName);
+}
+
+std::string ReadNetworkPath(const std::string& configFolder) {
+    const std::optional<std::string> bytes = ReadFileBytes(NetworkPathFile(configFolder));
+    if (!bytes) return {};
+    const std::vector<std::string> lines = SplitLines(*bytes);
+    if (lines.empty()) return {};
+    return Trimmed(lines.front());
+}
+
+bool WriteNetworkPath(const std::string& configFolder, const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(configFolder, ignored);
+    return ReplaceFileSafely(NetworkPathFile(configFolder), Utf8ToCp1252(folder) + "\r\n").written;
+}
+
+DataLocationResult LocateDataFiles(Session& session, Dialogs& dialogs,
+                                   const std::string& configFolder) {
+    const std::string remembered = ReadNetworkPath(configFolder);
+    if (!remembered.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(JoinDataPath(session.dataPath, "qmktemp.txt"), ignored);
+        session.dataPath = remembered;
+        return DataLocationResult::TakenFromPathFile;
+    }
+
+    if (!dialogs.AskYesNo(kNetworkQuestion, kNetworkQuestionTitle)) {
+        dialogs.ShowMessage(kReestablishingPathMessage);
+    }
+    const std::string answer = Trimmed(dialogs.AskText(kDataFolderPrompt, {}, session.dataPath));
+    if (answer.empty()) {
+        dialogs.ShowMessage(kCriticalFilesMissingMessage);
+        return DataLocationResult::NotAnswered;
+    }
+    if (!WriteNetworkPath(configFolder, answer)) {
+        dialogs.ShowMessage(kCriticalFileNotSavedMessage);
+        return DataLocationResult::NotSaved;
+    }
+    session.dataPath = answer;
+    return DataLocationResult::Answered;
+}
+
+}  // namespace qm

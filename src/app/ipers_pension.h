@@ -1,0 +1,39 @@
+// The IPERS helper: a parent's mandatory pension contribution to the Iowa
+// Public Employees' Retirement System as a percentage of the wages it covers,
+// asked in message and input boxes and written into the case.
+#pragma once
+
+#include <string>
+
+#include "app/recalculation.h"
+#include "case/dialogs.h"
+#include "case/party.h"
+#include "case/session.h"
+
+namespace qm {
+
+inline constexpr const char* kIpersCommasMessage = "Do not enter dollar signs or comma's";
+inline constexpr const char* kIpersTooLargeMessage = "Percentage is too large - 15.3% maximum";
+inline constexpr const char* kIpersNotPositiveMessage = "Percentage must be greater than zero";
+inline constexpr double kIpersMaximumPercentage = 15.3;
+
+std::string IpersTitle(Party party);
+std::string IpersIntroduction(Party party);
+std::string IpersWagesPrompt(Party party);
+std::string IpersPercentagePrompt();
+std::string IpersIncomeUpdatedMessage(Party party);
+
+struct IpersOutcome {
+    bool pensionWritten = false;  // the pension amount was written and recalculated
+    // The parent stays marked: the main screen takes the pension amount as
+    // yearly the next time its field is left.
+    bool markStays = false;
+};
+
+// Runs the helper for one parent: introduction, covered wages (raising the
+// wage income when they are higher), percentage, then the pension amount and
+// one pass with the split custody refresh.
+IpersOutcome CalculateIpersPension(Session& session, Dialogs& dialogs,
+                                   Recalculation& recalculation, Party party);
+
+}  // namespace qm

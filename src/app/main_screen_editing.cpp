@@ -1,0 +1,96 @@
+#include "app/main_screen_editing.h"
+
+#include "app/amount_entry.h"
+#include "case/amount_text.h"
+
+namespace qm {
+
+MainScreenEditing::MainScreenEditing(Session& session, Dialogs& dialogs, Recalculation& recalculation)
+    : session_(session), dialogs_(dialogs), recalculation_(recalculation) {}
+
+bool MainScreenEditing::IsWageFieldWhileCalculatorOpen(AmountFieldId id) const {
+    return wageCalculatorOpen_ && id.field == AmountField::wageIncome;
+}
+
+MainScreenEditing::EnterAction MainScreenEditing::EnterAmount(AmountFieldId id) {
+    if (IsWageFieldWhileCalculatorOpen(id)) {
+        DropPeriodQuestion();
+        return EnterAction::HidePeriodList;
+    }
+    if (periodQuestionOpen()) return EnterAction::ReturnToPeriodList;
+    entryValue_ = LeadingNumber(AmountTextOf(session_.caseRecord, id));
+    return EnterAction::Noted;
+}
+
+void MainScreenEditing::EditAmount(AmountFieldId id, const std::string& text) {
+    AmountTextOf(session_.caseRecord, id) = text;
+}
+
+void MainScreenEditing::KeepChildCareCountInStep(Party party) {
+    ParentInputs& parent = session_.caseRecord.parent(party);
+    if (parent.childCareExpense.empty()) {
+        parent.childrenInChildCare = "0";
+    } else if (parent.childrenInChildCare == "0") {
+        parent.childrenInChildCare = "1";
+    }
+}
+
+MainScreenEditing::LeaveAction MainScreenEditing::LeaveAmount(AmountFieldId id) {
+    if (periodQuestionOpen()) return LeaveAction::ReturnToPeriodList;
+    if (IsWageFieldWhileCalculatorOpen(id)) {
+        DropPeriodQuestion();
+        return LeaveAction::HidePeriodList;
+    }
+    if (id.field == AmountField::childCareExpense) KeepChildCareCountInStep(id.party);
+
+    std::string& text = AmountTextOf(session_.caseRecord, id);
+    if (text.empty()) {
+        recalculation_.PassAndSplitRefresh();
+        return LeaveAction::Recalculated;
+    }
+    text = ReformatAmount(text);
+    bool& filledByHelper = pensionFilledByHelper_[Index(id.party)];
+    if (id.field == AmountField::mandatoryPension && filledByHelper) {
+        filledByHelper = false;
+        recalculation_.PassAndSplitRefresh();
+        return LeaveAction::Recalculated;
+    }
+    if (LeadingNumber(text) == entryValue_) return LeaveAction::Unchanged;
+    pendingPeriodField_ = id;
+    chosenPeriod_.clear();
+    return LeaveAction::PeriodQuestionOpened;
+}
+
+std::optional<AmountFieldId> MainScreenEditing::ChoosePeriod(IncomePeriod period) {
+    if (!pendingPeriodField_) return std::nullopt;
+    const AmountFieldId id = *pendingPeriodField_;
+    pendingPeriodField_.reset();
+    chosenPeriod_ = std::string(PeriodCode(period));
+
+    std::string& text = AmountTextOf(session_.caseRecord, id);
+    const AnnualAmount annual = ConvertAmountToAnnual(text, period);
+    if (annual.exceedsLimit) dialogs_.ShowMessage(kIncomeExceedsLimitsMessage);
+    text = annual.text;
+    if (id.field == AmountField::priorSpousalSupport) dialogs_.ShowMessage(kSpousalSupportNotice);
+    recalculation_.PassAndSplitRefresh();
+    return id;
+}
+
+void MainScreenEditing::DropPeriodQuestion() { pendingPeriodField_.reset(); }
+
+bool MainScreenEditing::LeaveChoiceList() {
+    if (periodQuestionOpen()) return false;
+    recalculation_.PassAndSplitRefresh();
+    return true;
+}
+
+void MainScreenEditing::OtherIncomeFlagChanged() { recalculation_.Pass(); }
+
+void MainScreenEditing::Reset() {
+    entryValue_ = 0;
+    pendingPeriodField_.reset();
+    chosenPeriod_.clear();
+    pensionFilledByHelper_ = {};
+}
+
+}  // namespace qm

@@ -1,0 +1,62 @@
+#include "app/open_case_file.h"
+
+#include "app/open_failure.h"
+#include "files/upper_case_text.h"
+
+namespace qm {
+namespace {
+
+template <typename Open>
+CaseFileOpening OpenOnCopy(Session& session, Dialogs& dialogs, Recalculation& recalculation,
+                           Open open) {
+    Session staged = session;
+    CaseFileOpening opening;
+    opening.outcome = open(staged);
+    switch (opening.outcome.status) {
+        case OpenStatus::Opened:
+        case OpenStatus::WrongPassword:
+            session = std::move(staged);
+            opening.caseReplaced = true;
+            break;
+        case OpenStatus::Damaged:
+        case OpenStatus::UnknownMarker:
+            dialogs.ShowMessage(OpenRefusalMessage(opening.outcome), {}, MessageIcon::Exclamation);
+            break;
+        case OpenStatus::Cancelled:
+        case OpenStatus::NotFound:  // already reported by the opening itself
+        case OpenStatus::DosFile:
+            break;
+    }
+    if (opening.outcome.status == OpenStatus::Opened) {
+        // A table the after-load pass could not read starts the recovery.
+        if (opening.outcome.pass.dataRecoveryNeeded) {
+            recalculation.RecoverIfNeeded(opening.outcome.pass);
+        } else {
+            recalculation.RecoverIfNeeded(opening.outcome.splitRefresh);
+        }
+    }
+    return opening;
+}
+
+}  // namespace
+
+std::string OpenRefusalMessage(const OpenOutcome& outcome) {
+    return "The file " + UpperCase(outcome.path) + " was not opened: " +
+           DescribeOpenFailure(outcome) + ".\n\nThe case on screen has not changed.";
+}
+
+CaseFileOpening OpenCaseFile(Session& session, Dialogs& dialogs, Recalculation& recalculation,
+                             const std::string& folder, const std::string& selectedFile) {
+    return OpenOnCopy(session, dialogs, recalculation, [&](Session& staged) {
+        return OpenClientFile(staged, dialogs, folder, selectedFile);
+    });
+}
+
+CaseFileOpening OpenCaseFileAt(Session& session, Dialogs& dialogs, Recalculation& recalculation,
+                               const std::string& path) {
+    return OpenOnCopy(session, dialogs, recalculation, [&](Session& staged) {
+        return OpenClientFileAt(staged, dialogs, path);
+    });
+}
+
+}  // namespace qm

@@ -1,0 +1,35 @@
+// "OPEN A FILE" for the windows: the opening dialogue of the client files,
+// run on a copy of the session so that a damaged or foreign file is refused
+// and leaves the case on screen exactly as it was. A file that opens replaces
+// the case; a wrong password leaves a new case, as the user has always seen.
+#pragma once
+
+#include <string>
+
+#include "app/recalculation.h"
+#include "case/dialogs.h"
+#include "case/session.h"
+#include "files/client_file_open.h"
+
+namespace qm {
+
+struct CaseFileOpening {
+    OpenOutcome outcome;
+    // The session holds a new case: the file's, or a new case after a wrong
+    // password. The screen then shows it and selects "- Parent Names".
+    bool caseReplaced = false;
+};
+
+// The open-file dialog seeded with the panel's folder and selected file, then
+// the opening itself.
+CaseFileOpening OpenCaseFile(Session& session, Dialogs& dialogs, Recalculation& recalculation,
+                             const std::string& folder, const std::string& selectedFile);
+
+// The same for a known path (a file given when the program starts).
+CaseFileOpening OpenCaseFileAt(Session& session, Dialogs& dialogs, Recalculation& recalculation,
+                               const std::string& path);
+
+// The refusal shown for a damaged or foreign file.
+std::string OpenRefusalMessage(const OpenOutcome& outcome);
+
+}  // namespace qm

@@ -1,0 +1,157 @@
+#include "cli/batch_commands.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/case_opening.h"
+#include "cli/document_kinds.h"
+#include "cli/results_json.h"
+#include "cli/terminal_dialogs.h"
+#include "documents/document_delivery.h"
+#include "documents/document_preparation.h"
+#include "files/safe_file_replace.h"
+
+namespace qm::cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMessagePrefix = "quillmark-cli: ";
+
+// The exit status of a batch: the first failure's, kOk when none failed.
+class BatchStatus {
+public:
+    void Record(int status) {
+        if (status_ == exit_code::kOk) status_ = status;
+    }
+    int status() const { return status_; }
+
+private:
+    int status_ = exit_code::kOk;
+};
+
+// A failure of one case: on standard error as a single file's would be, and
+// its text without the program's prefix for the JSON line.
+std::string Report(std::ostream& err, const std::string& message) {
+    err << kMessagePrefix << message << '\n';
+    return message;
+}
+
+// OpenCase's message for the JSON line: its lines without prefix and line end.
+std::string WithoutPrefix(std::string text) {
+    std::string plain;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(kMessagePrefix)) line.erase(0, std::string_view(kMessagePrefix).size());
+        if (!plain.empty()) plain += "; ";
+        plain += line;
+    }
+    return plain;
+}
+
+void WriteJsonLine(std::ostream& out, const QJsonObject& object) {
+    out << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() << '\n';
+}
+
+QJsonObject FailureLine(const std::string& file, const std::string& message, int status) {
+    QJsonObject line;
+    line.insert("file", QString::fromStdString(file));
+    line.insert("error", QString::fromStdString(message));
+    line.insert("status", status);
+    return line;
+}
+
+}  // namespace
+
+int RunCalcBatch(const CommonOptions& options, const std::vector<CaseArgument>& cases, std::ostream& out,
+                 std::ostream& err) {
+    TerminalDialogs dialogs(options.passwordFromStdin);  // one password asked for the whole batch
+    BatchStatus batch;
+    for (const CaseArgument& c : cases) {
+        if (!c.problem.empty()) {
+            WriteJsonLine(out, FailureLine(c.path, Report(err, c.path + ": " + c.problem), exit_code::kCannotOpen));
+            batch.Record(exit_code::kCannotOpen);
+            continue;
+        }
+        Session session;
+        session.dataPath = options.dataPath;
+        std::ostringstream problem;
+        if (const int status = OpenCase(session, dialogs, c.path, problem); status != exit_code::kOk) {
+            err << problem.str();
+            WriteJsonLine(out, FailureLine(c.path, WithoutPrefix(problem.str()), status));
+            batch.Record(status);
+            continue;
+        }
+        QJsonObject line = ResultsToJson(session);
+        line.insert("file", QString::fromStdString(c.path));
+        WriteJsonLine(out, line);
+    }
+    out.flush();
+    return batch.status();
+}
+
+int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
+                     const std::vector<CaseArgument>& cases, const std::string& outDir, std::ostream& out,
+                     std::ostream& err) {
+    const std::optional<DocumentKind> documentKind = DocumentKindNamed(kind);
+    if (!documentKind) {
+        err << kMessagePrefix << "unknown document kind '" << kind << "' (" << kDocumentKindNames << ")\n";
+        return exit_code::kUsage;
+    }
+    std::error_code ec;
+    fs::create_directories(outDir, ec);
+    if (!fs::is_directory(outDir)) {
+        Report(err, outDir + ": cannot be created" + (ec ? ": " + ec.message() : std::string()));
+        return exit_code::kCannotWrite;
+    }
+
+    TerminalDialogs dialogs(options.passwordFromStdin);
+    BatchStatus batch;
+    std::set<fs::path> written;  // two cases of the same name must not share one document
+    for (const CaseArgument& c : cases) {
+        if (!c.problem.empty()) {
+            Report(err, c.path + ": " + c.problem);
+            batch.Record(exit_code::kCannotOpen);
+            continue;
+        }
+        const fs::path target = fs::path(outDir) / (fs::path(c.path).stem().string() + "-" + kind + ".rtf");
+        if (written.contains(target)) {
+            Report(err, c.path + ": " + target.string() + " already holds the document of another file of this batch");
+            batch.Record(exit_code::kCannotWrite);
+            continue;
+        }
+        Session session;
+        session.dataPath = options.dataPath;
+        if (const int status = OpenCase(session, dialogs, c.path, err); status != exit_code::kOk) {
+            batch.Record(status);
+            continue;
+        }
+        const PreparedDocument prepared = PrepareDocument(*documentKind, session, dialogs);
+        if (!prepared.composed) {
+            Report(err, c.path + ": the document could not be produced");
+            batch.Record(exit_code::kCannotWrite);
+            continue;
+        }
+        // Waiting for the disk once for the whole batch, not once per file.
+        const FileWriteOutcome saved = ReplaceFileAtomically(target.string(), DocumentFileBytes(prepared.text));
+        if (!saved.written) {
+            Report(err, target.string() + ": " + saved.failure);
+            batch.Record(exit_code::kCannotWrite);
+            continue;
+        }
+        written.insert(target);
+        out << target.string() << '\n';
+    }
+    FlushFileSystemToDisk(outDir);
+    out.flush();
+    return batch.status();
+}
+
+}  // namespace qm::cli

@@ -1,0 +1,45 @@
+#include "cli/case_opening.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "app/open_failure.h"
+#include "cli/cli_commands.h"
+#include "files/client_file_open.h"
+
+namespace qm::cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+const PassOutcome* FailedPass(const OpenOutcome& outcome) {
+    if (outcome.pass.dataRecoveryNeeded || !outcome.pass.completed) return &outcome.pass;
+    if (outcome.splitRefresh.dataRecoveryNeeded || !outcome.splitRefresh.completed) {
+        return &outcome.splitRefresh;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int OpenCase(Session& session, TerminalDialogs& dialogs, const std::string& file, std::ostream& err,
+             bool requireTables) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        err << "quillmark-cli: " << file << ": no such file\n";
+        return exit_code::kCannotOpen;
+    }
+    const OpenOutcome outcome = OpenClientFileAt(session, dialogs, file);
+    if (outcome.status != OpenStatus::Opened) {
+        err << "quillmark-cli: " << file << ": " << DescribeOpenFailure(outcome) << '\n';
+        return exit_code::kCannotOpen;
+    }
+    if (const PassOutcome* failed = FailedPass(outcome); failed && requireTables) {
+        err << "quillmark-cli: " << failed->failureMessage << '\n';
+        return exit_code::kTables;
+    }
+    return exit_code::kOk;
+}
+
+}  // namespace qm::cli

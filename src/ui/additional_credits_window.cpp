@@ -1,0 +1,321 @@
+#include "ui/additional_credits_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/school_district_choices.h"
+#include "app/side_window_texts.h"
+#include "calc/school_surtax.h"
+#include "files/data_folder.h"
+#include "ui/amount_field.h"
+#include "ui/caption_button.h"
+#include "ui/main_window.h"
+#include "ui/side_window_links.h"
+#include "ui/side_window_support.h"
+#include "ui/twips.h"
+
+namespace qm::ui {
+namespace {
+
+constexpr int kWidthTwips = 7800;
+constexpr int kHeightTwips = 6600;
+constexpr int kDescriptionLength = 25;
+constexpr int kMaxDependents17 = 15;
+
+bool OpenInDesktopEditor(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+bool (*g_launchEditor)(const QString&) = OpenInDesktopEditor;
+
+QString PartyWord(Party party) {
+    return party == Party::NC ? QStringLiteral(" noncustodial") : QStringLiteral(" custodial");
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void AdditionalCreditsWindow::SetEditorLauncher(bool (*launch)(const QString&)) {
+    g_launchEditor = launch ? launch : OpenInDesktopEditor;
+}
+
+AdditionalCreditsWindow::AdditionalCreditsWindow(MainWindow& mainWindow)
+    : QWidget(&mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow),
+      context_(mainWindow.context()) {
+    setObjectName(QStringLiteral("additionalCreditsWindow"));
+    setWindowTitle(QStringLiteral("Additional Tax Credits & Surcharges"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildBlock(Party::NC));
+    layout->addWidget(BuildBlock(Party::C));
+
+    auto* freezeRow = new QHBoxLayout;
+    freeze_ = new QCheckBox(QStringLiteral("Check this box to prevent automatic updating --->"), this);
+    freeze_->setObjectName(QStringLiteral("freezeChildTaxCredit"));
+    freeze_->setAccessibleName(freeze_->text());
+    freeze_->setLayoutDirection(Qt::RightToLeft);  // the box after its caption, as the arrow says
+    connect(freeze_, &QCheckBox::clicked, this,
+            [this](bool checked) { context_.session.caseRecord.freezeChildTaxCredit = checked; });
+    auto* why = new QPushButton(QStringLiteral("?"), this);
+    why->setObjectName(QStringLiteral("freezeExplanationButton"));
+    why->setAccessibleName(QStringLiteral("Explain the option to prevent automatic updating"));
+    why->setFixedWidth(TwipsToPixels(400, this));
+    connect(why, &QPushButton::clicked, this, &AdditionalCreditsWindow::ExplainFreeze);
+    freezeRow->addStretch(1);
+    freezeRow->addWidget(freeze_);
+    freezeRow->addWidget(why);
+    layout->addLayout(freezeRow);
+
+    auto* buttons = new QHBoxLayout;
+    auto* info = new CaptionButton(QStringLiteral("For information on the Child Tax Credit, click HELP!"),
+                                   CaptionButton::Trigger::DoubleClick, this);
+    connect(info, &CaptionButton::activated, this, &AdditionalCreditsWindow::Help);
+    auto* help = new QPushButton(QStringLiteral("HELP!"), this);
+    help->setObjectName(QStringLiteral("helpButton"));
+    help->setAccessibleName(QStringLiteral("HELP!"));
+    connect(help, &QPushButton::clicked, this, &AdditionalCreditsWindow::Help);
+    auto* back = new QPushButton(QStringLiteral("&RETURN"), this);
+    back->setObjectName(QStringLiteral("returnButton"));
+    back->setAccessibleName(QStringLiteral("RETURN"));
+    connect(back, &QPushButton::clicked, this, &AdditionalCreditsWindow::Return);
+    buttons->addWidget(info, 1);
+    buttons->addWidget(help);
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+
+    // Both lists offer every line of the surtax list; a missing list leaves
+    // only the placeholder.
+    const std::vector<std::string> districts = SchoolDistrictChoices(context_.session.dataPath);
+    for (Party party : kParties) {
+        QComboBox* list = fields_[Index(party)].schoolDistrict;
+        for (const std::string& district : districts) list->addItem(Q(district));
+    }
+
+    PlaceFixed(this, 0, 0, kWidthTwips, kHeightTwips);
+}
+
+QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
+    PartyFields& f = fields_[Index(party)];
+    auto* block = new QGroupBox(this);
+    auto* grid = new QGridLayout(block);
+    const QString word = PartyWord(party);
+
+    auto* heading = new CaptionButton(party == Party::NC ? QStringLiteral("Noncustodial Parent")
+                                                         : QStringLiteral("Custodial Parent"),
+                                      CaptionButton::Trigger::Click, block);
+    heading->setObjectName(party == Party::NC ? QStringLiteral("noncustodialHeading")
+                                              : QStringLiteral("custodialHeading"));
+    MakeBlueHeading(heading);
+    connect(heading, &CaptionButton::activated, this, [this] { ShowPartiesSummaryFrom(mainWindow_); });
+    grid->addWidget(heading, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Description"), block), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Amount"), block), 0, 2);
+
+    const auto creditRow = [&](int row, const QString& caption, QLineEdit*& description,
+                               QLineEdit*& amount, DescribedAmount AdditionalCredits::*credit) {
+        auto* label = new QLabel(caption, block);
+        grid->addWidget(label, row, 0);
+        description = new QLineEdit(block);
+        description->setMaxLength(kDescriptionLength);
+        description->setAccessibleName(caption + QStringLiteral(" Description") + word);
+        connect(description, &QLineEdit::textEdited, this, [this, party, credit](const QString& text) {
+            (context_.session.caseRecord.creditsOf(party).*credit).description = text.toStdString();
+        });
+        amount = MakeAmountField(kCreditAmountKeys, caption + QStringLiteral(" Amount") + word, block);
+        amount->installEventFilter(this);
+        connect(amount, &QLineEdit::textEdited, this, [this, party, credit](const QString& text) {
+            (context_.session.caseRecord.creditsOf(party).*credit).amount = text.toStdString();
+        });
+        label->setBuddy(description);
+        grid->addWidget(description, row, 1);
+        grid->addWidget(amount, row, 2);
+    };
+    creditRow(1, QStringLiteral("Federal Credits"), f.federalDescription, f.federalAmount,
+              &AdditionalCredits::additionalFederalCredit);
+    creditRow(2, QStringLiteral("State Credits"), f.stateDescription, f.stateAmount,
+              &AdditionalCredits::additionalStateCredit);
+    const QString side = party == Party::NC ? QStringLiteral("NC") : QStringLiteral("C");
+    f.federalDescription->setObjectName(QStringLiteral("federalDescription") + side);
+    f.federalAmount->setObjectName(QStringLiteral("federalAmount") + side);
+    f.stateDescription->setObjectName(QStringLiteral("stateDescription") + side);
+    f.stateAmount->setObjectName(QStringLiteral("stateAmount") + side);
+
+    const QString dependentsCaption = QStringLiteral("Number of Dependents Age Seventeen and Older");
+    auto* dependentsLabel = new QLabel(dependentsCaption, block);
+    grid->addWidget(dependentsLabel, 3, 0, 1, 2);
+    f.dependents17 = new QComboBox(block);
+    f.dependents17->setObjectName(QStringLiteral("dependents17") + side);
+    f.dependents17->setAccessibleName(dependentsCaption + word);
+    for (int count = 0; count <= kMaxDependents17; ++count) f.dependents17->addItem(QString::number(count));
+    connect(f.dependents17, &QComboBox::activated, this, [this, party](int) {
+        // The next pass uses it; choosing does not recalculate.
+        context_.session.caseRecord.creditsOf(party).dependentsAge17AndOlder =
+            fields(party).dependents17->currentText().toStdString();
+    });
+    dependentsLabel->setBuddy(f.dependents17);
+    grid->addWidget(f.dependents17, 3, 2);
+
+    const QString districtCaption = QStringLiteral("School District Surtax");
+    auto* districtLabel = new CaptionButton(
+        districtCaption,
+        party == Party::NC ? CaptionButton::Trigger::DoubleClick : CaptionButton::Trigger::Click, block);
+    districtLabel->setObjectName(QStringLiteral("surtaxCaption") + side);
+    connect(districtLabel, &CaptionButton::activated, this, &AdditionalCreditsWindow::AskToEditSurtaxList);
+    grid->addWidget(districtLabel, 4, 0);
+    f.schoolDistrict = new QComboBox(block);
+    f.schoolDistrict->setObjectName(QStringLiteral("schoolDistrict") + side);
+    f.schoolDistrict->setEditable(true);
+    f.schoolDistrict->setInsertPolicy(QComboBox::NoInsert);
+    f.schoolDistrict->setAccessibleName(districtCaption + word);
+    f.schoolDistrict->lineEdit()->setAccessibleName(districtCaption + word);
+    f.schoolDistrict->setMaxVisibleItems(20);
+    connect(f.schoolDistrict, &QComboBox::activated, this, [this, party](int) { DistrictChosen(party); });
+    connect(f.schoolDistrict->lineEdit(), &QLineEdit::textEdited, this,
+            [this, party](const QString& text) { DistrictTyped(party, text); });
+    if (party == Party::NC) f.schoolDistrict->lineEdit()->installEventFilter(this);
+    grid->addWidget(f.schoolDistrict, 4, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return block;
+}
+
+void AdditionalCreditsWindow::Open() {
+    ShowValues();
+    PlaceBeside(this, &mainWindow_);
+    show();
+    raise();
+    activateWindow();
+}
+
+void AdditionalCreditsWindow::ShowValues() {
+    const CaseRecord& record = context_.session.caseRecord;
+    for (Party party : kParties) {
+        const AdditionalCredits& credits = record.creditsOf(party);
+        const PartyFields& f = fields(party);
+        f.federalDescription->setText(Q(credits.additionalFederalCredit.description));
+        f.federalAmount->setText(Q(credits.additionalFederalCredit.amount));
+        f.stateDescription->setText(Q(credits.additionalStateCredit.description));
+        f.stateAmount->setText(Q(credits.additionalStateCredit.amount));
+        f.dependents17->setCurrentText(Q(credits.dependentsAge17AndOlder));
+        const QSignalBlocker blocker(f.schoolDistrict);
+        f.schoolDistrict->setCurrentIndex(f.schoolDistrict->findText(Q(credits.schoolDistrict)));
+        f.schoolDistrict->setEditText(Q(credits.schoolDistrict));
+    }
+    freeze_->setChecked(record.freezeChildTaxCredit);
+}
+
+void AdditionalCreditsWindow::ShowPassWrites() {
+    // The pass writes the child tax credit into the federal credits.
+    for (Party party : kParties) {
+        const DescribedAmount& federal = context_.session.caseRecord.creditsOf(party).additionalFederalCredit;
+        fields(party).federalDescription->setText(Q(federal.description));
+        fields(party).federalAmount->setText(Q(federal.amount));
+    }
+}
+
+void AdditionalCreditsWindow::Recalculate() {
+    context_.recalculation.PassAndSplitRefresh();
+    ShowPassWrites();
+    mainWindow_.RefreshSupportDisplay();
+}
+
+void AdditionalCreditsWindow::DistrictChosen(Party party) {
+    context_.session.caseRecord.creditsOf(party).schoolDistrict =
+        fields(party).schoolDistrict->currentText().toStdString();
+    Recalculate();
+    fields(party).federalDescription->setFocus(Qt::OtherFocusReason);
+}
+
+void AdditionalCreditsWindow::DistrictTyped(Party party, const QString& text) {
+    context_.session.caseRecord.creditsOf(party).schoolDistrict = text.toStdString();
+    Recalculate();
+}
+
+void AdditionalCreditsWindow::AskToEditSurtaxList() {
+    bool edit = false;
+    {
+        DialogueGuard guard(dialogueDepth_);
+        edit = context_.dialogs.AskYesNo(kSurtaxListQuestion, kSurtaxListQuestionTitle);
+    }
+    // Edits take effect at the next start; a failure to start the editor is
+    // not reported.
+    if (edit) g_launchEditor(Q(JoinDataPath(context_.session.dataPath, kSchoolSurtaxListFile)));
+}
+
+void AdditionalCreditsWindow::ExplainFreeze() {
+    DialogueGuard guard(dialogueDepth_);
+    context_.dialogs.ShowMessage(kFreezeChildTaxCreditExplanation);
+}
+
+void AdditionalCreditsWindow::Help() {
+    DialogueGuard guard(dialogueDepth_);
+    if (context_.dialogs.AskYesNo(kAdditionalCreditsHelp, {}, false)) {
+        context_.dialogs.ShowMessage(kChildTaxCreditText);
+    }
+}
+
+void AdditionalCreditsWindow::Return() {
+    hide();
+    mainWindow_.show();
+    mainWindow_.activateWindow();
+}
+
+bool AdditionalCreditsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == fields(Party::NC).schoolDistrict->lineEdit()) {
+        // The noncustodial district box recalculates on each key press as well
+        // as on each change, as it always has.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Escape) Recalculate();
+    }
+    if (event->type() == QEvent::FocusOut) {
+        for (Party party : kParties) {
+            for (QLineEdit* amount : {fields(party).federalAmount, fields(party).stateAmount}) {
+                if (watched != amount) continue;
+                amount->setText(ReformatAmount(amount->text()));
+                DescribedAmount& credit = amount == fields(party).federalAmount
+                                              ? context_.session.caseRecord.creditsOf(party).additionalFederalCredit
+                                              : context_.session.caseRecord.creditsOf(party).additionalStateCredit;
+                credit.amount = amount->text().toStdString();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool AdditionalCreditsWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && dialogueDepth_ == 0 && isVisible()) hide();
+    return QWidget::event(event);
+}
+
+void AdditionalCreditsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        Return();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        Help();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AdditionalCreditsWindow::closeEvent(QCloseEvent* event) {
+    // Closing only hides: the values stay for the whole run.
+    event->ignore();
+    Return();
+}
+
+}  // namespace qm::ui

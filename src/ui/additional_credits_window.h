@@ -1,0 +1,66 @@
+// "Additional Tax Credits & Surcharges": each parent's additional federal and
+// state credits, dependents aged seventeen and older and school district,
+// and the option that keeps the child tax credit from being updated.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "case/party.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace qm::ui {
+
+struct AppContext;
+class MainWindow;
+
+class AdditionalCreditsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Fills both district lists from the data folder's surtax list.
+    explicit AdditionalCreditsWindow(MainWindow& mainWindow);
+
+    void Open();
+    void ShowValues();
+
+    struct PartyFields {
+        QLineEdit* federalDescription = nullptr;
+        QLineEdit* federalAmount = nullptr;
+        QLineEdit* stateDescription = nullptr;
+        QLineEdit* stateAmount = nullptr;
+        QComboBox* dependents17 = nullptr;
+        QComboBox* schoolDistrict = nullptr;
+    };
+    const PartyFields& fields(Party party) const { return fields_[Index(party)]; }
+
+    // Starts the text editor on a file; replaced in tests.
+    static void SetEditorLauncher(bool (*launch)(const QString& path));
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* BuildBlock(Party party);
+    void DistrictChosen(Party party);
+    void DistrictTyped(Party party, const QString& text);
+    void Recalculate();
+    void ShowPassWrites();
+    void AskToEditSurtaxList();
+    void ExplainFreeze();
+    void Help();
+    void Return();
+
+    MainWindow& mainWindow_;
+    AppContext& context_;
+    std::array<PartyFields, 2> fields_{};
+    QCheckBox* freeze_ = nullptr;
+    int dialogueDepth_ = 0;
+};
+
+}  // namespace qm::ui

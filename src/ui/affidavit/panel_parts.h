@@ -1,0 +1,34 @@
+// Small pieces the affidavit panels share: captions, labelled text fields,
+// titles and the fixed-width font of the list lines.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace qm::ui {
+
+// The bold, centred title of a panel.
+QLabel* PanelTitle(const QString& text, QWidget* parent);
+QLabel* Caption(const QString& text, QWidget* parent);
+// A free text field; its accessible name is its label.
+QLineEdit* TextField(const QString& accessibleName, int maxLength, QWidget* parent);
+// A choice list; `editable` lets any text be typed as well.
+QComboBox* ChoiceField(const std::vector<std::string>& choices, const QString& accessibleName, bool editable,
+                       QWidget* parent);
+QPushButton* Command(const QString& caption, const char* objectName, QWidget* parent);
+// A list of fixed-column lines, shown in a fixed-width font so the columns line up.
+QListWidget* LineList(const QString& accessibleName, const char* objectName, QWidget* parent);
+void ShowLines(QListWidget* list, const std::vector<std::string>& lines, int selected);
+QFont LineFont();
+
+}  // namespace qm::ui

@@ -1,0 +1,58 @@
+#include "ui/affidavit/requests_panel.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/affidavit_sections.h"
+#include "ui/affidavit/amount_field.h"
+#include "ui/affidavit/field_text.h"
+#include "ui/affidavit/panel_parts.h"
+
+namespace qm::ui {
+
+RequestsPanel::RequestsPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+    setObjectName(QStringLiteral("requestsPanel"));
+    auto* rows = new QVBoxLayout(this);
+    rows->addWidget(PanelTitle(QStringLiteral("Affiant Requests..."), this));
+    currentSupport_ = Caption(QString(), this);
+    currentSupport_->setObjectName(QStringLiteral("currentSupportLine"));
+    rows->addWidget(currentSupport_);
+    rows->addSpacing(12);
+
+    AffidavitRecord& affidavit = context_.session.caseRecord.affidavit;
+    auto* form = new QFormLayout;
+    const struct {
+        const char* label;
+        const char* name;
+        AmountField** field;
+        std::string* value;
+    } requests[] = {
+        {"Monthly Child Support", "requestedChildSupport", &childSupport_, &affidavit.affiantRequestedChildSupport},
+        {"Monthly Spousal Support", "requestedSpousalSupport", &spousalSupport_,
+         &affidavit.affiantRequestedSpousalSupport},
+        {"Attorney Fees", "requestedAttorneyFees", &attorneyFees_, &affidavit.affiantRequestedAttorneyFees},
+    };
+    for (const auto& request : requests) {
+        const QString label = QString::fromLatin1(request.label);
+        auto* field = new AmountField(PlainAmountRules(), label, this);
+        field->setObjectName(QString::fromLatin1(request.name));
+        form->addRow(Caption(label, this), field);
+        std::string* value = request.value;
+        connect(field, &AmountField::amountEdited, this, [value](const QString& text) { *value = RecordText(text); });
+        *request.field = field;
+    }
+    rows->addLayout(form);
+    rows->addStretch(1);
+}
+
+void RequestsPanel::Open() {
+    const AffidavitRecord& affidavit = context_.session.caseRecord.affidavit;
+    currentSupport_->setText(
+        QString::fromStdString(CurrentSupportLine(context_.session.display.supportAmountText)));
+    ShowText(childSupport_, affidavit.affiantRequestedChildSupport);
+    ShowText(spousalSupport_, affidavit.affiantRequestedSpousalSupport);
+    ShowText(attorneyFees_, affidavit.affiantRequestedAttorneyFees);
+}
+
+}  // namespace qm::ui

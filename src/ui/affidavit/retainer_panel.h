@@ -1,0 +1,27 @@
+// The retainer panel: each parent's attorney retainer fee, listed among the
+// assets of Division I.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "ui/app_context.h"
+
+namespace qm::ui {
+
+class AmountField;
+
+class RetainerPanel : public QWidget {
+    Q_OBJECT
+public:
+    RetainerPanel(AppContext& context, QWidget* parent = nullptr);
+
+    void Open();
+
+private:
+    AppContext& context_;
+    std::array<AmountField*, 2> fees_{};
+};
+
+}  // namespace qm::ui

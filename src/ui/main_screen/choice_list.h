@@ -1,0 +1,31 @@
+// A count or choice list of the main screen: the user picks from the list
+// (typing is ignored); entering and leaving it are reported.
+#pragma once
+
+#include <QComboBox>
+#include <string>
+#include <vector>
+
+namespace qm::ui {
+
+class ChoiceList : public QComboBox {
+    Q_OBJECT
+public:
+    ChoiceList(const std::vector<std::string>& choices, QWidget* parent = nullptr);
+
+    // Shows a value; one the list does not offer (from an older file) shows
+    // as it is without becoming a choice.
+    void ShowValue(const std::string& value);
+    std::string value() const { return currentText().toStdString(); }
+
+signals:
+    void entered();
+    void left();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+}  // namespace qm::ui

@@ -1,0 +1,295 @@
+#include "ui/program_overrides_window.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/side_window_texts.h"
+#include "ui/amount_field.h"
+#include "ui/caption_button.h"
+#include "ui/main_window.h"
+#include "ui/side_window_links.h"
+#include "ui/side_window_support.h"
+#include "ui/twips.h"
+
+namespace qm::ui {
+namespace {
+
+constexpr int kWidthTwips = 7400;
+constexpr int kHeightTwips = 7000;
+
+struct OverrideField {
+    const char* caption;
+    std::string TaxOverrides::*value;
+};
+
+// In the order of the window: the six tax and deduction overrides, then the
+// four of the child care group.
+const std::array<OverrideField, ProgramOverridesWindow::kFieldCount> kFields = {{
+    {"Federal Tax Override", &TaxOverrides::federalTaxOverride},
+    {"State Tax Override", &TaxOverrides::stateTaxOverride},
+    {"FICA Override", &TaxOverrides::ficaOverride},
+    {"Federal Standard Deduction", &TaxOverrides::federalStandardDeductionOverride},
+    {"State Standard Deduction", &TaxOverrides::stateStandardDeductionOverride},
+    {"Earned Income Credit Override", &TaxOverrides::eicOverride},
+    {"Federal Tax  Credits", &TaxOverrides::childCareFederalCreditOverride},
+    {"State Tax Credits", &TaxOverrides::childCareStateCreditOverride},
+    {"State Tax Refund", &TaxOverrides::childCareStateRefundOverride},
+    {"Child Care - Net Expenses", &TaxOverrides::childCareNetExpenseOverride},
+}};
+constexpr int kFirstChildCareField = 6;
+
+const char* const kSpouseCaption =
+    "When checked, include spouse as a personal tax exemption if filing jointly.  (Unchecked by "
+    "default)";
+const char* const kKeepTaxableCaption =
+    "When checked, prevents the program from removing spousal support from taxable income.";
+
+QString PartyWord(Party party) {
+    return party == Party::NC ? QStringLiteral(" noncustodial") : QStringLiteral(" custodial");
+}
+
+}  // namespace
+
+ProgramOverridesWindow::ProgramOverridesWindow(MainWindow& mainWindow)
+    : QWidget(&mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      mainWindow_(mainWindow),
+      context_(mainWindow.context()) {
+    setObjectName(QStringLiteral("programOverridesWindow"));
+    setWindowTitle(QStringLiteral("Program Overrides"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildFields());
+
+    auto* keepRow = new QHBoxLayout;
+    keepSpousalSupportTaxable_ = new QCheckBox(this);
+    keepSpousalSupportTaxable_->setObjectName(QStringLiteral("keepSpousalSupportTaxable"));
+    keepSpousalSupportTaxable_->setAccessibleName(QString::fromUtf8(kKeepTaxableCaption));
+    connect(keepSpousalSupportTaxable_, &QCheckBox::clicked, this, [this](bool checked) {
+        // The next pass uses it; changing it does not recalculate.
+        context_.session.caseRecord.keepSpousalSupportTaxable = checked;
+    });
+    auto* explanation = new QPushButton(QStringLiteral("&Explanation"), this);
+    explanation->setObjectName(QStringLiteral("explanationButton"));
+    explanation->setAccessibleName(QStringLiteral("Explanation"));
+    connect(explanation, &QPushButton::clicked, this, &ProgramOverridesWindow::Explain);
+    auto* keepCaption = new QLabel(QString::fromUtf8(kKeepTaxableCaption), this);
+    keepCaption->setWordWrap(true);
+    keepCaption->setBuddy(keepSpousalSupportTaxable_);
+    keepRow->addWidget(keepSpousalSupportTaxable_);
+    keepRow->addWidget(keepCaption, 1);
+    keepRow->addWidget(explanation);
+    layout->addLayout(keepRow);
+
+    auto* buttons = new QHBoxLayout;
+    const auto addButton = [&](const QString& caption, const char* name, void (ProgramOverridesWindow::*slot)()) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(QString(caption).remove('&'));
+        connect(button, &QPushButton::clicked, this, slot);
+        buttons->addWidget(button);
+    };
+    addButton(QStringLiteral("&Clear"), "clearButton", &ProgramOverridesWindow::Clear);
+    addButton(QStringLiteral("&Help"), "helpButton", &ProgramOverridesWindow::Help);
+    addButton(QStringLiteral("&Done"), "doneButton", &ProgramOverridesWindow::hide);
+    layout->addLayout(buttons);
+
+    PlaceFixed(this, 0, 0, kWidthTwips, kHeightTwips);
+}
+
+QWidget* ProgramOverridesWindow::BuildFields() {
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    auto* heading = new CaptionButton(QStringLiteral("Noncustodial             Custodial"),
+                                      CaptionButton::Trigger::Click, area);
+    heading->setObjectName(QStringLiteral("partiesHeading"));
+    MakeBlueHeading(heading);
+    connect(heading, &CaptionButton::activated, this, [this] { ShowPartiesSummaryFrom(mainWindow_); });
+    grid->addWidget(heading, 0, 1, 1, 2, Qt::AlignCenter);
+
+    int row = 1;
+    for (int index = 0; index < kFieldCount; ++index) {
+        if (index == kFirstChildCareField) {
+            auto* group = new QLabel(QStringLiteral("<b>Child Care Overrides</b>"), area);
+            grid->addWidget(group, row++, 0, 1, 3);
+        }
+        const QString caption = QString::fromUtf8(kFields[index].caption);
+        auto* label = new QLabel(caption, area);
+        grid->addWidget(label, row, 0);
+        for (Party party : kParties) {
+            const AmountKeyRule& rule =
+                index < kFirstChildCareField ? kOverrideAmountKeys : kChildCareOverrideKeys;
+            QLineEdit* field = MakeAmountField(rule, caption + PartyWord(party), area);
+            field->setObjectName(QStringLiteral("override%1_%2").arg(index).arg(int(Index(party))));
+            field->installEventFilter(this);
+            connect(field, &QLineEdit::textEdited, this, [this, party, index](const QString& text) {
+                context_.session.caseRecord.overridesOf(party).*kFields[index].value = text.toStdString();
+            });
+            fields_[Index(party)][index] = field;
+            grid->addWidget(field, row, 1 + int(Index(party)));
+        }
+        label->setBuddy(fields_[0][index]);
+        ++row;
+    }
+
+    auto* spouseCaption = new QLabel(QString::fromUtf8(kSpouseCaption), area);
+    spouseCaption->setWordWrap(true);
+    grid->addWidget(spouseCaption, row, 0);
+    for (Party party : kParties) {
+        auto* option = new QCheckBox(area);
+        option->setObjectName(QStringLiteral("spouseOption%1").arg(int(Index(party))));
+        option->setAccessibleName(QString::fromUtf8(kSpouseCaption) + PartyWord(party));
+        connect(option, &QCheckBox::clicked, this,
+                [this, party](bool checked) { SpouseOptionChanged(party, checked); });
+        spouseOptions_[Index(party)] = option;
+        grid->addWidget(option, row, 1 + int(Index(party)), Qt::AlignCenter);
+    }
+
+    // Tab follows the order Enter follows.
+    QWidget* previous = heading;
+    for (Party party : kParties) {
+        for (int index = 0; index < kFirstChildCareField; ++index) {
+            setTabOrder(previous, fields_[Index(party)][index]);
+            previous = fields_[Index(party)][index];
+        }
+    }
+    for (Party party : kParties) {
+        for (int index = kFirstChildCareField; index < kFieldCount; ++index) {
+            setTabOrder(previous, fields_[Index(party)][index]);
+            previous = fields_[Index(party)][index];
+        }
+    }
+    setTabOrder(previous, spouseOptions_[0]);
+    setTabOrder(spouseOptions_[0], spouseOptions_[1]);
+    return area;
+}
+
+void ProgramOverridesWindow::Open() {
+    ShowValues();
+    PlaceBeside(this, &mainWindow_);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ProgramOverridesWindow::ShowValues() {
+    const CaseRecord& record = context_.session.caseRecord;
+    for (Party party : kParties) {
+        for (int index = 0; index < kFieldCount; ++index) {
+            field(party, index)->setText(QString::fromStdString(record.overridesOf(party).*kFields[index].value));
+        }
+        spouseOptions_[Index(party)]->setChecked(record.overridesOf(party).includeSpouseExemptionWhenJoint);
+    }
+    keepSpousalSupportTaxable_->setChecked(record.keepSpousalSupportTaxable);
+    ShowSpouseAvailability();
+}
+
+void ProgramOverridesWindow::ShowSpouseAvailability() {
+    for (Party party : kParties) {
+        spouseOptions_[Index(party)]->setEnabled(context_.session.display.spouseOptionAvailable[Index(party)]);
+    }
+}
+
+void ProgramOverridesWindow::MoveToNextField(QLineEdit* from) {
+    // Enter order: the six for each parent, then the child care four for each.
+    std::vector<QLineEdit*> order;
+    for (Party party : kParties) {
+        for (int index = 0; index < kFirstChildCareField; ++index) order.push_back(field(party, index));
+    }
+    for (Party party : kParties) {
+        for (int index = kFirstChildCareField; index < kFieldCount; ++index) order.push_back(field(party, index));
+    }
+    const auto at = std::find(order.begin(), order.end(), from);
+    if (at == order.end()) return;
+    order[(std::size_t(at - order.begin()) + 1) % order.size()]->setFocus(Qt::TabFocusReason);
+}
+
+void ProgramOverridesWindow::FieldLeft(Party party, int index) {
+    QLineEdit* edit = field(party, index);
+    const QString text = ReformatAmount(edit->text());
+    edit->setText(text);
+    // An emptied field removes the override.
+    context_.session.caseRecord.overridesOf(party).*kFields[index].value = text.toStdString();
+    context_.recalculation.PassAndSplitRefresh();
+    ShowSpouseAvailability();
+    mainWindow_.RefreshSupportDisplay();
+}
+
+void ProgramOverridesWindow::SpouseOptionChanged(Party party, bool checked) {
+    context_.session.caseRecord.overridesOf(party).includeSpouseExemptionWhenJoint = checked;
+    context_.recalculation.PassAndSplitRefresh();
+    ShowSpouseAvailability();
+    mainWindow_.RefreshSupportDisplay();
+}
+
+void ProgramOverridesWindow::Clear() {
+    // The options stay, and nothing is recalculated until the next change.
+    for (Party party : kParties) {
+        for (int index = 0; index < kFieldCount; ++index) {
+            field(party, index)->clear();
+            context_.session.caseRecord.overridesOf(party).*kFields[index].value = std::string();
+        }
+    }
+}
+
+void ProgramOverridesWindow::Explain() {
+    {
+        DialogueGuard guard(dialogueDepth_);
+        context_.dialogs.ShowMessage(kSpousalSupportExplanation);
+    }
+    field(Party::NC, 0)->setFocus(Qt::OtherFocusReason);
+}
+
+void ProgramOverridesWindow::Help() {
+    {
+        DialogueGuard guard(dialogueDepth_);
+        ShowSectionHelpFrom(mainWindow_, "- Calculation Overrides");
+    }
+    if (!isVisible()) Open();
+}
+
+bool ProgramOverridesWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            MoveToNextField(edit);
+            return true;
+        }
+    }
+    if (edit && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        for (Party party : kParties) {
+            for (int index = 0; index < kFieldCount; ++index) {
+                if (field(party, index) == edit) FieldLeft(party, index);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ProgramOverridesWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && dialogueDepth_ == 0 && isVisible()) hide();
+    return QWidget::event(event);
+}
+
+void ProgramOverridesWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        Help();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,56 @@
+// "Program Overrides": the per-parent tax overrides, the spouse exemption
+// options and the option to keep spousal support taxable. Modeless beside the
+// main screen; writes straight into the case; hides when left.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "case/party.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace qm::ui {
+
+struct AppContext;
+class MainWindow;
+
+class ProgramOverridesWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kFieldCount = 10;
+
+    explicit ProgramOverridesWindow(MainWindow& mainWindow);
+
+    // Shows the case's values and the window beside the main screen.
+    void Open();
+    // Refills every field from the case.
+    void ShowValues();
+
+    QLineEdit* field(Party party, int index) const { return fields_[Index(party)][index]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* BuildFields();
+    void MoveToNextField(QLineEdit* from);
+    void FieldLeft(Party party, int index);
+    void SpouseOptionChanged(Party party, bool checked);
+    void Clear();
+    void Explain();
+    void Help();
+    void ShowSpouseAvailability();
+
+    MainWindow& mainWindow_;
+    AppContext& context_;
+    std::array<std::array<QLineEdit*, kFieldCount>, 2> fields_{};
+    std::array<QCheckBox*, 2> spouseOptions_{};
+    QCheckBox* keepSpousalSupportTaxable_ = nullptr;
+    int dialogueDepth_ = 0;
+};
+
+}  // namespace qm::ui

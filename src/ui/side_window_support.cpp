@@ -1,0 +1,24 @@
+#include "ui/side_window_support.h"
+
+#include <QScreen>
+
+namespace qm::ui {
+
+void PlaceBeside(QWidget* window, const QWidget* beside) {
+    QPoint topLeft = beside->frameGeometry().topRight() + QPoint(1, 0);
+    if (const QScreen* screen = beside->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize size = window->frameGeometry().size();
+        topLeft.setX(std::max(available.left(), std::min(topLeft.x(), available.right() - size.width())));
+        topLeft.setY(std::max(available.top(), std::min(topLeft.y(), available.bottom() - size.height())));
+    }
+    window->move(topLeft);
+}
+
+void MakeBlueHeading(QWidget* heading) {
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    heading->setPalette(palette);
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,47 @@
+// The hourly and overtime wage calculator: regular and overtime hours and
+// wages per parent, the yearly income they make, and "Use This" to put it in
+// the parent's wage income. Created once, empty; afterwards only shown and
+// hidden, so its entries last for the run.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "case/party.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace qm::ui {
+
+struct AppContext;
+class MainWindow;
+
+class WageCalculatorWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit WageCalculatorWindow(MainWindow& mainWindow);
+
+    void Open();
+
+    enum Entry { RegularHours, Wage, OvertimeHours, OvertimeWage, kEntryCount };
+    QLineEdit* entry(Party party, Entry which) const { return entries_[Index(party)][which]; }
+    QLabel* timeAndAHalf(Party party) const { return timeAndAHalf_[Index(party)]; }
+    QLabel* yearlyIncome(Party party) const { return yearlyIncome_[Index(party)]; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void ShowYearlyIncome(Party party);
+    void UseThis(Party party);
+
+    MainWindow& mainWindow_;
+    AppContext& context_;
+    std::array<std::array<QLineEdit*, kEntryCount>, 2> entries_{};
+    std::array<QLabel*, 2> timeAndAHalf_{};
+    std::array<QLabel*, 2> yearlyIncome_{};
+};
+
+}  // namespace qm::ui

@@ -1,0 +1,205 @@
+// The entry workflows of the affidavit's list panels, as the screen drives them.
+#include <gtest/gtest.h>
+
+#include "app/affidavit_asset_editor.h"
+#include "app/affidavit_expense_editor.h"
+#include "app/affidavit_installment_editor.h"
+#include "case/affidavit_categories.h"
+#include "case/affidavit_lines.h"
+#include "case/affidavit_reset.h"
+#include "support/scripted_dialogs.h"
+
+namespace qm {
+namespace {
+
+class AffidavitEditors : public ::testing::Test {
+protected:
+    AffidavitEditors() { resetAffidavit(affidavit); }
+
+    void AddAsset(AssetLineEditor& editor, const char* description, const char* ownership, const char* market,
+                  const char* encumbrance) {
+        editor.DescriptionTyped(description);
+        editor.OwnershipChosen(ownership);
+        editor.MarketValueTyped(market);
+        editor.EncumbranceTyped(encumbrance);
+        ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    }
+
+    AffidavitRecord affidavit;
+    testing::ScriptedDialogs dialogs;
+};
+
+TEST_F(AffidavitEditors, AssetsAreAddedInAlphabeticalOrderIgnoringCase) {
+    AssetLineEditor editor(affidavit);
+    editor.Open(AssetCategory::vehicles);
+    AddAsset(editor, "pickup", "Husband", "12000.00", "");
+    AddAsset(editor, "Boat", "Joint", "Unknown", "");
+    const auto& lines = assetLines(affidavit, AssetCategory::vehicles);
+    ASSERT_EQ(lines.lines.size(), 2u);
+    EXPECT_EQ(readAssetLine(lines.lines[0]).description, "Boat");
+    EXPECT_EQ(readAssetLine(lines.lines[1]).description, "pickup");
+    EXPECT_TRUE(lines.held);
+    EXPECT_EQ(editor.entry(), AssetEntry{}) << "the fields are emptied after Add";
+    EXPECT_EQ(editor.commitCaption(), "Add");
+}
+
+TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) {
+    AssetLineEditor editor(affidavit);
+    editor.Open(AssetCategory::realEstate);
+    AddAsset(editor, "Home", "Husband", "850.00", "620.00");
+    AddAsset(editor, "Cabin", "Joint", "40000.00", "Unknown");
+    // Letter case and surrounding spaces do not matter.
+    for (const char* typed : {"home", "  HOME ", "Home"}) {
+        editor.DescriptionTyped(typed);
+        EXPECT_EQ(editor.commitCaption(), "Replace") << typed;
+        EXPECT_TRUE(editor.deleteVisible()) << typed;
+        EXPECT_EQ(editor.entry().marketValue, "850.00") << typed;
+        EXPECT_EQ(editor.entry().encumbrance, "620.00") << typed;
+        EXPECT_EQ(editor.entry().ownership, "Husband") << typed;
+    }
+    editor.DescriptionTyped("Hom");
+    EXPECT_EQ(editor.commitCaption(), "Add");
+    EXPECT_FALSE(editor.deleteVisible());
+    EXPECT_TRUE(editor.clearVisible());
+    editor.DescriptionTyped("   ");
+    EXPECT_FALSE(editor.clearVisible());
+
+    editor.DescriptionTyped("home");
+    editor.EncumbranceTyped("600.00");
+    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    const auto& lines = assetLines(affidavit, AssetCategory::realEstate).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], composeAssetLine("home", "Husband", "850.00", "600.00"));
+}
+
+TEST_F(AffidavitEditors, ClickingAnAssetLineShowsItsValues) {
+    AssetLineEditor editor(affidavit);
+    editor.Open(AssetCategory::otherAssets);
+    AddAsset(editor, "Painting", "With Child", "Unknown", "");
+    AddAsset(editor, "Stamps", "With 3rd Party", "1200", "");
+    editor.LineClicked(0);
+    EXPECT_EQ(editor.entry(), (AssetEntry{"Painting", "With Child", "Unknown", "0.00"}));
+    editor.LineClicked(1);
+    EXPECT_EQ(editor.entry(), (AssetEntry{"Stamps", "With 3rd Party", "1200.00", "0.00"}));
+    EXPECT_EQ(editor.commitCaption(), "Replace");
+    editor.Delete();
+    ASSERT_EQ(assetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
+    EXPECT_EQ(editor.entry(), AssetEntry{});
+    editor.Delete();  // nothing selected: nothing happens
+    EXPECT_EQ(assetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
+}
+
+TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
+    AssetLineEditor assets(affidavit);
+    assets.Open(AssetCategory::securities);
+    assets.MarketValueTyped("5.00");
+    EXPECT_FALSE(assets.AddOrReplace(dialogs));
+    ExpenseLineEditor expenses(affidavit);
+    expenses.Open(ExpenseCategory::miscellaneous);
+    expenses.DescriptionTyped("  ");
+    EXPECT_FALSE(expenses.AddOrReplace(dialogs));
+    EXPECT_FALSE(expenses.Delete(dialogs));
+    InstallmentLineEditor installments(affidavit);
+    installments.Open();
+    EXPECT_FALSE(installments.AddOrReplace(dialogs));
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{kAssetDescriptionMissing, kExpenseDescriptionMissing, kExpenseNothingSelected,
+                                        kInstallmentDescriptionMissing}));
+    EXPECT_FALSE(assetLines(affidavit, AssetCategory::securities).held);
+    EXPECT_FALSE(expenseLines(affidavit, ExpenseCategory::miscellaneous).held);
+    EXPECT_FALSE(affidavit.installmentLines.held);
+}
+
+TEST_F(AffidavitEditors, AVisitWithoutChangesStoresNoExpenseLines) {
+    ExpenseLineEditor editor(affidavit);
+    editor.Open(ExpenseCategory::household);
+    EXPECT_EQ(editor.lines().size(), 10u);
+    EXPECT_EQ(editor.lines().front(), composeExpenseLine("Association Fees", "0.00"));
+    EXPECT_FALSE(expenseLines(affidavit, ExpenseCategory::household).held);
+}
+
+TEST_F(AffidavitEditors, ReplacingASuggestionStoresTheWholeListOnce) {
+    ExpenseLineEditor editor(affidavit);
+    editor.Open(ExpenseCategory::household);
+    editor.DescriptionTyped("house payment or rent");
+    EXPECT_EQ(editor.commitCaption(), "Replace Item");
+    EXPECT_EQ(editor.entry().amount, "0.00");
+    editor.AmountTyped("950.00");
+    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    EXPECT_TRUE(affidavit.expenseCategoryEdited[0]);
+    const auto& stored = expenseLines(affidavit, ExpenseCategory::household).lines;
+    ASSERT_EQ(stored.size(), 10u);
+    EXPECT_NE(std::find(stored.begin(), stored.end(), composeExpenseLine("house payment or rent", "950.00")),
+              stored.end());
+    editor.Open(ExpenseCategory::household);
+    EXPECT_EQ(editor.lines(), stored) << "the next visit shows the lines once, without suggestions";
+}
+
+TEST_F(AffidavitEditors, DeletingASuggestionKeepsTheOtherNine) {
+    ExpenseLineEditor editor(affidavit);
+    editor.Open(ExpenseCategory::household);
+    editor.LineClicked(4);
+    const std::string clicked = editor.lines()[4];
+    EXPECT_EQ(editor.commitCaption(), "Replace Item");
+    ASSERT_TRUE(editor.Delete(dialogs));
+    editor.Open(ExpenseCategory::household);
+    EXPECT_EQ(editor.lines().size(), 9u);
+    EXPECT_EQ(std::find(editor.lines().begin(), editor.lines().end(), clicked), editor.lines().end());
+}
+
+TEST_F(AffidavitEditors, TipsBringTheSuggestionsBackBeforeTheStoredLines) {
+    setExpenseLines(affidavit, ExpenseCategory::childCare, {composeExpenseLine("Day Care", "400")});
+    MarkAllExpenseCategoriesEdited(affidavit, true);  // as after opening a client file
+    ExpenseLineEditor editor(affidavit);
+    editor.Open(ExpenseCategory::childCare);
+    EXPECT_EQ(editor.lines(), (std::vector<std::string>{composeExpenseLine("Day Care", "400")}));
+    MarkAllExpenseCategoriesEdited(affidavit, false);
+    editor.Open(ExpenseCategory::childCare);
+    EXPECT_EQ(editor.lines(), (std::vector<std::string>{composeExpenseLine("Babysitting", "0"),
+                                                        composeExpenseLine("Day Care", "0"),
+                                                        composeExpenseLine("Day Care", "400")}));
+}
+
+TEST_F(AffidavitEditors, AMillionDollarExpenseReadsBackWhole) {
+    ExpenseLineEditor editor(affidavit);
+    editor.Open(ExpenseCategory::miscellaneous);
+    editor.DescriptionTyped("Yacht");
+    editor.AmountTyped("1000000.00");
+    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    EXPECT_EQ(editor.lines()[0].size(), kExpenseLineLength + 1);
+    editor.DescriptionTyped("YACHT");
+    EXPECT_EQ(editor.entry().amount, "1000000.00");
+    editor.LineClicked(0);
+    EXPECT_EQ(editor.entry().amount, "1000000.00");
+}
+
+TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
+    InstallmentLineEditor editor(affidavit);
+    editor.Open();
+    const auto add = [&](const char* description, const char* payment, const char* balance) {
+        editor.DescriptionTyped(description);
+        editor.MonthlyPaymentTyped(payment);
+        editor.BalanceDueTyped(balance);
+        ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    };
+    add("Furniture", "50.00", "600.00");
+    add("Car loan", "300.00", "");
+    editor.DescriptionTyped(" car LOAN");
+    EXPECT_EQ(editor.commitCaption(), "Replace");
+    EXPECT_EQ(editor.entry().monthlyPayment, "300.00");
+    EXPECT_EQ(editor.entry().balanceDue, "0.00") << "an empty amount shows 0.00";
+    editor.MonthlyPaymentTyped("320.00");
+    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    add("Student loan", "120.00", "4000.00");
+    EXPECT_EQ(affidavit.installmentLines.lines,
+              (std::vector<std::string>{composeInstallmentLine("Furniture", "50.00", "600.00"),
+                                        composeInstallmentLine("car LOAN", "320.00", "0.00"),
+                                        composeInstallmentLine("Student loan", "120.00", "4000.00")}));
+    editor.LineClicked(0);
+    editor.Delete();
+    EXPECT_EQ(affidavit.installmentLines.lines.size(), 2u);
+    EXPECT_EQ(editor.commitCaption(), "Add");
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,397 @@
+// The Program Overrides and Additional Tax Credits & Surcharges windows, the
+// wage calculator and the IPERS helper, driven through their widgets. Each
+// change event is checked for exactly the passes it runs.
+#include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "support/ui_fixture.h"
+#include "ui/additional_credits_window.h"
+#include "ui/file_panel.h"
+#include "ui/program_overrides_window.h"
+#include "ui/side_windows.h"
+#include "ui/wage_calculator_window.h"
+
+using qm::Party;
+using qm::ui::testing::UiFixture;
+using namespace qm::ui;
+
+namespace {
+
+// Shows a window and gives it the activation, so focus changes are real.
+void Activate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void Leave(QLineEdit* field) {
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+struct Counts {
+    int passes;
+    int refreshes;
+};
+Counts CountsOf(UiFixture& f) {
+    return {f.app().context().recalculation.passCount(), f.app().context().recalculation.splitRefreshCount()};
+}
+void ResetCounts(UiFixture& f) { f.app().context().recalculation.ResetCounts(); }
+
+}  // namespace
+
+class SideWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void overrideZeroFederalTaxTakesEffectAtOnce() {
+        UiFixture f;
+        f.session().caseRecord.parents[0].wageIncome = "40000.00";
+        f.mainWindow().OpenProgramOverrides();
+        auto& window = ProgramOverridesOf(f.mainWindow());
+        Activate(&window);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Program Overrides"));
+        ResetCounts(f);
+
+        QLineEdit* federal = window.field(Party::NC, 0);
+        QCOMPARE(federal->accessibleName(), QStringLiteral("Federal Tax Override noncustodial"));
+        federal->setFocus();
+        QTest::keyClicks(federal, "0x-");
+        QCOMPARE(federal->text(), QStringLiteral("0"));
+        Leave(federal);
+        QCOMPARE(federal->text(), QStringLiteral("0.00"));
+        QCOMPARE(CountsOf(f).passes, 1);
+        QCOMPARE(CountsOf(f).refreshes, 1);
+        QCOMPARE(double(f.session().results.of(Party::NC).federalTax), 0.0);
+
+        // Emptied: the override goes and the computed tax comes back.
+        federal->setFocus();  // leaving the state tax override: its own pass
+        QTRY_VERIFY(federal->hasFocus());
+        ResetCounts(f);
+        federal->selectAll();
+        QTest::keyClick(federal, Qt::Key_Backspace);
+        Leave(federal);
+        QCOMPARE(f.session().caseRecord.overrides[0].federalTaxOverride, std::string());
+        QCOMPARE(CountsOf(f).passes, 1);
+        QCOMPARE(CountsOf(f).refreshes, 1);
+        QVERIFY(double(f.session().results.of(Party::NC).federalTax) > 0.0);
+        QVERIFY(f.dialogs.unanswered.empty());
+    }
+
+    void enterMovesThroughTheFieldsInTheirOrder() {
+        UiFixture f;
+        f.mainWindow().OpenProgramOverrides();
+        auto& window = ProgramOverridesOf(f.mainWindow());
+        Activate(&window);
+        // Last tax override of the noncustodial parent -> first of the custodial.
+        const struct { Party from; int fromIndex; Party to; int toIndex; } steps[] = {
+            {Party::NC, 0, Party::NC, 1}, {Party::NC, 5, Party::C, 0}, {Party::C, 5, Party::NC, 6},
+            {Party::NC, 9, Party::C, 6},  {Party::C, 9, Party::NC, 0},
+        };
+        for (const auto& step : steps) {
+            QLineEdit* from = window.field(step.from, step.fromIndex);
+            from->setFocus();
+            QTRY_VERIFY(from->hasFocus());
+            ResetCounts(f);
+            QTest::keyClick(from, Qt::Key_Return);
+            QTRY_VERIFY(window.field(step.to, step.toIndex)->hasFocus());
+            QCOMPARE(CountsOf(f).passes, 1);  // leaving the field, even unchanged
+        }
+    }
+
+    void optionsAndClearRunOnlyTheirPasses() {
+        UiFixture f;
+        f.session().caseRecord.parents[1].filingStatus = "Joint";
+        f.app().context().recalculation.Pass();
+        f.mainWindow().OpenProgramOverrides();
+        auto& window = ProgramOverridesOf(f.mainWindow());
+        Activate(&window);
+        auto* ncSpouse = window.findChild<QCheckBox*>(QStringLiteral("spouseOption0"));
+        auto* cSpouse = window.findChild<QCheckBox*>(QStringLiteral("spouseOption1"));
+        QVERIFY(!ncSpouse->isEnabled());
+        QVERIFY(cSpouse->isEnabled());
+
+        ResetCounts(f);
+        QTest::mouseClick(cSpouse, Qt::LeftButton);
+        QVERIFY(f.session().caseRecord.overrides[1].includeSpouseExemptionWhenJoint);
+        QCOMPARE(CountsOf(f).passes, 1);
+        QCOMPARE(CountsOf(f).refreshes, 1);
+
+        ResetCounts(f);
+        auto* keep = window.findChild<QCheckBox*>(QStringLiteral("keepSpousalSupportTaxable"));
+        QTest::mouseClick(keep, Qt::LeftButton);
+        QVERIFY(f.session().caseRecord.keepSpousalSupportTaxable);
+        QCOMPARE(CountsOf(f).passes, 0);
+
+        f.session().caseRecord.overrides[0].ficaOverride = "10.00";
+        f.session().caseRecord.overrides[1].childCareNetExpenseOverride = "5.00";
+        window.ShowValues();
+        const QString supportBefore = QString::fromStdString(f.session().display.supportAmountText);
+        window.findChild<QPushButton*>(QStringLiteral("clearButton"))->click();
+        QCOMPARE(f.session().caseRecord.overrides[0].ficaOverride, std::string());
+        QCOMPARE(f.session().caseRecord.overrides[1].childCareNetExpenseOverride, std::string());
+        QVERIFY(f.session().caseRecord.overrides[1].includeSpouseExemptionWhenJoint);
+        QCOMPARE(CountsOf(f).passes, 0);
+        QCOMPARE(QString::fromStdString(f.session().display.supportAmountText), supportBefore);
+
+        window.findChild<QPushButton*>(QStringLiteral("explanationButton"))->click();
+        QCOMPARE(f.dialogs.messages().size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(f.dialogs.messages()[0]).startsWith("This allows you to decide"));
+        QTRY_VERIFY(window.field(Party::NC, 0)->hasFocus());
+        QVERIFY(window.isVisible());  // its own message box does not hide it
+    }
+
+    void overridesWindowHidesWhenLeftOrDone() {
+        UiFixture f;
+        f.mainWindow().OpenProgramOverrides();
+        auto& window = ProgramOverridesOf(f.mainWindow());
+        Activate(&window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        f.mainWindow().OpenProgramOverrides();
+        QVERIFY(window.isVisible());
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&window, &deactivate);
+        QVERIFY(!window.isVisible());
+        f.mainWindow().OpenProgramOverrides();
+        window.findChild<QPushButton*>(QStringLiteral("doneButton"))->click();
+        QVERIFY(!window.isVisible());
+        QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void creditsDistrictChoiceRunsOnePassAndMovesOn() {
+        UiFixture f;
+        f.mainWindow().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainWindow());
+        Activate(&window);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Additional Tax Credits & Surcharges"));
+        QComboBox* district = window.fields(Party::C).schoolDistrict;
+        QVERIFY(district->count() > 1);
+        QCOMPARE(district->currentText(), QStringLiteral(" (none selected) "));
+        // Sorted as the list shows them.
+        for (int i = 1; i < district->count(); ++i) QVERIFY(district->itemText(i - 1) <= district->itemText(i));
+
+        ResetCounts(f);
+        int withRate = 0;
+        while (!district->itemText(withRate).endsWith('%')) ++withRate;
+        district->setFocus();
+        district->setCurrentIndex(withRate);
+        emit district->activated(withRate);
+        QCOMPARE(QString::fromStdString(f.session().caseRecord.credits[1].schoolDistrict), district->itemText(withRate));
+        QCOMPARE(CountsOf(f).passes, 1);
+        QCOMPARE(CountsOf(f).refreshes, 1);
+        QTRY_VERIFY(window.fields(Party::C).federalDescription->hasFocus());
+    }
+
+    void typingADistrictRecalculatesPerChange() {
+        UiFixture f;
+        f.mainWindow().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainWindow());
+        Activate(&window);
+        for (Party party : {Party::C, Party::NC}) {
+            QLineEdit* edit = window.fields(party).schoolDistrict->lineEdit();
+            edit->setFocus();
+            edit->clear();
+            ResetCounts(f);
+            QTest::keyClicks(edit, "Ad");
+            // The noncustodial box also recalculates on each key press.
+            const int perKey = party == Party::NC ? 2 : 1;
+            QCOMPARE(CountsOf(f).passes, 2 * perKey);
+            QCOMPARE(CountsOf(f).refreshes, 2 * perKey);
+            QCOMPARE(f.session().caseRecord.creditsOf(party).schoolDistrict, std::string("Ad"));
+        }
+    }
+
+    void creditEntriesDoNotRecalculate() {
+        UiFixture f;
+        f.session().caseRecord.freezeChildTaxCredit = false;
+        f.mainWindow().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainWindow());
+        Activate(&window);
+        ResetCounts(f);
+        const auto& nc = window.fields(Party::NC);
+        QCOMPARE(nc.federalDescription->maxLength(), 25);
+        nc.stateDescription->setFocus();
+        QTest::keyClicks(nc.stateDescription, "Renter credit");
+        QTest::keyClicks(nc.stateAmount, "123456789");
+        QCOMPARE(nc.stateAmount->text(), QStringLiteral("12345678"));  // no ninth digit before a point
+        QTest::keyClicks(nc.stateAmount, ".5");
+        Leave(nc.stateAmount);
+        QCOMPARE(nc.stateAmount->text(), QStringLiteral("12345678.50"));
+        nc.dependents17->setCurrentIndex(2);
+        emit nc.dependents17->activated(2);
+        window.findChild<QCheckBox*>(QStringLiteral("freezeChildTaxCredit"))->click();
+        const auto& credits = f.session().caseRecord.credits[0];
+        QCOMPARE(credits.additionalStateCredit.description, std::string("Renter credit"));
+        QCOMPARE(credits.additionalStateCredit.amount, std::string("12345678.50"));
+        QCOMPARE(credits.dependentsAge17AndOlder, std::string("2"));
+        QVERIFY(f.session().caseRecord.freezeChildTaxCredit);
+        QCOMPARE(CountsOf(f).passes, 0);
+        QCOMPARE(CountsOf(f).refreshes, 0);
+    }
+
+    void creditsHelpAndSurtaxQuestion() {
+        UiFixture f;
+        f.mainWindow().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainWindow());
+        Activate(&window);
+        f.dialogs.yesNoAnswers = {true, false};
+        window.findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
+        QCOMPARE(f.dialogs.messages().size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(f.dialogs.messages()[0]).startsWith("CHILD TAX CREDIT\n(HR 2014"));
+
+        static QString launched;
+        AdditionalCreditsWindow::SetEditorLauncher([](const QString& path) {
+            launched = path;
+            return true;
+        });
+        f.dialogs.yesNoAnswers = {true};
+        auto* caption = window.findChild<QLabel*>(QStringLiteral("surtaxCaptionC"));
+        QTest::mouseClick(caption, Qt::LeftButton);
+        AdditionalCreditsWindow::SetEditorLauncher(nullptr);
+        QCOMPARE(f.dialogs.shown.back().title, std::string("Surtax Changes"));
+        QVERIFY(launched.endsWith(QStringLiteral("/qmksrtx.txt")));
+        QVERIFY(f.dialogs.unanswered.empty());
+
+        window.findChild<QPushButton*>(QStringLiteral("returnButton"))->click();
+        QVERIFY(!window.isVisible());
+    }
+
+    void missingOrDamagedSurtaxListLeavesOnlyThePlaceholder() {
+        for (const QByteArray& bytes : {QByteArray(), QByteArray("Adel  9%\r\n\0\x01garbage", 19)}) {
+            UiFixture f;
+            const QString list = QString::fromStdString(f.dataPath()) + "/qmksrtx.txt";
+            QFile::remove(list);
+            if (!bytes.isNull()) {
+                QFile file(list);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(bytes);
+            }
+            f.mainWindow().OpenAdditionalCredits();
+            auto& window = AdditionalCreditsOf(f.mainWindow());
+            QCOMPARE(window.fields(Party::NC).schoolDistrict->count(), 0);
+            QCOMPARE(window.fields(Party::NC).schoolDistrict->currentText(), QStringLiteral(" (none selected) "));
+        }
+    }
+
+    void wageCalculatorMakesTheYearlyIncome() {
+        UiFixture f;
+        f.mainWindow().OpenWageCalculator();
+        auto& window = WageCalculatorOf(f.mainWindow());
+        Activate(&window);
+        using W = WageCalculatorWindow;
+        const std::pair<W::Entry, const char*> typed[] = {
+            {W::RegularHours, "40"}, {W::Wage, "12.50"}, {W::OvertimeHours, "5"}, {W::OvertimeWage, "18.75"}};
+        for (const auto& [entry, text] : typed) QTest::keyClicks(window.entry(Party::C, entry), text);
+        QCOMPARE(window.yearlyIncome(Party::C)->text(), QStringLiteral("$30,875.00"));
+        QCOMPARE(window.timeAndAHalf(Party::C)->text(), QStringLiteral("$18.75"));
+
+        QLineEdit* hours = window.entry(Party::NC, W::RegularHours);
+        QTest::keyClicks(hours, "123456789");
+        QCOMPARE(hours->text(), QStringLiteral("12345678"));
+        QTest::keyClicks(hours, ".");
+        QCOMPARE(hours->text(), QStringLiteral("12345678"));
+
+        ResetCounts(f);
+        window.findChild<QPushButton*>(QStringLiteral("useThis1"))->click();
+        QCOMPARE(f.session().caseRecord.parents[1].wageIncome, std::string("30875.00"));
+        QCOMPARE(CountsOf(f).passes, 1);
+        QCOMPARE(CountsOf(f).refreshes, 1);
+
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        f.mainWindow().OpenWageCalculator();
+        QCOMPARE(window.entry(Party::C, W::Wage)->text(), QStringLiteral("12.50"));  // kept while hidden
+    }
+
+    void ipersHelperFillsThePension() {
+        UiFixture f;
+        f.session().caseRecord.parents[0].wageIncome = "20000.00";
+        f.dialogs.yesNoAnswers = {true};
+        f.dialogs.textAnswers = {"30,000", "30000", "15.31", "3.70"};
+        ResetCounts(f);
+        f.mainWindow().OpenIpersCalculator(0);
+        QCOMPARE(f.session().caseRecord.parents[0].mandatoryPension, std::string("1110.00"));
+        QCOMPARE(f.session().caseRecord.parents[0].wageIncome, std::string("30000.00"));
+        const std::vector<std::string> expected = {"Do not enter dollar signs or comma's",
+                                                   "Income for the Noncustodial parent has been updated",
+                                                   "Percentage is too large - 15.3% maximum"};
+        QCOMPARE(f.dialogs.messages(), expected);
+        QCOMPARE(CountsOf(f).passes, 1);
+        QCOMPARE(CountsOf(f).refreshes, 1);
+        QVERIFY(f.dialogs.unanswered.empty());
+    }
+
+    // Pictures of the windows for review: run with QM_SHOTS_DIR set to the
+    // folder that receives side-*.png.
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("QM_SHOTS_DIR");
+        if (folder.isEmpty()) QSKIP("QM_SHOTS_DIR not set");
+        QVERIFY(QDir().mkpath(folder));
+        UiFixture f;
+        f.session().caseRecord.parents[0].name = "Daniel Hartley";
+        f.session().caseRecord.parents[1].name = "Maria Hartley";
+        f.session().caseRecord.parents[0].wageIncome = "52000.00";
+        f.session().caseRecord.parents[1].wageIncome = "31000.00";
+        f.session().caseRecord.parents[1].filingStatus = "Joint";
+        f.session().caseRecord.overrides[0].ficaOverride = "3978.00";
+        f.app().context().recalculation.Pass();
+        f.mainWindow().show();
+
+        f.mainWindow().OpenProgramOverrides();
+        QVERIFY(ProgramOverridesOf(f.mainWindow()).grab().save(folder + "/side-program-overrides.png"));
+        f.mainWindow().OpenAdditionalCredits();
+        auto& credits = AdditionalCreditsOf(f.mainWindow());
+        credits.fields(Party::NC).schoolDistrict->setCurrentIndex(3);
+        QVERIFY(credits.grab().save(folder + "/side-additional-credits.png"));
+        f.mainWindow().OpenWageCalculator();
+        auto& wages = WageCalculatorOf(f.mainWindow());
+        using W = WageCalculatorWindow;
+        QTest::keyClicks(wages.entry(Party::NC, W::RegularHours), "40");
+        QTest::keyClicks(wages.entry(Party::NC, W::Wage), "12.50");
+        QTest::keyClicks(wages.entry(Party::NC, W::OvertimeHours), "5");
+        QTest::keyClicks(wages.entry(Party::NC, W::OvertimeWage), "18.75");
+        QVERIFY(wages.grab().save(folder + "/side-wage-calculator.png"));
+
+        QTemporaryDir cases;
+        for (const char* name : {"hartley.qmk", "okafor.qmk", "smith-2003.dat"}) {
+            QFile file(cases.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QDir(cases.path()).mkdir(QStringLiteral("Closed cases"));
+        f.mainWindow().findChild<QPushButton*>(QStringLiteral("clientFilesButton"))->click();
+        auto& panel = FilePanelOf(f.mainWindow());
+        panel.SetFolder(cases.path().toStdString());
+        panel.findChild<QWidget*>(QStringLiteral("fileList"))->show();
+        QVERIFY(f.mainWindow().grab().save(folder + "/side-file-panel.png"));
+    }
+
+    void everyInputHasAnAccessibleName() {
+        UiFixture f;
+        f.mainWindow().OpenProgramOverrides();
+        f.mainWindow().OpenAdditionalCredits();
+        f.mainWindow().OpenWageCalculator();
+        for (QWidget* window : std::initializer_list<QWidget*>{&ProgramOverridesOf(f.mainWindow()),
+                                                               &AdditionalCreditsOf(f.mainWindow()),
+                                                               &WageCalculatorOf(f.mainWindow())}) {
+            for (QWidget* input : window->findChildren<QWidget*>()) {
+                if (!qobject_cast<QLineEdit*>(input) && !qobject_cast<QComboBox*>(input) &&
+                    !qobject_cast<QCheckBox*>(input) && !qobject_cast<QPushButton*>(input)) {
+                    continue;
+                }
+                QVERIFY2(!input->accessibleName().isEmpty(), qPrintable(input->objectName()));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(SideWindowsTest)
+#include "side_windows_test.moc"
