@@ -37,7 +37,9 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
 std::string JoinCrLfLines(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) {
-        bytes += Utf8ToCp1252(line);
+        // A line break inside a value would start a line of its own and move
+        // every later value to the wrong line: it becomes a space.
+        for (char c : Utf8ToCp1252(line)) bytes += (c == '\r' || c == '\n') ? ' ' : c;
         bytes += "\r\n";
     }
     return bytes;

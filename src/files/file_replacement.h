@@ -13,7 +13,8 @@ namespace qm {
 // the old file is then untouched and no temporary file is left behind.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes);
 
-// CR LF after every line, Windows-1252 bytes.
+// CR LF after every line, Windows-1252 bytes; a line break within a line
+// becomes a space.
 std::string JoinCrLfLines(const std::vector<std::string>& lines);
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 // nothing.
 #include "ui/main_window.h"
 #include "ui/affidavit/affidavit_window.h"
+#include "ui/forms_info/forms_information_window.h"
 
 #include <QCloseEvent>
 
@@ -16,7 +17,7 @@ void MainWindow::onAffidavit() { ShowAffidavitScreen(*this); }
 void MainWindow::onAnalysis() { DocumentsDeskOf(*this).Analysis(); }
 void MainWindow::onCalculator() { DocumentsDeskOf(*this).ShowCalculatorsList(); }
 void MainWindow::onClientFiles() { ShowFilePanelFor(*this); }
-void MainWindow::onClientInfo() {}
+void MainWindow::onClientInfo() { OpenFormsInformation(*this); }
 void MainWindow::onFind() {}
 void MainWindow::onFormsPrint() { DocumentsDeskOf(*this).FormsPrint(); }
 void MainWindow::onGuidelines() { DocumentsDeskOf(*this).Guidelines(); }

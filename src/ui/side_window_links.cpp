@@ -6,7 +6,7 @@ namespace qm::ui {
 
 // The parties summary and the context help belong to the main screen and the
 // help texts; these are the single places the side windows reach them from.
-void ShowPartiesSummaryFrom(MainWindow&) {}
+void ShowPartiesSummaryFrom(MainWindow& mainWindow) { mainWindow.ShowPartiesSummary(); }
 
 void ShowSectionHelpFrom(MainWindow&, const std::string&) {}
 

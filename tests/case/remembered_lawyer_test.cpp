@@ -50,6 +50,25 @@ TEST(RememberedLawyer, RoundTripWritesExactlyFourteenLines) {
     EXPECT_EQ(read, written);
 }
 
+TEST(RememberedLawyer, LineBreaksAndForeignCharactersKeepEveryValueOnItsLine) {
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    FormsInfo written = RememberedForms();
+    written.firmName = "Lee &\r\nRoe";          // pasted across two lines
+    written.firmStreet = "1 Main\nSt";
+    written.firmCity = "\xE6\x9D\xB1\xE4\xBA\xAC";  // no Windows-1252 form
+    ASSERT_TRUE(RememberLawyerAndFirm(written, folder.str(), dialogs));
+    EXPECT_EQ(SplitLines(folder.read(kRememberedFileName)).size(), kRememberedValueCount);
+
+    FormsInfo read;
+    LoadRememberedValues(read, folder.str());
+    EXPECT_EQ(read.firmName, "Lee &  Roe");  // each line-end character a space, as client files do
+    EXPECT_EQ(read.firmStreet, "1 Main St");
+    EXPECT_EQ(read.firmCity, "??");
+    EXPECT_EQ(read.lawyerPin, "AT0001");
+    EXPECT_EQ(read.firmFax, "");
+}
+
 TEST(RememberedLawyer, ReadsTheFileWhateverTheCaseOfItsName) {
     TempFolder folder;
     folder.write("QMKMEM.TXT", "Story\r\nAnn Law\r\n");

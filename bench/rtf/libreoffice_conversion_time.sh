@@ -6,7 +6,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(dirname "$here")
+source_dir=$(cd "$here/../.." && pwd)
 build=${1:-$source_dir/build}
 cli=$build/src/cli/quillmark-cli
 work=$(mktemp -d)

@@ -1,7 +1,7 @@
 // The RTF viewer: the preview of the Analysis (read, laid out, first page
 // painted) and the PDF export of every document of an example case. The
 // documents are made by quillmark-cli once, before the benchmarks run;
-// bench/libreoffice_conversion_time.sh times LibreOffice on the same files.
+// bench/rtf/libreoffice_conversion_time.sh times LibreOffice on the same files.
 #include "rtf/rtf_pages.h"
 #include "rtf/rtf_reader.h"
 
