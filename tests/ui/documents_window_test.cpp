@@ -287,13 +287,13 @@ private slots:
         scene.petitioner() = "";
         scene.fixture.mainWindow().show();
         auto* sections = scene.fixture.mainWindow().findChild<QListWidget*>(QStringLiteral("sectionsList"));
-        sections->setCurrentRow(12);
+        sections->setCurrentRow(11);  // the empty line below COMMON INFORMATION
         Hover(scene.command("formsPrintButton"));
         auto& menu = scene.desk().quickMenu();
         ClickRow(&menu, row);
         QVERIFY(!menu.isVisible());
         const bool blank = menu.item(row)->text().isEmpty();
-        QCOMPARE(sections->currentRow(), blank ? 12 : 0);
+        QCOMPARE(sections->currentRow(), blank ? 11 : 0);
         QCOMPARE(Text(scene.petitioner()), petitioner);
         if (caption.isEmpty()) {
             QVERIFY(scene.viewer.calls.empty());

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -19,7 +20,10 @@
 #include "ui/main_window.h"
 #include "ui/outside_programs/internet_settings_window.h"
 #include "ui/pop_up_list.h"
+#include "ui/preview/current_printer.h"
 #include "ui/preview/preview_viewer.h"
+#include "ui/preview/preview_window.h"
+#include "ui/preview/printer_selection_window.h"
 #include "ui/qt_program_starter.h"
 #include "ui/twips.h"
 
@@ -78,7 +82,9 @@ DocumentsDesk::DocumentsDesk(MainWindow& mainWindow)
       mainWindow_(mainWindow),
       context_(mainWindow.context()),
       ownStarter_(std::make_unique<QtProgramStarter>()),
-      starter_(ownStarter_.get()) {
+      starter_(ownStarter_.get()),
+      currentPrinter_(std::make_unique<CurrentPrinter>()),
+      installedPrinters_([] { return QPrinterInfo::availablePrinterNames(); }) {
     setObjectName(QStringLiteral("documentsDesk"));
     previewViewer_ = std::make_unique<PreviewViewer>(*this);
     desktopCalculator_ = std::make_unique<DesktopCalculator>(*starter_);
@@ -114,6 +120,36 @@ void DocumentsDesk::SetProgramStarter(ProgramStarter* starter) {
 
 void DocumentsDesk::SetViewer(DocumentViewer* viewer) { viewerOverride_ = viewer; }
 
+PreviewWindow& DocumentsDesk::EnsurePreviewWindow() {
+    if (!preview_) {
+        preview_ = new PreviewWindow(*this);
+        preview_->installEventFilter(this);
+    }
+    return *preview_;
+}
+
+PreviewWindow* DocumentsDesk::previewWindow() { return preview_.data(); }
+
+PrinterSelectionWindow* DocumentsDesk::printerSelection() { return printerSelection_.data(); }
+
+void DocumentsDesk::SetInstalledPrinters(std::function<QStringList()> installedPrinters) {
+    installedPrinters_ = std::move(installedPrinters);
+}
+
+void DocumentsDesk::OpenPrinterSelection() {
+    ClosePrinterSelection();
+    QWidget* parent = preview_ ? static_cast<QWidget*>(preview_.data()) : &mainWindow_;
+    printerSelection_ = new PrinterSelectionWindow(*this, installedPrinters_(), parent);
+    printerSelection_->setAttribute(Qt::WA_DeleteOnClose);
+    printerSelection_->show();
+    printerSelection_->raise();
+    printerSelection_->activateWindow();
+}
+
+void DocumentsDesk::ClosePrinterSelection() {
+    if (printerSelection_) printerSelection_->close();
+}
+
 void DocumentsDesk::AttachToCommands() {
     for (QPushButton* button : mainWindow_.findChildren<QPushButton*>()) {
         if (HoverRuleOf(button)) button->installEventFilter(this);
@@ -122,6 +158,16 @@ void DocumentsDesk::AttachToCommands() {
         background->setMouseTracking(true);
         background->installEventFilter(this);
     }
+    mainWindow_.installEventFilter(this);
+}
+
+void DocumentsDesk::MainScreenActivated() {
+    // Coming back to the main screen puts the desk's windows away.
+    if (!ownWindowWasActive_) return;
+    ownWindowWasActive_ = false;
+    if (documentsWindow_) documentsWindow_->hide();
+    if (preview_) preview_->close();
+    ClosePrinterSelection();
 }
 
 bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
@@ -129,6 +175,14 @@ bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
         if (effect == ListEffect::Show) list->ShowBeside(command);
         if (effect == ListEffect::Hide) list->hide();
     };
+    if (event->type() == QEvent::WindowActivate) {
+        if (watched == &mainWindow_) {
+            MainScreenActivated();
+        } else if (watched == documentsWindow_.data() || watched == preview_.data()) {
+            ownWindowWasActive_ = true;
+        }
+        return false;
+    }
     if (watched == mainWindow_.centralWidget()) {
         if (event->type() == QEvent::MouseMove) {
             // Over the background or the input area both lists go away.
@@ -178,7 +232,10 @@ void DocumentsDesk::ResetSectionsBeyondNine() {
 }
 
 ViewingAndPrintingWindow& DocumentsDesk::EnsureDocumentsWindow() {
-    if (!documentsWindow_) documentsWindow_ = new ViewingAndPrintingWindow(*this);
+    if (!documentsWindow_) {
+        documentsWindow_ = new ViewingAndPrintingWindow(*this);
+        documentsWindow_->installEventFilter(this);
+    }
     return *documentsWindow_;
 }
 

@@ -6,7 +6,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "app/outside_programs.h"
@@ -21,6 +23,9 @@ class PopUpList;
 class ViewingAndPrintingWindow;
 class InternetSettingsWindow;
 class PreviewViewer;
+class PreviewWindow;
+class PrinterSelectionWindow;
+class CurrentPrinter;
 
 class DocumentsDesk : public QObject {
     Q_OBJECT
@@ -60,6 +65,17 @@ public:
     // The main screen comes back when a side window of the desk closes.
     void ShowMainScreen();
 
+    // The preview window, created with the first document it shows.
+    PreviewWindow& EnsurePreviewWindow();
+    PreviewWindow* previewWindow();
+    // The program's printer and the printer selection ("Print Setup").
+    CurrentPrinter& currentPrinter() { return *currentPrinter_; }
+    void OpenPrinterSelection();
+    void ClosePrinterSelection();
+    PrinterSelectionWindow* printerSelection();
+    // The installed printers' names; tests supply their own.
+    void SetInstalledPrinters(std::function<QStringList()> installedPrinters);
+
     ViewingAndPrintingWindow* documentsWindow();
     InternetSettingsWindow* internetSettingsWindow();
     PopUpList& quickMenu() { return *quickMenu_; }
@@ -70,6 +86,7 @@ protected:
 
 private:
     void AttachToCommands();
+    void MainScreenActivated();
     // While the income period question is open every command only gives
     // the period list the focus back; true when it did.
     bool ReturnToOpenPeriodList();
@@ -87,6 +104,12 @@ private:
     PopUpList* calculatorsList_ = nullptr;
     QPointer<ViewingAndPrintingWindow> documentsWindow_;
     QPointer<InternetSettingsWindow> internetSettings_;
+    QPointer<PreviewWindow> preview_;
+    QPointer<PrinterSelectionWindow> printerSelection_;
+    std::unique_ptr<CurrentPrinter> currentPrinter_;
+    std::function<QStringList()> installedPrinters_;
+    // One of the desk's windows was active since the main screen last was.
+    bool ownWindowWasActive_ = false;
 };
 
 // Creates the desk of `mainWindow`; the application does this once.

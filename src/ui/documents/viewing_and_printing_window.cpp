@@ -40,7 +40,8 @@ ViewingAndPrintingWindow::ViewingAndPrintingWindow(DocumentsDesk& desk)
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(BuildDocumentsColumn(), 1);
     columns->addWidget(BuildCommandsColumn());
-    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips, this));
+    // Never narrower than the captions need with the desktop's fonts.
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips, this).expandedTo(sizeHint()));
 
     // Reached by Tab or Alt+A, but out of sight like the original's.
     hiddenAnalysis_ = new QPushButton(QStringLiteral("&ANALYSIS"), this);
