@@ -12,6 +12,7 @@
 #include "app/documents_menu.h"
 #include "documents/current_document.h"
 #include "ui/documents/documents_desk.h"
+#include "ui/forms_info/forms_information_window.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -121,6 +122,9 @@ void ViewingAndPrintingWindow::CloseWindow() {
 
 bool ViewingAndPrintingWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
+        // The forms information screen gives way to the documents window.
+        auto* formsInformation = desk_.mainWindow().findChild<FormsInformationWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (formsInformation && formsInformation->isVisible()) formsInformation->close();
         AppContext& context = desk_.context();
         // The split custody figures follow changes made elsewhere meanwhile.
         if (context.session.caseRecord.split.isOn()) {
