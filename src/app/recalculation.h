@@ -42,8 +42,11 @@ public:
     int splitRefreshCount() const { return splitRefreshCount_; }
     void ResetCounts() { passCount_ = splitRefreshCount_ = 0; }
 
-private:
+    // Starts the data-location recovery when `outcome` (a pass run outside
+    // this class, e.g. by a document) needs it; returns `outcome`.
     PassOutcome Recover(const PassOutcome& outcome);
+
+private:
 
     Session& session_;
     PassFunction pass_;

@@ -2,6 +2,7 @@
 
 #include "app/data_location.h"
 #include "files/client_file_open.h"
+#include "ui/documents/documents_desk.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -27,6 +28,7 @@ Application::Application(const ApplicationOptions& options)
     });
     context_.startUp = RunStartUp(session_, context_.dialogs, options.today.value_or(Today()));
     mainWindow_ = std::make_unique<MainWindow>(context_);
+    AttachDocumentsDesk(*mainWindow_);
 }
 
 Application::~Application() = default;

@@ -7,19 +7,20 @@
 
 #include <QCloseEvent>
 
+#include "ui/documents/documents_desk.h"
 #include "ui/side_windows.h"
 
 namespace qm::ui {
 
 void MainWindow::onAbout() {}
 void MainWindow::onAffidavit() { ShowAffidavitScreen(*this); }
-void MainWindow::onAnalysis() {}
-void MainWindow::onCalculator() {}
+void MainWindow::onAnalysis() { DocumentsDeskOf(*this).Analysis(); }
+void MainWindow::onCalculator() { DocumentsDeskOf(*this).ShowCalculatorsList(); }
 void MainWindow::onClientFiles() { ShowFilePanelFor(*this); }
 void MainWindow::onClientInfo() { OpenFormsInformation(*this); }
 void MainWindow::onFind() {}
-void MainWindow::onFormsPrint() {}
-void MainWindow::onGuidelines() {}
+void MainWindow::onFormsPrint() { DocumentsDeskOf(*this).FormsPrint(); }
+void MainWindow::onGuidelines() { DocumentsDeskOf(*this).Guidelines(); }
 void MainWindow::onHelp() {}
 void MainWindow::onReverse() { ReverseOnScreen(); }
 void MainWindow::onSplit() { SplitOnScreen(); }

@@ -1,0 +1,109 @@
+#include "app/word_processor_choice.h"
+
+#include <filesystem>
+#include <set>
+
+#include "case/fixed_columns.h"
+#include "files/data_folder.h"
+#include "files/file_replacement.h"
+
+namespace qm {
+
+WordProcessorChoice DesktopDefaultWordProcessor() { return {kDesktopDefaultName, "", {}}; }
+
+const std::vector<KnownWordProcessor>& KnownWordProcessors() {
+    static const std::vector<KnownWordProcessor> known = {
+        {"LibreOffice Writer", "lowriter", {}},
+        {"LibreOffice Writer", "libreoffice", {"--writer"}},
+        {"LibreOffice Writer", "soffice", {"--writer"}},
+        {"AbiWord", "abiword", {}},
+        {"Calligra Words", "calligrawords", {}},
+        {"ONLYOFFICE Desktop Editors", "onlyoffice-desktopeditors", {}},
+        {"WPS Writer", "wps", {}},
+        {"Apache OpenOffice Writer", "openoffice4", {"-writer"}},
+        {"Ted", "Ted", {}},
+    };
+    return known;
+}
+
+std::vector<WordProcessorChoice> FindInstalledWordProcessors(ProgramStarter& starter) {
+    std::vector<WordProcessorChoice> found;
+    std::set<std::string> names;
+    for (const KnownWordProcessor& known : KnownWordProcessors()) {
+        if (names.count(known.name) != 0) continue;
+        if (auto path = starter.FindProgram(known.program)) {
+            names.insert(known.name);
+            found.push_back({known.name, *path, known.leadingArguments});
+        }
+    }
+    return found;
+}
+
+WordProcessorChoice NamedWordProcessor(const std::string& program) {
+    WordProcessorChoice choice;
+    choice.program = TrimSpaces(program);
+    choice.name = std::filesystem::path(choice.program).filename().string();
+    if (choice.name.empty()) choice.name = choice.program;
+    return choice;
+}
+
+NamedProgramCheck CheckNamedWordProcessor(const std::string& typed, ProgramStarter& starter) {
+    namespace fs = std::filesystem;
+    const std::string program = TrimSpaces(typed);
+    if (program.empty()) {
+        return {std::nullopt, "Enter the program that is to open the documents, or choose one from the list."};
+    }
+    const std::string notFound = "The program '" + program + "' could not be found.";
+    if (program.find('/') == std::string::npos) {
+        if (auto path = starter.FindProgram(program)) return {NamedWordProcessor(*path), {}};
+        return {std::nullopt, notFound};
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(program, error);
+    const auto executable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    if (error || !fs::is_regular_file(status) || (status.permissions() & executable) == fs::perms::none) {
+        return {std::nullopt, notFound};
+    }
+    return {NamedWordProcessor(program), {}};
+}
+
+std::string ChoiceNotSavedMessage(const std::string& dataPath) {
+    return "The choice of word processor could not be saved in '" +
+           JoinDataPath(dataPath, kWordProcessorFile) + "'.";
+}
+
+WordProcessorChoice ReadWordProcessorChoice(const std::string& dataPath) {
+    const auto bytes = ReadFileBytes(DataFileForReading(dataPath, kWordProcessorFile));
+    if (!bytes) return DesktopDefaultWordProcessor();
+    const std::vector<std::string> lines = SplitLines(*bytes);
+    if (lines.size() < 2 || lines[1].empty()) return DesktopDefaultWordProcessor();
+    WordProcessorChoice choice{lines[0], lines[1], {}};
+    choice.leadingArguments.assign(lines.begin() + 2, lines.end());
+    // A line end left after the last argument is no argument.
+    while (!choice.leadingArguments.empty() && choice.leadingArguments.back().empty()) {
+        choice.leadingArguments.pop_back();
+    }
+    return choice;
+}
+
+bool WriteWordProcessorChoice(const std::string& dataPath, const WordProcessorChoice& choice) {
+    std::vector<std::string> lines{choice.name, choice.program};
+    lines.insert(lines.end(), choice.leadingArguments.begin(), choice.leadingArguments.end());
+    return WriteFileReplacing(JoinDataPath(dataPath, kWordProcessorFile), JoinCrLfLines(lines));
+}
+
+std::vector<std::string> WordProcessorArguments(const WordProcessorChoice& choice,
+                                                const std::string& documentPath) {
+    std::vector<std::string> arguments = choice.leadingArguments;
+    arguments.push_back(documentPath);
+    return arguments;
+}
+
+bool OpenInWordProcessor(const std::string& dataPath, const std::string& documentPath,
+                         ProgramStarter& starter) {
+    const WordProcessorChoice choice = ReadWordProcessorChoice(dataPath);
+    if (choice.usesDesktopDefault()) return starter.OpenFile(documentPath);
+    return starter.Start(choice.program, WordProcessorArguments(choice, documentPath)).has_value();
+}
+
+}  // namespace qm

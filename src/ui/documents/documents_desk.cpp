@@ -1,0 +1,369 @@
+#include "ui/documents/documents_desk.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <algorithm>
+#include <map>
+
+#include "app/documents_menu.h"
+#include "documents/missing_information.h"
+#include "ui/documents/viewing_and_printing_window.h"
+#include "ui/documents/word_processor_selection_window.h"
+#include "ui/main_window.h"
+#include "ui/outside_programs/internet_settings_window.h"
+#include "ui/pop_up_list.h"
+#include "ui/preview/current_printer.h"
+#include "ui/preview/preview_viewer.h"
+#include "ui/preview/preview_window.h"
+#include "ui/preview/printer_selection_window.h"
+#include "ui/qt_program_starter.h"
+#include "ui/twips.h"
+
+namespace qm::ui {
+namespace {
+
+std::map<const AppContext*, DocumentsDesk*>& Desks() {
+    static std::map<const AppContext*, DocumentsDesk*> desks;
+    return desks;
+}
+
+// What pointing at each command does to the two lists (documents,
+// calculators): show, hide or leave alone.
+enum class ListEffect { Leave, Show, Hide };
+struct HoverRule {
+    const char* command;
+    ListEffect documents;
+    ListEffect calculators;
+};
+constexpr HoverRule kHoverRules[] = {
+    {"formsPrintButton", ListEffect::Show, ListEffect::Leave},
+    {"calculatorButton", ListEffect::Leave, ListEffect::Show},
+    {"findButton", ListEffect::Hide, ListEffect::Leave},
+    {"exitButton", ListEffect::Hide, ListEffect::Leave},
+    {"guidelinesButton", ListEffect::Hide, ListEffect::Leave},
+    {"splitButton", ListEffect::Hide, ListEffect::Leave},
+    {"startOverButton", ListEffect::Hide, ListEffect::Leave},
+    {"helpButton", ListEffect::Hide, ListEffect::Leave},
+    {"analysisButton", ListEffect::Leave, ListEffect::Hide},
+    {"clientFilesButton", ListEffect::Hide, ListEffect::Hide},
+    {"clientInfoButton", ListEffect::Hide, ListEffect::Hide},
+};
+
+const HoverRule* HoverRuleOf(const QObject* object) {
+    for (const HoverRule& rule : kHoverRules) {
+        if (object->objectName() == QLatin1String(rule.command)) return &rule;
+    }
+    return nullptr;
+}
+
+QStringList QuickMenuTexts() {
+    QStringList texts;
+    for (const QuickMenuEntry& entry : QuickMenuEntries()) texts << QString::fromStdString(entry.text);
+    return texts;
+}
+
+// The documents window stands 600 twips above the command and 6000 twips
+// to its left.
+constexpr int kAboveCommandTwips = 600;
+constexpr int kLeftOfCommandTwips = 6000;
+
+}  // namespace
+
+DocumentsDesk::DocumentsDesk(MainWindow& mainWindow)
+    : QObject(&mainWindow),
+      mainWindow_(mainWindow),
+      context_(mainWindow.context()),
+      ownStarter_(std::make_unique<QtProgramStarter>()),
+      starter_(ownStarter_.get()),
+      currentPrinter_(std::make_unique<CurrentPrinter>()),
+      installedPrinters_([] { return QPrinterInfo::availablePrinterNames(); }) {
+    setObjectName(QStringLiteral("documentsDesk"));
+    previewViewer_ = std::make_unique<PreviewViewer>(*this);
+    desktopCalculator_ = std::make_unique<DesktopCalculator>(*starter_);
+    quickMenu_ = new PopUpList(QuickMenuTexts(), QStringLiteral("Documents"), &mainWindow_);
+    quickMenu_->setObjectName(QStringLiteral("documentsQuickMenu"));
+    connect(quickMenu_, &PopUpList::entryChosen, this, &DocumentsDesk::ChooseFromQuickMenu);
+    calculatorsList_ = new PopUpList({QStringLiteral("Desktop Calculator"), QStringLiteral("Finance Calculator")},
+                                     QStringLiteral("Calculators"), &mainWindow_);
+    calculatorsList_->setObjectName(QStringLiteral("calculatorsList"));
+    connect(calculatorsList_, &PopUpList::entryChosen, this, &DocumentsDesk::ChooseFromCalculatorsList);
+    AttachToCommands();
+    Desks()[&context_] = this;
+}
+
+DocumentsDesk::~DocumentsDesk() {
+    auto& desks = Desks();
+    if (auto it = desks.find(&context_); it != desks.end() && it->second == this) desks.erase(it);
+}
+
+DocumentViewer& DocumentsDesk::viewer() {
+    if (viewerOverride_) return *viewerOverride_;
+    return *previewViewer_;
+}
+
+ViewingAndPrintingWindow* DocumentsDesk::documentsWindow() { return documentsWindow_.data(); }
+
+InternetSettingsWindow* DocumentsDesk::internetSettingsWindow() { return internetSettings_.data(); }
+
+void DocumentsDesk::SetProgramStarter(ProgramStarter* starter) {
+    starter_ = starter ? starter : ownStarter_.get();
+    desktopCalculator_ = std::make_unique<DesktopCalculator>(*starter_);
+}
+
+void DocumentsDesk::SetViewer(DocumentViewer* viewer) { viewerOverride_ = viewer; }
+
+PreviewWindow& DocumentsDesk::EnsurePreviewWindow() {
+    if (!preview_) {
+        preview_ = new PreviewWindow(*this);
+        preview_->installEventFilter(this);
+    }
+    return *preview_;
+}
+
+PreviewWindow* DocumentsDesk::previewWindow() { return preview_.data(); }
+
+PrinterSelectionWindow* DocumentsDesk::printerSelection() { return printerSelection_.data(); }
+
+void DocumentsDesk::SetInstalledPrinters(std::function<QStringList()> installedPrinters) {
+    installedPrinters_ = std::move(installedPrinters);
+}
+
+void DocumentsDesk::OpenPrinterSelection() {
+    ClosePrinterSelection();
+    QWidget* parent = preview_ ? static_cast<QWidget*>(preview_.data()) : &mainWindow_;
+    printerSelection_ = new PrinterSelectionWindow(*this, installedPrinters_(), parent);
+    printerSelection_->setAttribute(Qt::WA_DeleteOnClose);
+    printerSelection_->show();
+    printerSelection_->raise();
+    printerSelection_->activateWindow();
+}
+
+void DocumentsDesk::ClosePrinterSelection() {
+    if (printerSelection_) printerSelection_->close();
+}
+
+void DocumentsDesk::AttachToCommands() {
+    for (QPushButton* button : mainWindow_.findChildren<QPushButton*>()) {
+        if (HoverRuleOf(button)) button->installEventFilter(this);
+    }
+    if (QWidget* background = mainWindow_.centralWidget()) {
+        background->setMouseTracking(true);
+        background->installEventFilter(this);
+    }
+    mainWindow_.installEventFilter(this);
+}
+
+void DocumentsDesk::MainScreenActivated() {
+    // Coming back to the main screen puts the desk's windows away.
+    if (!ownWindowWasActive_) return;
+    ownWindowWasActive_ = false;
+    if (documentsWindow_) documentsWindow_->hide();
+    if (preview_) preview_->close();
+    ClosePrinterSelection();
+}
+
+bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
+    auto apply = [](PopUpList* list, ListEffect effect, QWidget* command) {
+        if (effect == ListEffect::Show) list->ShowBeside(command);
+        if (effect == ListEffect::Hide) list->hide();
+    };
+    if (event->type() == QEvent::WindowActivate) {
+        if (watched == &mainWindow_) {
+            MainScreenActivated();
+        } else if (watched == documentsWindow_.data() || watched == preview_.data()) {
+            ownWindowWasActive_ = true;
+        }
+        return false;
+    }
+    if (watched == mainWindow_.centralWidget()) {
+        if (event->type() == QEvent::MouseMove) {
+            // Over the background or the input area both lists go away.
+            auto* background = static_cast<QWidget*>(watched);
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            QWidget* under = background->childAt(at);
+            auto* inputArea = mainWindow_.findChild<QStackedWidget*>(QStringLiteral("inputArea"));
+            if (!under || (inputArea && (under == inputArea || inputArea->isAncestorOf(under)))) {
+                quickMenu_->hide();
+                calculatorsList_->hide();
+            }
+        }
+        return false;
+    }
+    const HoverRule* rule = HoverRuleOf(watched);
+    if (!rule) return false;
+    auto* command = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Enter) {
+        apply(quickMenu_, rule->documents, command);
+        apply(calculatorsList_, rule->calculators, command);
+    } else if (event->type() == QEvent::KeyPress) {
+        // The keyboard's way to the lists: Down on their command.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        PopUpList* list = rule->documents == ListEffect::Show     ? quickMenu_
+                          : rule->calculators == ListEffect::Show ? calculatorsList_
+                                                                  : nullptr;
+        if (list && key == Qt::Key_Down) {
+            list->ShowBeside(command);
+            list->setCurrentRow(0);
+            list->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DocumentsDesk::ReturnToOpenPeriodList() {
+    auto* periodList = mainWindow_.findChild<QWidget*>(QStringLiteral("periodList"));
+    if (!periodList || !periodList->isVisible()) return false;
+    periodList->setFocus();
+    return true;
+}
+
+void DocumentsDesk::ResetSectionsBeyondNine() {
+    auto* sections = mainWindow_.findChild<QListWidget*>(QStringLiteral("sectionsList"));
+    if (sections && sections->currentRow() > 9) mainWindow_.ShowSection(0);
+}
+
+ViewingAndPrintingWindow& DocumentsDesk::EnsureDocumentsWindow() {
+    if (!documentsWindow_) {
+        documentsWindow_ = new ViewingAndPrintingWindow(*this);
+        documentsWindow_->installEventFilter(this);
+    }
+    return *documentsWindow_;
+}
+
+void DocumentsDesk::FormsPrint() {
+    if (ReturnToOpenPeriodList()) return;
+    ResetSectionsBeyondNine();
+    OpenDocumentsWindow();
+}
+
+void DocumentsDesk::OpenDocumentsWindow() {
+    ViewingAndPrintingWindow& window = EnsureDocumentsWindow();
+    if (auto* command = mainWindow_.findChild<QWidget*>(QStringLiteral("formsPrintButton"))) {
+        QPoint topLeft = command->mapToGlobal(QPoint(0, 0));
+        topLeft -= QPoint(TwipsToPixels(kLeftOfCommandTwips, command), TwipsToPixels(kAboveCommandTwips, command));
+        // Never off the screen, whatever the main screen's place.
+        if (const QScreen* screen = mainWindow_.screen()) {
+            const QRect room = screen->availableGeometry();
+            topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - window.width())));
+            topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - window.height())));
+        }
+        window.move(topLeft);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void DocumentsDesk::ChooseFromDocumentsWindow(int index) {
+    const auto& entries = DocumentsWindowEntries();
+    if (index < 0 || index >= static_cast<int>(entries.size())) return;
+    RunDocumentOperation(static_cast<DocumentKind>(index), context_.session, context_.recalculation, viewer(),
+                         context_.dialogs);
+}
+
+void DocumentsDesk::ChooseFromQuickMenu(int index) {
+    quickMenu_->hide();
+    const auto& entries = QuickMenuEntries();
+    if (index < 0 || index >= static_cast<int>(entries.size())) return;
+    const QuickMenuEntry& entry = entries[index];
+    if (entry.action == QuickMenuAction::Nothing) return;
+    if (ReturnToOpenPeriodList()) return;
+    ResetSectionsBeyondNine();
+    UseCustodialPetitionerWhenEmpty(context_.session);
+    switch (entry.action) {
+        case QuickMenuAction::Document:
+            RunDocumentOperation(entry.document, context_.session, context_.recalculation, viewer(),
+                                 context_.dialogs);
+            break;
+        case QuickMenuAction::OpenDocumentsWindow:
+            OpenDocumentsWindow();
+            break;
+        case QuickMenuAction::ShowMissingInformation:
+            ShowMissingInformation();
+            break;
+        case QuickMenuAction::Nothing:
+            break;
+    }
+}
+
+void DocumentsDesk::ShowMissingInformation() { qm::ShowMissingInformation(context_.session, context_.dialogs); }
+
+void DocumentsDesk::SelectWordProcessor() {
+    auto* window = new WordProcessorSelectionWindow(context_, *starter_, documentsWindow_ ? static_cast<QWidget*>(documentsWindow_.data()) : &mainWindow_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
+void DocumentsDesk::ShowMainScreen() {
+    mainWindow_.show();
+    mainWindow_.raise();
+    mainWindow_.activateWindow();
+}
+
+void DocumentsDesk::Analysis() {
+    UseCustodialPetitionerWhenEmpty(context_.session);
+    if (ReturnToOpenPeriodList()) return;
+    ResetSectionsBeyondNine();
+    RunDocumentOperation(DocumentKind::Analysis, context_.session, context_.recalculation, viewer(),
+                         context_.dialogs);
+}
+
+void DocumentsDesk::Guidelines() {
+    if (ReturnToOpenPeriodList()) return;
+    ResetSectionsBeyondNine();
+    qm::OpenGuidelines(context_.session.dataPath, *starter_, context_.dialogs);
+}
+
+void DocumentsDesk::ShowCalculatorsList() {
+    auto* command = mainWindow_.findChild<QWidget*>(QStringLiteral("calculatorButton"));
+    if (!command) return;
+    calculatorsList_->ShowBeside(command);
+    calculatorsList_->setCurrentRow(0);
+    calculatorsList_->setFocus();
+}
+
+void DocumentsDesk::ChooseFromCalculatorsList(int index) {
+    calculatorsList_->hide();
+    if (ReturnToOpenPeriodList()) return;
+    if (index == 0) StartDesktopCalculator();
+    if (index == 1) OpenFinanceCalculator(mainWindow_);
+}
+
+void DocumentsDesk::StartDesktopCalculator() { desktopCalculator_->Start(); }
+
+void DocumentsDesk::OpenInternetSettings() {
+    if (!internetSettings_) internetSettings_ = new InternetSettingsWindow(*this);
+    internetSettings_->show();
+    internetSettings_->raise();
+    internetSettings_->activateWindow();
+}
+
+void DocumentsDesk::OpenWebSite() { qm::OpenWebSite(*starter_, context_.dialogs); }
+
+void DocumentsDesk::OpenManual() { qm::OpenManual(context_.session.dataPath, *starter_, context_.dialogs); }
+
+void AttachDocumentsDesk(MainWindow& mainWindow) {
+    if (!mainWindow.findChild<DocumentsDesk*>(QString(), Qt::FindDirectChildrenOnly)) new DocumentsDesk(mainWindow);
+}
+
+DocumentsDesk& DocumentsDeskOf(MainWindow& mainWindow) {
+    AttachDocumentsDesk(mainWindow);
+    return *mainWindow.findChild<DocumentsDesk*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+DocumentsDesk& DocumentsDeskOf(AppContext& context) { return *Desks().at(&context); }
+
+DocumentViewer& PreviewViewerOf(AppContext& context) { return DocumentsDeskOf(context).viewer(); }
+
+void OpenFinanceCalculator(MainWindow&) {}
+
+}  // namespace qm::ui

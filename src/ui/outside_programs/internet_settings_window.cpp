@@ -1,0 +1,76 @@
+#include "ui/outside_programs/internet_settings_window.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/outside_programs.h"
+#include "ui/documents/documents_desk.h"
+#include "ui/main_window.h"
+#include "ui/twips.h"
+
+namespace qm::ui {
+namespace {
+
+constexpr int kWidthTwips = 6390;
+constexpr int kHeightTwips = 3210;
+constexpr int kButtonWidthTwips = 4815;
+constexpr int kButtonHeightTwips = 855;
+
+}  // namespace
+
+InternetSettingsWindow::InternetSettingsWindow(DocumentsDesk& desk)
+    : QWidget(&desk.mainWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      desk_(desk) {
+    setObjectName(QStringLiteral("internetSettings"));
+    setWindowTitle(QStringLiteral("QUILLMARK 2004 - INTERNET SETTINGS"));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(grey);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Panel(QColor(255, 0, 0), QStringLiteral("Click here to check for important FREE program updates"),
+                            "updateButton"),
+                      0, Qt::AlignHCenter);
+    layout->addWidget(Panel(QColor(0, 0, 255),
+                            QStringLiteral("Click here to visit our web site at %1")
+                                .arg(QString::fromLatin1(kWebSiteAddress)),
+                            "webSiteButton"),
+                      0, Qt::AlignHCenter);
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips, this));
+
+    connect(findChild<QPushButton*>(QStringLiteral("updateButton")), &QPushButton::clicked, this,
+            [this] { RunOnlineUpdate(desk_.context().dialogs); });
+    connect(findChild<QPushButton*>(QStringLiteral("webSiteButton")), &QPushButton::clicked, this,
+            [this] { desk_.OpenWebSite(); });
+}
+
+QWidget* InternetSettingsWindow::Panel(const QColor& colour, const QString& caption, const char* objectName) {
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    QPalette filled = panel->palette();
+    filled.setColor(QPalette::Window, colour);
+    panel->setPalette(filled);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto* button = new QPushButton(caption, panel);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAccessibleName(caption);
+    button->setFixedSize(TwipsSize(kButtonWidthTwips, kButtonHeightTwips, this));
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    layout->addWidget(button);
+    return panel;
+}
+
+bool InternetSettingsWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) hide();
+    return QWidget::event(event);
+}
+
+}  // namespace qm::ui
