@@ -26,6 +26,10 @@ public:
     // The split custody refresh alone.
     PassOutcome SplitRefresh();
 
+    // A core command (Start Over, Reverse, split custody, opening a file) ran
+    // its own passes: starts the recovery when one of them needs it. Not counted.
+    PassOutcome ReportCommandPass(const PassOutcome& outcome) { return Recover(outcome); }
+
     // Called after any pass or refresh that needs the data-location recovery.
     void SetRecovery(RecoveryFunction recovery) { recovery_ = std::move(recovery); }
     // Replaces the pass and the refresh (tests; the recovery test fakes a failure).

@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "ui/help/main_screen_help.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -20,6 +21,7 @@ Application::Application(const ApplicationOptions& options)
                options.configFolder} {
     session_.dataPath = options.dataPath;
     mainWindow_ = std::make_unique<MainWindow>(context_);
+    InstallMainScreenHelp(*mainWindow_);
 }
 
 Application::~Application() = default;

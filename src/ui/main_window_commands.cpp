@@ -5,18 +5,22 @@
 
 #include <QCloseEvent>
 
+#include "ui/help/about_window.h"
+#include "ui/help/content_list_window.h"
+#include "ui/help/main_screen_help.h"
+
 namespace qm::ui {
 
-void MainWindow::onAbout() {}
+void MainWindow::onAbout() { ShowAbout(*this); }
 void MainWindow::onAffidavit() {}
 void MainWindow::onAnalysis() {}
 void MainWindow::onCalculator() {}
 void MainWindow::onClientFiles() {}
 void MainWindow::onClientInfo() {}
-void MainWindow::onFind() {}
+void MainWindow::onFind() { OpenContentList(*this); }
 void MainWindow::onFormsPrint() {}
 void MainWindow::onGuidelines() {}
-void MainWindow::onHelp() {}
+void MainWindow::onHelp() { RunHelpOverview(*this); }
 void MainWindow::onReverse() {}
 void MainWindow::onSplit() {}
 void MainWindow::onStartOver() {}
