@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -64,6 +65,42 @@ QPushButton* NewButton(QWidget* parent, const QString& caption, const char* obje
     return button;
 }
 
+// The header over the table. Its spacing was made for a type whose spaces
+// are a quarter of the table's character width; each of its words is placed
+// where that spacing puts it, so the words stand over the table's columns.
+QWidget* NewTableHeader(QWidget* parent) {
+    auto* header = new QWidget(parent);
+    header->setObjectName(QStringLiteral("amortizationHeader"));
+    const QString text = QString::fromLatin1(finance::kAmortizationHeader);
+    header->setAccessibleName(text);
+    header->setToolTip(text);
+    const QFont font = TableFont();
+    const double charWidth = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    // The list's frame and item margin come before its first character.
+    const double listIndent = 3.0;
+    double x = 0.0;
+    QString word;
+    auto placeWord = [&](double wordStart) {
+        auto* label = new QLabel(word, header);
+        label->setFont(font);
+        label->move(static_cast<int>(listIndent + wordStart * charWidth), 0);
+        word.clear();
+    };
+    double wordStart = 0.0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ')) {
+            if (!word.isEmpty()) placeWord(wordStart);
+            x += 0.25;
+        } else {
+            if (word.isEmpty()) wordStart = x;
+            word += c;
+            x += 1.0;
+        }
+    }
+    if (!word.isEmpty()) placeWord(wordStart);
+    return header;
+}
+
 }  // namespace
 
 FinanceCalculatorWindow::FinanceCalculatorWindow(AppContext& context, MainWindow* mainScreen)
@@ -105,9 +142,7 @@ FinanceCalculatorWindow::FinanceCalculatorWindow(AppContext& context, MainWindow
         TwipsRect(kWidthTwips - kMarginTwips - half, top, half, kButtonHeightTwips, this));
     connect(exitButton_, &QPushButton::clicked, this, &FinanceCalculatorWindow::PressExit);
 
-    tableHeader_ = new QLabel(QString::fromLatin1(finance::kAmortizationHeader), this);
-    tableHeader_->setObjectName(QStringLiteral("amortizationHeader"));
-    tableHeader_->setFont(TableFont());
+    tableHeader_ = NewTableHeader(this);
     tableHeader_->setGeometry(TwipsRect(kMarginTwips, 45, kButtonWidthTwips, kTableTopTwips - 45, this));
     table_ = new QListWidget(this);
     table_->setObjectName(QStringLiteral("amortizationTable"));

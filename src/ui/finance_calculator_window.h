@@ -50,7 +50,7 @@ private:
     std::vector<QPushButton*> calculationButtons_;
     QPushButton* calculatorButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
-    QLabel* tableHeader_ = nullptr;
+    QWidget* tableHeader_ = nullptr;
     QListWidget* table_ = nullptr;
     bool leaving_ = false;
 };

@@ -84,9 +84,13 @@ private slots:
         QVERIFY(summary.text.find("Ending Period") != std::string::npos);
 
         auto* table = window->findChild<QListWidget*>(QStringLiteral("amortizationTable"));
-        auto* header = window->findChild<QLabel*>(QStringLiteral("amortizationHeader"));
+        auto* header = window->findChild<QWidget*>(QStringLiteral("amortizationHeader"));
         QVERIFY(table->isVisible() && header->isVisible());
-        QCOMPARE(header->text(), QString::fromLatin1(qm::finance::kAmortizationHeader));
+        QCOMPARE(header->accessibleName(), QString::fromLatin1(qm::finance::kAmortizationHeader));
+        QStringList words;
+        for (QLabel* word : header->findChildren<QLabel*>()) words << word->text();
+        QCOMPARE(words, (QStringList{QStringLiteral("Month/Yr"), QStringLiteral("Payment"),
+                                     QStringLiteral("Principal"), QStringLiteral("Interest")}));
         QCOMPARE(table->count(), 12);
         QCOMPARE(table->item(0)->text(), QStringLiteral("    1/1    888.49     788.49     100.00"));
         QVERIFY(table->item(11)->text().endsWith(QStringLiteral("879.69     8.80")));

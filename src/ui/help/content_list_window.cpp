@@ -57,6 +57,10 @@ ContentListWindow::ContentListWindow(MainWindow& mainWindow)
     subjects_ = new ContentSubjectList(this);
     subjects_->setObjectName(QStringLiteral("contentSubjects"));
     subjects_->setAccessibleName(QStringLiteral("Subjects"));
+    // The long affidavit subjects wrap rather than run out of the narrow window.
+    subjects_->setWordWrap(true);
+    subjects_->setTextElideMode(Qt::ElideNone);
+    subjects_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const ContentEntry& entry : ContentListEntries()) {
         subjects_->addItem(QString::fromUtf8(entry.subject.data(), static_cast<int>(entry.subject.size())));
     }
