@@ -3,6 +3,7 @@
 #include "app/data_location.h"
 #include "files/client_file_open.h"
 #include "ui/documents/documents_desk.h"
+#include "ui/help/main_screen_help.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -29,6 +30,7 @@ Application::Application(const ApplicationOptions& options)
     context_.startUp = RunStartUp(session_, context_.dialogs, options.today.value_or(Today()));
     mainWindow_ = std::make_unique<MainWindow>(context_);
     AttachDocumentsDesk(*mainWindow_);
+    InstallMainScreenHelp(*mainWindow_);
 }
 
 Application::~Application() = default;

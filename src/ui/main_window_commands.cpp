@@ -8,20 +8,23 @@
 #include <QCloseEvent>
 
 #include "ui/documents/documents_desk.h"
+#include "ui/help/about_window.h"
+#include "ui/help/content_list_window.h"
+#include "ui/help/main_screen_help.h"
 #include "ui/side_windows.h"
 
 namespace qm::ui {
 
-void MainWindow::onAbout() {}
+void MainWindow::onAbout() { ShowAbout(*this); }
 void MainWindow::onAffidavit() { ShowAffidavitScreen(*this); }
 void MainWindow::onAnalysis() { DocumentsDeskOf(*this).Analysis(); }
 void MainWindow::onCalculator() { DocumentsDeskOf(*this).ShowCalculatorsList(); }
 void MainWindow::onClientFiles() { ShowFilePanelFor(*this); }
 void MainWindow::onClientInfo() { OpenFormsInformation(*this); }
-void MainWindow::onFind() {}
+void MainWindow::onFind() { OpenContentList(*this); }
 void MainWindow::onFormsPrint() { DocumentsDeskOf(*this).FormsPrint(); }
 void MainWindow::onGuidelines() { DocumentsDeskOf(*this).Guidelines(); }
-void MainWindow::onHelp() {}
+void MainWindow::onHelp() { RunHelpOverview(*this); }
 void MainWindow::onReverse() { ReverseOnScreen(); }
 void MainWindow::onSplit() { SplitOnScreen(); }
 void MainWindow::onStartOver() { StartOverOnScreen(); }

@@ -21,6 +21,8 @@
 #include "ui/affidavit/requests_panel.h"
 #include "ui/affidavit/residential_panel.h"
 #include "ui/affidavit/retainer_panel.h"
+#include "ui/documents/documents_desk.h"
+#include "ui/help/main_screen_help.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -268,7 +270,17 @@ void AffidavitWindow::closeEvent(QCloseEvent* event) {
 
 AffidavitWindow& ShowAffidavitScreen(MainWindow& mainScreen) {
     auto* window = mainScreen.findChild<AffidavitWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) window = new AffidavitWindow(mainScreen.context(), mainScreen);
+    if (!window) {
+        window = new AffidavitWindow(mainScreen.context(), mainScreen);
+        // "View-Print" shows the affidavit in the preview; F1 and "Calculator"
+        // reach the help texts and the desktop calculator.
+        AppContext& context = mainScreen.context();
+        window->documentViewer().SetTarget(&PreviewViewerOf(context));
+        QObject::connect(window, &AffidavitWindow::sectionHelpRequested, window,
+                         [&context](int section) { ShowAffidavitSectionHelp(context, section); });
+        QObject::connect(window, &AffidavitWindow::desktopCalculatorRequested, window,
+                         [&mainScreen] { DocumentsDeskOf(mainScreen).StartDesktopCalculator(); });
+    }
     auto* mainSections = mainScreen.findChild<QListWidget*>(QStringLiteral("sectionsList"));
     if (mainSections && mainSections->currentRow() > kLastMainCalculationEntry) mainScreen.ShowSection(0);
     window->OpenAt(kAffidavitOpeningSection);

@@ -17,6 +17,7 @@
 #include "documents/missing_information.h"
 #include "ui/documents/viewing_and_printing_window.h"
 #include "ui/documents/word_processor_selection_window.h"
+#include "ui/finance_calculator_window.h"
 #include "ui/main_window.h"
 #include "ui/outside_programs/internet_settings_window.h"
 #include "ui/pop_up_list.h"
@@ -364,6 +365,6 @@ DocumentsDesk& DocumentsDeskOf(AppContext& context) { return *Desks().at(&contex
 
 DocumentViewer& PreviewViewerOf(AppContext& context) { return DocumentsDeskOf(context).viewer(); }
 
-void OpenFinanceCalculator(MainWindow&) {}
+void OpenFinanceCalculator(MainWindow& mainWindow) { qm::ui::OpenFinanceCalculator(mainWindow.context(), &mainWindow); }
 
 }  // namespace qm::ui

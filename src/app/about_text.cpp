@@ -1,0 +1,63 @@
+#include "app/about_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "files/data_folder.h"
+
+namespace qm {
+namespace {
+
+constexpr std::string_view kDefaultLocationFile = "qmk2004f.ini";
+
+std::string Capitals(std::string_view text) {
+    std::string upper(text);
+    // Only ASCII letters change; UTF-8 bytes of other letters stay as they are.
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) {
+        return c < 0x80 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
+    });
+    return upper;
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+std::string AboutProgramText() {
+    return "Quillmark 2004 - Iowa Child Support Guidelines for the year 2004\n"
+           "\n"
+           "This program calculates child support according to the Child Support Guidelines of "
+           "the State of Iowa and prepares an affidavit of financial status.\n"
+           "\n"
+           "Brackwell Legal Software\n"
+           "Des Moines, Iowa\n"
+           "Telephone: (515) 555-0142\n"
+           "Please have this window's folder names at hand when you call.";
+}
+
+std::string AboutFoldersText(std::string_view clientFileFolder, std::string_view dataPath) {
+    return "Program update created on January 26, 2004.\n"
+           "Current file directory:  " + Capitals(clientFileFolder) + "\n"
+           "Calculation Directory: " + Capitals(dataPath);
+}
+
+bool AboutCheckFileOpens(std::string_view dataPath) {
+    std::ifstream table(DataFileForReading(dataPath, kAboutCheckFile), std::ios::binary);
+    return table.is_open();
+}
+
+std::string RememberedClientFileFolder(std::string_view dataPath) {
+    const std::optional<std::string> bytes =
+        ReadFileBytes(DataFileForReading(dataPath, kDefaultLocationFile));
+    if (!bytes) return {};
+    const std::vector<std::string> lines = SplitLines(*bytes);
+    return lines.empty() ? std::string() : Trimmed(lines.front());
+}
+
+}  // namespace qm

@@ -1,0 +1,28 @@
+// The About window's texts and its data-folder check, without the window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+inline constexpr std::string_view kAboutCaption = "About the Quillmark 2004";
+// The table the About window opens to check that the data folder is there.
+inline constexpr std::string_view kAboutCheckFile = "qmk7#1.txt";
+
+// The upper text: the program and its year, what it does, the publisher.
+std::string AboutProgramText();
+
+// The lower text: the program's date, the client-file folder and the data
+// folder, both in capitals.
+std::string AboutFoldersText(std::string_view clientFileFolder, std::string_view dataPath);
+
+// Opens and closes the earned income credit table of the data folder; false
+// when it cannot be opened (the data-location recovery is then due).
+bool AboutCheckFileOpens(std::string_view dataPath);
+
+// The folder the file panel last showed, as remembered in the data folder's
+// "qmk2004f.ini" (its first line, trimmed); empty when there is none.
+std::string RememberedClientFileFolder(std::string_view dataPath);
+
+}  // namespace qm

@@ -1,0 +1,51 @@
+// "About the Quillmark 2004": what the program is, who publishes it, and
+// which folders it works in; opening it checks that the data folder is
+// still there and starts the data-location recovery when it is not.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "ui/app_context.h"
+
+class QLabel;
+
+namespace qm::ui {
+
+class MainWindow;
+
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutWindow(MainWindow& mainWindow);
+
+    // The data-folder check and the texts, as each activation does.
+    void Refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    MainWindow& mainWindow_;
+    QLabel* programText_ = nullptr;
+    QLabel* foldersText_ = nullptr;
+    // The check runs when the window is shown and again when it comes back
+    // after the user was in another window; its own recovery questions do
+    // not count as leaving.
+    bool refreshing_ = false;
+    bool checkOnActivation_ = false;
+};
+
+// The main screen's "About" command: the window at the main screen's top,
+// 3360 twips right of its left edge.
+AboutWindow& ShowAbout(MainWindow& mainWindow);
+
+// The folder the file panel shows; by default the one the data folder
+// remembers for it, else the program's working folder. The file panel's
+// owner may put its own here.
+void SetClientFileFolderQuery(std::function<QString()> query);
+
+}  // namespace qm::ui

@@ -1,0 +1,144 @@
+#include "ui/help/main_screen_help.h"
+
+#include <QDesktopServices>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QUrl>
+
+#include "app/context_help.h"
+#include "app/help_file.h"
+#include "files/data_folder.h"
+#include "ui/help/main_screen_hover.h"
+#include "ui/main_window.h"
+
+namespace qm::ui {
+namespace {
+
+constexpr int kIncomeSection = 2;
+constexpr int kOverridesSection = 8;
+
+// The main screen's help state, kept on the window itself so every function
+// here finds it from the window.
+class MainScreenHelp : public QObject {
+    Q_OBJECT
+public:
+    explicit MainScreenHelp(MainWindow& mainWindow) : QObject(&mainWindow) {
+        setObjectName(QStringLiteral("mainScreenHelp"));
+    }
+    std::function<bool()> pensionMarked;
+};
+
+MainScreenHelp* HelpOf(MainWindow& mainWindow) {
+    return mainWindow.findChild<MainScreenHelp*>(QStringLiteral("mainScreenHelp"),
+                                                 Qt::FindDirectChildrenOnly);
+}
+
+ManualOpener& Opener() {
+    static ManualOpener opener = [](const QString& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    return opener;
+}
+
+QListWidget* SectionsList(MainWindow& mainWindow) {
+    return mainWindow.findChild<QListWidget*>(QStringLiteral("sectionsList"));
+}
+
+int CurrentSection(MainWindow& mainWindow) {
+    QListWidget* sections = SectionsList(mainWindow);
+    return sections ? sections->currentRow() : 0;
+}
+
+// The file panel, when it is what the input area shows, answers F1 with its
+// own "HELP!" command.
+QPushButton* ShownFilePanelHelp(MainWindow& mainWindow) {
+    auto* inputArea = mainWindow.findChild<QStackedWidget*>(QStringLiteral("inputArea"));
+    QWidget* shown = inputArea ? inputArea->currentWidget() : nullptr;
+    if (!shown || !shown->isVisible()) return nullptr;
+    for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("HELP!")) return button;
+    }
+    return nullptr;
+}
+
+bool PensionMarked(MainWindow& mainWindow) {
+    MainScreenHelp* help = HelpOf(mainWindow);
+    return help && help->pensionMarked && help->pensionMarked();
+}
+
+}  // namespace
+
+void InstallMainScreenHelp(MainWindow& mainWindow) {
+    if (HelpOf(mainWindow)) return;
+    auto* help = new MainScreenHelp(mainWindow);
+    // The window previews F1 whichever of its inputs has the focus.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &mainWindow);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, help, [&mainWindow] { ShowMainScreenHelp(mainWindow); });
+    InstallCommandHover(mainWindow);
+}
+
+void SetPensionMarkQuery(MainWindow& mainWindow, std::function<bool()> marked) {
+    InstallMainScreenHelp(mainWindow);
+    HelpOf(mainWindow)->pensionMarked = std::move(marked);
+}
+
+void ShowMainScreenHelp(MainWindow& mainWindow) {
+    if (QPushButton* panelHelp = ShownFilePanelHelp(mainWindow)) {
+        panelHelp->click();
+        return;
+    }
+    Dialogs& dialogs = mainWindow.context().dialogs;
+    if (PensionMarked(mainWindow)) {
+        ShowIpersInformation(dialogs);
+        return;
+    }
+    const int section = CurrentSection(mainWindow);
+    if (section <= 0) return;
+    const std::string& dataPath = mainWindow.context().session.dataPath;
+    if (section == kOverridesSection) mainWindow.OpenProgramOverrides();
+    if (section == kOtherDeductionsSection) {
+        ShowOtherDeductionsHelp(dialogs, dataPath);
+    } else {
+        ShowContextHelp(dialogs, dataPath, kMainHelpFile, section);
+    }
+    if (section == kOverridesSection) mainWindow.OpenProgramOverrides();
+    if (section == kIncomeSection) mainWindow.OpenWageCalculator();
+}
+
+void ShowAffidavitSectionHelp(AppContext& context, int section) {
+    if (section <= 0) return;
+    ShowContextHelp(context.dialogs, context.session.dataPath, kAffidavitHelpFile, section);
+}
+
+void ShowProgramOverridesHelp(MainWindow& mainWindow, QWidget& overridesWindow) {
+    const int section = CurrentSection(mainWindow);
+    AppContext& context = mainWindow.context();
+    ShowContextHelp(context.dialogs, context.session.dataPath, kMainHelpFile, section);
+    if (section == kOverridesSection) {
+        overridesWindow.show();
+        overridesWindow.raise();
+        overridesWindow.activateWindow();
+    }
+}
+
+void RunHelpOverview(MainWindow& mainWindow) {
+    AppContext& context = mainWindow.context();
+    if (!ShowHelpOverview(context.dialogs)) {
+        if (QListWidget* sections = SectionsList(mainWindow)) sections->setFocus();
+        return;
+    }
+    const std::optional<std::string> manual = FindDataFile(context.session.dataPath, kManualFile);
+    if (!manual || !Opener()(QString::fromStdString(*manual))) {
+        context.dialogs.ShowMessage(kManualNotFoundMessage);
+    }
+}
+
+void SetManualOpener(ManualOpener opener) { Opener() = std::move(opener); }
+
+}  // namespace qm::ui
+
+#include "main_screen_help.moc"

@@ -1,0 +1,121 @@
+#include "ui/help/main_screen_hover.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "app/button_hover.h"
+#include "ui/main_window.h"
+
+namespace qm::ui {
+namespace {
+
+std::string CaptionOf(const QPushButton* button) { return button->text().toStdString(); }
+
+void SetBold(QPushButton* button, bool bold) {
+    QFont font = button->font();
+    if (font.bold() == bold) return;
+    font.setBold(bold);
+    button->setFont(font);
+}
+
+class CommandHover : public QObject {
+    Q_OBJECT
+public:
+    explicit CommandHover(MainWindow& mainWindow) : QObject(&mainWindow), mainWindow_(mainWindow) {
+        setObjectName(QStringLiteral("commandHover"));
+        if (QWidget* column = mainWindow.findChild<QWidget*>(QStringLiteral("commandColumn"))) {
+            for (QPushButton* button : column->findChildren<QPushButton*>()) {
+                buttons_.push_back(button);
+                button->installEventFilter(this);
+            }
+        }
+        // The background and the panels: the sections list, the input area
+        // and the window's own frame.
+        for (const char* name : {"sectionsList", "inputArea"}) {
+            if (QWidget* area = mainWindow.findChild<QWidget*>(QString::fromLatin1(name))) {
+                area->installEventFilter(this);
+            }
+        }
+        if (QWidget* central = mainWindow.centralWidget()) central->installEventFilter(this);
+        ShowBold(nullptr);
+    }
+
+    PopupListHooks hooks;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter) {
+            if (auto* button = qobject_cast<QPushButton*>(watched); button && IsCommand(button)) {
+                PointAt(button);
+            } else {
+                PointAtBackground();
+            }
+        } else if (event->type() == QEvent::Leave && IsCommand(qobject_cast<QPushButton*>(watched))) {
+            // Leaving a button for the column's background gives no Enter
+            // there (the column holds the button): look where the pointer is.
+            QWidget* under = QApplication::widgetAt(QCursor::pos());
+            if (under && under->window() == &mainWindow_ && !IsCommand(qobject_cast<QPushButton*>(under))) {
+                PointAtBackground();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool IsCommand(QPushButton* button) const {
+        return button && std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end();
+    }
+
+    void ShowBold(QPushButton* pointedAt) {
+        for (QPushButton* button : buttons_) {
+            SetBold(button, button == pointedAt || CaptionAlwaysBold(CaptionOf(button)));
+        }
+    }
+
+    void Apply(PopupChange change, const std::function<void(bool)>& hook) {
+        if (!hook || change == PopupChange::Unchanged) return;
+        hook(change == PopupChange::Show);
+    }
+
+    void PointAt(QPushButton* button) {
+        ShowBold(button);
+        const ButtonHover hover = HoverForCommand(CaptionOf(button));
+        Apply(hover.documentsList, hooks.documentsList);
+        Apply(hover.calculatorsList, hooks.calculatorsList);
+    }
+
+    void PointAtBackground() {
+        ShowBold(nullptr);
+        Apply(kBackgroundHover.documentsList, hooks.documentsList);
+        Apply(kBackgroundHover.calculatorsList, hooks.calculatorsList);
+    }
+
+    MainWindow& mainWindow_;
+    std::vector<QPushButton*> buttons_;
+};
+
+CommandHover* HoverOf(MainWindow& mainWindow) {
+    return mainWindow.findChild<CommandHover*>(QStringLiteral("commandHover"), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+void InstallCommandHover(MainWindow& mainWindow) {
+    if (!HoverOf(mainWindow)) new CommandHover(mainWindow);
+}
+
+void SetPopupListHooks(MainWindow& mainWindow, PopupListHooks hooks) {
+    InstallCommandHover(mainWindow);
+    HoverOf(mainWindow)->hooks = std::move(hooks);
+}
+
+}  // namespace qm::ui
+
+#include "main_screen_hover.moc"
