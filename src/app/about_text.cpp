@@ -9,8 +9,6 @@
 namespace qm {
 namespace {
 
-constexpr std::string_view kDefaultLocationFile = "qmk2004f.ini";
-
 std::string Capitals(std::string_view text) {
     std::string upper(text);
     // Only ASCII letters change; UTF-8 bytes of other letters stay as they are.
@@ -18,13 +16,6 @@ std::string Capitals(std::string_view text) {
         return c < 0x80 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
     });
     return upper;
-}
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -50,14 +41,6 @@ std::string AboutFoldersText(std::string_view clientFileFolder, std::string_view
 bool AboutCheckFileOpens(std::string_view dataPath) {
     std::ifstream table(DataFileForReading(dataPath, kAboutCheckFile), std::ios::binary);
     return table.is_open();
-}
-
-std::string RememberedClientFileFolder(std::string_view dataPath) {
-    const std::optional<std::string> bytes =
-        ReadFileBytes(DataFileForReading(dataPath, kDefaultLocationFile));
-    if (!bytes) return {};
-    const std::vector<std::string> lines = SplitLines(*bytes);
-    return lines.empty() ? std::string() : Trimmed(lines.front());
 }
 
 }  // namespace qm

@@ -21,8 +21,4 @@ std::string AboutFoldersText(std::string_view clientFileFolder, std::string_view
 // when it cannot be opened (the data-location recovery is then due).
 bool AboutCheckFileOpens(std::string_view dataPath);
 
-// The folder the file panel last showed, as remembered in the data folder's
-// "qmk2004f.ini" (its first line, trimmed); empty when there is none.
-std::string RememberedClientFileFolder(std::string_view dataPath);
-
 }  // namespace qm

@@ -32,14 +32,5 @@ TEST(AboutTextTest, CheckFileOpensOnlyWhenTheTableIsThere) {
     EXPECT_TRUE(AboutCheckFileOpens(folder.str()));
 }
 
-TEST(AboutTextTest, RememberedFolderIsTheFirstLineTrimmed) {
-    TempFolder folder;
-    EXPECT_EQ(RememberedClientFileFolder(folder.str()), "");
-    folder.write("qmk2004f.ini", "  /home/ann/Clients \r\nsecond\r\n");
-    EXPECT_EQ(RememberedClientFileFolder(folder.str()), "/home/ann/Clients");
-    folder.write("qmk2004f.ini", "");
-    EXPECT_EQ(RememberedClientFileFolder(folder.str()), "");
-}
-
 }  // namespace
 }  // namespace qm

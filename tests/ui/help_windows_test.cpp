@@ -18,6 +18,12 @@
 #include "ui/help/go_to_location.h"
 #include "ui/help/main_screen_help.h"
 #include "ui/help/main_screen_hover.h"
+#include "ui/affidavit/affidavit_window.h"
+#include "ui/additional_credits_window.h"
+#include "ui/forms_info/forms_information_window.h"
+#include "ui/program_overrides_window.h"
+#include "ui/side_windows.h"
+#include "ui/wage_calculator_window.h"
 #include "ui/twips.h"
 
 using qm::ui::testing::UiFixture;
@@ -89,10 +95,12 @@ private slots:
     // F1 on each plain section shows that section's topic of the shipped
     // "qmkhelp.txt"; section 0 shows nothing; rows without a topic say so.
     void f1ShowsTheTopicOfTheChosenSection() {
-        for (int section : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}) {
+        // (Sections 10 and 12 open their own screens and hide the main screen.)
+        for (int section : {0, 1, 2, 3, 4, 5, 7, 8, 9, 11}) {
             UiFixture fixture;
             ActivateMainScreen(fixture);
             ChooseSection(fixture, section);
+            ActivateMainScreen(fixture);
             PressF1(fixture);
             const auto& shown = fixture.dialogs.shown;
             if (section == 0) {
@@ -113,6 +121,10 @@ private slots:
             QVERIFY(shown[0].title.rfind("Help - ", 0) == 0 && shown[0].title.size() > 7);
             QCOMPARE(Q(shown[0].text), Q(expected.text));
             QVERIFY(!shown[0].text.empty());
+            // "- Income" goes on to the wage calculator; "- Calculation
+            // Overrides" shows its window again after the box.
+            QCOMPARE(qm::ui::WageCalculatorOf(fixture.mainWindow()).isVisible(), section == 2);
+            if (section == 8) QVERIFY(qm::ui::ProgramOverridesOf(fixture.mainWindow()).isVisible());
         }
     }
 
@@ -144,24 +156,23 @@ private slots:
         UiFixture fixture;
         ActivateMainScreen(fixture);
         ChooseSection(fixture, 2);
-        qm::ui::SetPensionMarkQuery(fixture.mainWindow(), [] { return true; });
+        fixture.mainWindow().MarkPensionFilledByHelper(1);
         fixture.dialogs.yesNoAnswers = {false};
         PressF1(fixture);
         QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
         QVERIFY(fixture.dialogs.shown[0].text.rfind("IPERS - MANDATORY PENSION Information", 0) == 0);
     }
 
-    void f1WithTheFilePanelShownPressesItsHelp() {
+    void f1WithTheFilePanelShownGivesItsHelp() {
         UiFixture fixture;
         ActivateMainScreen(fixture);
-        ChooseSection(fixture, 2);
-        auto* panel = new QWidget;
-        auto* panelHelp = new QPushButton(QStringLiteral("HELP!"), panel);
-        QSignalSpy pressed(panelHelp, &QPushButton::clicked);
-        fixture.mainWindow().ShowInInputArea(panel);
+        Command(fixture, "clientFilesButton")->click();
         PressF1(fixture);
-        QCOMPARE(pressed.count(), 1);
-        QVERIFY(fixture.dialogs.shown.empty());
+        QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
+        const std::string panelHelp = fixture.dialogs.shown[0].text;
+        fixture.mainWindow().findChild<QPushButton*>(QStringLiteral("fileHelpButton"))->click();
+        QCOMPARE(fixture.dialogs.shown.size(), std::size_t{2});
+        QCOMPARE(fixture.dialogs.shown[1].text, panelHelp);
     }
 
     // The affidavit screen's sections 2 to 32 each have a topic in the
@@ -182,18 +193,33 @@ private slots:
         }
     }
 
-    void overridesF1ShowsMainSectionTopicAndComesBackForSection8() {
-        for (int section : {8, 5}) {
-            UiFixture fixture;
-            ChooseSection(fixture, section);
-            QWidget overrides;
-            overrides.setWindowTitle(QStringLiteral("Program Overrides"));
-            qm::ui::ShowProgramOverridesHelp(fixture.mainWindow(), overrides);
-            QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
-            QCOMPARE(Q(fixture.dialogs.shown[0].title),
-                     Q(qm::BuildContextHelp(fixture.dataPath(), qm::kMainHelpFile, section).title));
-            QCOMPARE(overrides.isVisible(), section == 8);
-        }
+    void affidavitScreenF1ShowsItsSectionTopic() {
+        UiFixture fixture;
+        ActivateMainScreen(fixture);
+        auto& affidavit = qm::ui::ShowAffidavitScreen(fixture.mainWindow());
+        affidavit.ShowSection(5);
+        QTest::keyClick(&affidavit, Qt::Key_F1);
+        QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(Q(fixture.dialogs.shown[0].title),
+                 Q(qm::BuildContextHelp(fixture.dataPath(), qm::kAffidavitHelpFile, 5).title));
+    }
+
+    void overridesF1ShowsTheCalculationOverridesTopicAndComesBack() {
+        UiFixture fixture;
+        ActivateMainScreen(fixture);
+        auto& overrides = qm::ui::ProgramOverridesOf(fixture.mainWindow());
+        fixture.mainWindow().OpenProgramOverrides();
+        // F1 while the window has the focus (the offscreen platform hands the
+        // activation back to the main screen by itself).
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(&overrides);
+        QT_WARNING_POP
+        QTest::keyClick(&overrides, Qt::Key_F1);
+        QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(Q(fixture.dialogs.shown[0].title),
+                 Q(qm::BuildContextHelp(fixture.dataPath(), qm::kMainHelpFile, 8).title));
+        QVERIFY(overrides.isVisible());
     }
 
     void helpOverviewYesOpensTheManual() {
@@ -293,15 +319,13 @@ private slots:
             {"Mandatory Pension", 6, nullptr, true},
             {"Extraordinary Visitation", 7, nullptr, true},
             {"Tax Overrides", 8, nullptr, true},
-            {"Worksheet Information", 10, nullptr, true},
+            {"Worksheet Information", -1, nullptr, false},  // opens the forms information
             {"Child Tax Credit", -1, nullptr, true},
             {"Printing", -1, "formsPrintButton", false},
             {"Analysis", -1, "analysisButton", false},
             {"Clear", -1, "startOverButton", true},
             {"Reversing Information", -1, "reverseButton", true},
             {"Split Custody", -1, "splitButton", true},
-            {"Who You Represent", -1, "clientInfoButton", false},
-            {"Affiant Requests - Affidavit", -1, "affidavitButton", false},
             {"State Where Married", 0, nullptr, true},
         };
         for (const Case& c : cases) {
@@ -310,6 +334,7 @@ private slots:
             auto& list = OpenList(fixture);
             // Commands that ask before they act are told No.
             fixture.dialogs.yesNoAnswers = {false, false, false};
+            fixture.dialogs.textAnswers = {""};
             std::unique_ptr<QSignalSpy> clicked;
             if (c.buttonClicked) clicked = std::make_unique<QSignalSpy>(Command(fixture, c.buttonClicked), &QPushButton::clicked);
             list.subjects()->setCurrentRow(RowOf(c.subject));
@@ -339,23 +364,38 @@ private slots:
         QVERIFY(fixture.mainWindow().isVisible());
     }
 
-    void goToLocationHandsRowsAndSectionsToTheScreensOpeners() {
-        UiFixture fixture;
-        ActivateMainScreen(fixture);
-        const qm::ui::LocationOpeners saved = qm::ui::ContentLocationOpeners();
-        int formsRow = -1;
-        int affidavitSection = -1;
-        qm::ui::ContentLocationOpeners().formsInfoRow = [&](qm::ui::MainWindow&, int row) { formsRow = row; };
-        qm::ui::ContentLocationOpeners().affidavitSection = [&](qm::ui::MainWindow&, int s) { affidavitSection = s; };
-        auto& list = OpenList(fixture);
-        list.subjects()->setCurrentRow(RowOf("Mailing Address - Custodial"));
-        list.GoToSelected();
-        QCOMPARE(formsRow, 3);
-        OpenList(fixture);
-        list.subjects()->setCurrentRow(RowOf("Life Insurance - Expenses, Affidavit"));
-        list.GoToSelected();
-        QCOMPARE(affidavitSection, 24);
-        qm::ui::ContentLocationOpeners() = saved;
+    void goToLocationOpensTheSideWindowsAndScreensAtTheirPlace() {
+        {
+            UiFixture fixture;
+            ActivateMainScreen(fixture);
+            auto& list = OpenList(fixture);
+            list.subjects()->setCurrentRow(RowOf("Child Tax Credit"));
+            list.GoToSelected();
+            QVERIFY(fixture.mainWindow().isVisible());
+            QVERIFY(qm::ui::AdditionalCreditsOf(fixture.mainWindow()).isVisible());
+        }
+        {
+            UiFixture fixture;
+            ActivateMainScreen(fixture);
+            auto& list = OpenList(fixture);
+            list.subjects()->setCurrentRow(RowOf("Mailing Address - Custodial"));
+            list.GoToSelected();
+            auto* forms = qm::ui::OpenFormsInformation(fixture.mainWindow());
+            QVERIFY(forms && forms->isVisible());
+            QCOMPARE(forms->currentRow(), 3);
+            QVERIFY(!fixture.mainWindow().isVisible());
+        }
+        {
+            UiFixture fixture;
+            ActivateMainScreen(fixture);
+            auto& list = OpenList(fixture);
+            list.subjects()->setCurrentRow(RowOf("Life Insurance - Expenses, Affidavit"));
+            list.GoToSelected();
+            auto* affidavit = fixture.mainWindow().findChild<qm::ui::AffidavitWindow*>();
+            QVERIFY(affidavit && affidavit->isVisible());
+            QCOMPARE(affidavit->currentSection(), 24);
+            QVERIFY(!fixture.mainWindow().isVisible());
+        }
     }
 
     void goToFocusesTheNoncustodialField() {
@@ -366,11 +406,11 @@ private slots:
         for (QWidget* w : fixture.mainWindow().findChildren<QWidget*>()) {
             if (w->accessibleName() == name) field = w;
         }
-        if (!field) QSKIP("the main screen's income fields are not part of this build");
+        QVERIFY(field);
         auto& list = OpenList(fixture);
         list.subjects()->setCurrentRow(RowOf("Wages"));
         list.GoToSelected();
-        QVERIFY(field->hasFocus());
+        QCOMPARE(fixture.mainWindow().focusWidget(), field);
     }
 
     void contentHelpGoesThereAndShowsItsHelp() {
@@ -387,7 +427,8 @@ private slots:
     void aboutWindowShowsFoldersBesideTheMainScreen() {
         UiFixture fixture;
         fixture.mainWindow().show();
-        const QString clients = QDir::tempPath() + QStringLiteral("/Clients");
+        QTemporaryDir clientsDir;
+        const QString clients = clientsDir.path();
         QFile ini(QDir(Q(fixture.dataPath())).filePath(QStringLiteral("qmk2004f.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write((clients + QStringLiteral("\r\n")).toUtf8());

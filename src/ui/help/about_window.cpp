@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +12,8 @@
 
 #include "app/about_text.h"
 #include "ui/main_window.h"
+#include "ui/side_windows.h"
+#include "ui/file_panel.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -23,17 +24,6 @@ constexpr int kHeightTwips = 6555;
 constexpr int kLeftOfMainScreenTwips = 3360;
 const QColor kGrey(192, 192, 192);
 const QColor kTextBackground(153, 204, 153);
-
-std::function<QString()>& ClientFileFolderQuery() {
-    static std::function<QString()> query;
-    return query;
-}
-
-QString ClientFileFolder(const std::string& dataPath) {
-    if (ClientFileFolderQuery()) return ClientFileFolderQuery()();
-    const std::string remembered = RememberedClientFileFolder(dataPath);
-    return remembered.empty() ? QDir::currentPath() : QString::fromStdString(remembered);
-}
 
 QLabel* FramedText(QWidget* parent, const char* objectName) {
     auto* text = new QLabel(parent);
@@ -117,7 +107,7 @@ void AboutWindow::Refresh() {
     // After the recovery the data folder shown is the one now in use.
     const std::string& dataPath = context.session.dataPath;
     foldersText_->setText(QString::fromStdString(
-        AboutFoldersText(ClientFileFolder(dataPath).toStdString(), dataPath)));
+        AboutFoldersText(FilePanelOf(mainWindow_).currentFolder().toStdString(), dataPath)));
     checkOnActivation_ = false;
     refreshing_ = false;
 }
@@ -163,10 +153,6 @@ AboutWindow& ShowAbout(MainWindow& mainWindow) {
     window->raise();
     window->activateWindow();
     return *window;
-}
-
-void SetClientFileFolderQuery(std::function<QString()> query) {
-    ClientFileFolderQuery() = std::move(query);
 }
 
 }  // namespace qm::ui

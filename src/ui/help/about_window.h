@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 #include "ui/app_context.h"
 
 class QLabel;
@@ -42,10 +40,5 @@ private:
 // The main screen's "About" command: the window at the main screen's top,
 // 3360 twips right of its left edge.
 AboutWindow& ShowAbout(MainWindow& mainWindow);
-
-// The folder the file panel shows; by default the one the data folder
-// remembers for it, else the program's working folder. The file panel's
-// owner may put its own here.
-void SetClientFileFolderQuery(std::function<QString()> query);
 
 }  // namespace qm::ui

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "ui/affidavit/affidavit_window.h"
 #include "ui/finance_calculator_window.h"
+#include "ui/forms_info/forms_information_window.h"
 #include "ui/main_window.h"
 
 namespace qm::ui {
@@ -116,8 +118,10 @@ void ShowPlace(MainWindow& mainWindow, const ContentLocation& location) {
 
 LocationOpeners& ContentLocationOpeners() {
     static LocationOpeners openers{
-        [](MainWindow& mainWindow, int) { ClickCommand(mainWindow, "clientInfoButton"); },
-        [](MainWindow& mainWindow, int) { ClickCommand(mainWindow, "affidavitButton"); },
+        [](MainWindow& mainWindow, int row) {
+            if (FormsInformationWindow* window = OpenFormsInformation(mainWindow)) window->ChooseRow(row);
+        },
+        [](MainWindow& mainWindow, int section) { ShowAffidavitScreen(mainWindow).OpenAt(section); },
     };
     return openers;
 }

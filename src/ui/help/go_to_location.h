@@ -14,9 +14,9 @@ namespace qm::ui {
 
 class MainWindow;
 
-// How the screens that have places of their own are opened at a place. By
-// default each opens through its main screen command, at its first place;
-// the screens' owners put openers here that go to the row or section.
+// How the screens that have places of their own are opened at a place: the
+// forms information screen at a row, the affidavit screen at a section.
+// Tests may put their own here.
 struct LocationOpeners {
     std::function<void(MainWindow&, int row)> formsInfoRow;
     std::function<void(MainWindow&, int section)> affidavitSection;

@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QKeySequence>
 #include <QListWidget>
-#include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QUrl>
@@ -11,6 +10,7 @@
 #include "app/context_help.h"
 #include "app/help_file.h"
 #include "files/data_folder.h"
+#include "ui/file_panel.h"
 #include "ui/help/main_screen_hover.h"
 #include "ui/main_window.h"
 
@@ -28,7 +28,6 @@ public:
     explicit MainScreenHelp(MainWindow& mainWindow) : QObject(&mainWindow) {
         setObjectName(QStringLiteral("mainScreenHelp"));
     }
-    std::function<bool()> pensionMarked;
 };
 
 MainScreenHelp* HelpOf(MainWindow& mainWindow) {
@@ -52,21 +51,16 @@ int CurrentSection(MainWindow& mainWindow) {
     return sections ? sections->currentRow() : 0;
 }
 
-// The file panel, when it is what the input area shows, answers F1 with its
-// own "HELP!" command.
-QPushButton* ShownFilePanelHelp(MainWindow& mainWindow) {
-    auto* inputArea = mainWindow.findChild<QStackedWidget*>(QStringLiteral("inputArea"));
-    QWidget* shown = inputArea ? inputArea->currentWidget() : nullptr;
-    if (!shown || !shown->isVisible()) return nullptr;
-    for (QPushButton* button : shown->findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("HELP!")) return button;
-    }
-    return nullptr;
+// The file panel, when it is shown, answers F1 with its own help.
+FilePanel* ShownFilePanel(MainWindow& mainWindow) {
+    auto* panel = mainWindow.findChild<FilePanel*>(QStringLiteral("filePanel"));
+    return panel && panel->isVisible() ? panel : nullptr;
 }
 
+// The pension helper marks the parent whose yearly pension it placed.
 bool PensionMarked(MainWindow& mainWindow) {
-    MainScreenHelp* help = HelpOf(mainWindow);
-    return help && help->pensionMarked && help->pensionMarked();
+    const MainScreenEditing& editing = mainWindow.editing();
+    return editing.pensionFilledByHelper(Party::NC) || editing.pensionFilledByHelper(Party::C);
 }
 
 }  // namespace
@@ -81,14 +75,9 @@ void InstallMainScreenHelp(MainWindow& mainWindow) {
     InstallCommandHover(mainWindow);
 }
 
-void SetPensionMarkQuery(MainWindow& mainWindow, std::function<bool()> marked) {
-    InstallMainScreenHelp(mainWindow);
-    HelpOf(mainWindow)->pensionMarked = std::move(marked);
-}
-
 void ShowMainScreenHelp(MainWindow& mainWindow) {
-    if (QPushButton* panelHelp = ShownFilePanelHelp(mainWindow)) {
-        panelHelp->click();
+    if (FilePanel* panel = ShownFilePanel(mainWindow)) {
+        panel->Help();
         return;
     }
     Dialogs& dialogs = mainWindow.context().dialogs;
@@ -114,15 +103,9 @@ void ShowAffidavitSectionHelp(AppContext& context, int section) {
     ShowContextHelp(context.dialogs, context.session.dataPath, kAffidavitHelpFile, section);
 }
 
-void ShowProgramOverridesHelp(MainWindow& mainWindow, QWidget& overridesWindow) {
-    const int section = CurrentSection(mainWindow);
+void ShowMainSectionHelp(MainWindow& mainWindow, int section) {
     AppContext& context = mainWindow.context();
     ShowContextHelp(context.dialogs, context.session.dataPath, kMainHelpFile, section);
-    if (section == kOverridesSection) {
-        overridesWindow.show();
-        overridesWindow.raise();
-        overridesWindow.activateWindow();
-    }
 }
 
 void RunHelpOverview(MainWindow& mainWindow) {

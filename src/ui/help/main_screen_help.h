@@ -26,18 +26,14 @@ void InstallMainScreenHelp(MainWindow& mainWindow);
 // child care boxes, the Program Overrides window).
 void ShowMainScreenHelp(MainWindow& mainWindow);
 
-// Whether the pension helper's mark is set; the main screen's owner of the
-// mark supplies it (until then F1 never takes the IPERS shortcut).
-void SetPensionMarkQuery(MainWindow& mainWindow, std::function<bool()> marked);
-
 // F1 on the affidavit screen: the topic of its current section (2 to 32)
 // from "affhelp.txt"; nothing for section 0.
 void ShowAffidavitSectionHelp(AppContext& context, int section);
 
-// F1 and "Help" on the Program Overrides window: the topic of the main
-// screen's current section; for "- Calculation Overrides" the window is
-// shown again after the box.
-void ShowProgramOverridesHelp(MainWindow& mainWindow, QWidget& overridesWindow);
+// The topic of a main screen section from "qmkhelp.txt", as the side
+// windows of the calculation show it (the Program Overrides window shows
+// itself again afterwards).
+void ShowMainSectionHelp(MainWindow& mainWindow, int section);
 
 // The main screen's "HELP" command: the overview question; Yes opens the
 // manual, No gives the sections list the focus.
