@@ -73,6 +73,7 @@ IpersOutcome CalculateIpersPension(Session& session, Dialogs& dialogs,
     }
     if (LeadingNumber(parent.wageIncome) < coveredWages) {
         parent.wageIncome = FormatNumber(coveredWages, Mask::Plain);
+        outcome.wageRaised = true;
         dialogs.ShowMessage(IpersIncomeUpdatedMessage(party));
     }
 

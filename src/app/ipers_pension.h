@@ -28,6 +28,9 @@ struct IpersOutcome {
     // The parent stays marked: the main screen takes the pension amount as
     // yearly the next time its field is left.
     bool markStays = false;
+    // The covered wages raised the parent's wage income (whether or not a
+    // pension amount followed).
+    bool wageRaised = false;
 };
 
 // Runs the helper for one parent: introduction, covered wages (raising the

@@ -66,6 +66,7 @@ public:
     // pass): the next leaving of that field asks no period question.
     void MarkPensionFilledByHelper(Party party) { pensionFilledByHelper_[Index(party)] = true; }
     bool pensionFilledByHelper(Party party) const { return pensionFilledByHelper_[Index(party)]; }
+    void ClearPensionMark(Party party) { pensionFilledByHelper_[Index(party)] = false; }
 
     // Start Over and opening a file forget the screen's working values.
     void Reset();

@@ -1,5 +1,6 @@
 #include "app/open_case_file.h"
 
+#include "app/display_first_dialogs.h"
 #include "app/open_failure.h"
 #include "files/upper_case_text.h"
 
@@ -8,10 +9,13 @@ namespace {
 
 template <typename Open>
 CaseFileOpening OpenOnCopy(Session& session, Dialogs& dialogs, Recalculation& recalculation,
-                           Open open) {
+                           const StagedDisplay& showStaged, Open open) {
     Session staged = session;
+    DisplayFirstDialogs stagedDialogs(dialogs, [&] {
+        if (showStaged) showStaged(staged.display);
+    });
     CaseFileOpening opening;
-    opening.outcome = open(staged);
+    opening.outcome = open(staged, stagedDialogs);
     switch (opening.outcome.status) {
         case OpenStatus::Opened:
         case OpenStatus::WrongPassword:
@@ -46,16 +50,17 @@ std::string OpenRefusalMessage(const OpenOutcome& outcome) {
 }
 
 CaseFileOpening OpenCaseFile(Session& session, Dialogs& dialogs, Recalculation& recalculation,
-                             const std::string& folder, const std::string& selectedFile) {
-    return OpenOnCopy(session, dialogs, recalculation, [&](Session& staged) {
-        return OpenClientFile(staged, dialogs, folder, selectedFile);
+                             const std::string& folder, const std::string& selectedFile,
+                             const StagedDisplay& showStaged) {
+    return OpenOnCopy(session, dialogs, recalculation, showStaged, [&](Session& staged, Dialogs& asking) {
+        return OpenClientFile(staged, asking, folder, selectedFile);
     });
 }
 
 CaseFileOpening OpenCaseFileAt(Session& session, Dialogs& dialogs, Recalculation& recalculation,
-                               const std::string& path) {
-    return OpenOnCopy(session, dialogs, recalculation, [&](Session& staged) {
-        return OpenClientFileAt(staged, dialogs, path);
+                               const std::string& path, const StagedDisplay& showStaged) {
+    return OpenOnCopy(session, dialogs, recalculation, showStaged, [&](Session& staged, Dialogs& asking) {
+        return OpenClientFileAt(staged, asking, path);
     });
 }
 

@@ -4,6 +4,7 @@
 // the case; a wrong password leaves a new case, as the user has always seen.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/recalculation.h"
@@ -20,14 +21,20 @@ struct CaseFileOpening {
     bool caseReplaced = false;
 };
 
+// Shows the figures of the case being opened before a question or message
+// about it (a wrong password, for one), while the case on screen is not yet
+// replaced.
+using StagedDisplay = std::function<void(const MainDisplay&)>;
+
 // The open-file dialog seeded with the panel's folder and selected file, then
 // the opening itself.
 CaseFileOpening OpenCaseFile(Session& session, Dialogs& dialogs, Recalculation& recalculation,
-                             const std::string& folder, const std::string& selectedFile);
+                             const std::string& folder, const std::string& selectedFile,
+                             const StagedDisplay& showStaged = {});
 
 // The same for a known path (a file given when the program starts).
 CaseFileOpening OpenCaseFileAt(Session& session, Dialogs& dialogs, Recalculation& recalculation,
-                               const std::string& path);
+                               const std::string& path, const StagedDisplay& showStaged = {});
 
 // The refusal shown for a damaged or foreign file.
 std::string OpenRefusalMessage(const OpenOutcome& outcome);

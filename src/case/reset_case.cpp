@@ -22,6 +22,8 @@ PassOutcome ResetCase(Session& session) {
     ResetForNewCase(c.forms);
     display.supportAmountText.clear();
     resetAffidavit(c.affidavit);
+    // The total assets of an affidavit belong to the case it was produced for.
+    session.results.affidavitTotalAssets.clear();
 
     c.split.splitMode = 0;
     c.split.splitPayer.clear();

@@ -21,6 +21,8 @@
 #include "files/data_folder.h"
 #include "ui/amount_field.h"
 #include "ui/caption_button.h"
+#include "ui/documents/documents_desk.h"
+#include "ui/case_controller.h"
 #include "ui/main_window.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
@@ -34,11 +36,6 @@ constexpr int kHeightTwips = 6600;
 constexpr int kDescriptionLength = 25;
 constexpr int kMaxDependents17 = 15;
 
-bool OpenInDesktopEditor(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-bool (*g_launchEditor)(const QString&) = OpenInDesktopEditor;
-
 QString PartyWord(Party party) {
     return party == Party::NC ? QStringLiteral(" noncustodial") : QStringLiteral(" custodial");
 }
@@ -46,10 +43,6 @@ QString PartyWord(Party party) {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
-
-void AdditionalCreditsWindow::SetEditorLauncher(bool (*launch)(const QString&)) {
-    g_launchEditor = launch ? launch : OpenInDesktopEditor;
-}
 
 AdditionalCreditsWindow::AdditionalCreditsWindow(MainWindow& mainWindow)
     : QWidget(&mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,7 +62,7 @@ AdditionalCreditsWindow::AdditionalCreditsWindow(MainWindow& mainWindow)
     freeze_->setAccessibleName(freeze_->text());
     freeze_->setLayoutDirection(Qt::RightToLeft);  // the box after its caption, as the arrow says
     connect(freeze_, &QCheckBox::clicked, this,
-            [this](bool checked) { context_.session.caseRecord.freezeChildTaxCredit = checked; });
+            [this](bool checked) { context_.controller.SetFreezeChildTaxCredit(checked); });
     auto* why = new QPushButton(QStringLiteral("?"), this);
     why->setObjectName(QStringLiteral("freezeExplanationButton"));
     why->setAccessibleName(QStringLiteral("Explain the option to prevent automatic updating"));
@@ -106,6 +99,10 @@ AdditionalCreditsWindow::AdditionalCreditsWindow(MainWindow& mainWindow)
     }
 
     PlaceFixed(this, 0, 0, kWidthTwips, kHeightTwips);
+
+    // The pass writes the child tax credit into the federal credits.
+    connect(&context_.controller, &CaseController::displayChanged, this, &AdditionalCreditsWindow::ShowPassWrites);
+    connect(&context_.controller, &CaseController::valuesChanged, this, &AdditionalCreditsWindow::ShowValues);
 }
 
 QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
@@ -133,13 +130,11 @@ QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
         description->setMaxLength(kDescriptionLength);
         description->setAccessibleName(caption + QStringLiteral(" Description") + word);
         connect(description, &QLineEdit::textEdited, this, [this, party, credit](const QString& text) {
-            (context_.session.caseRecord.creditsOf(party).*credit).description = text.toStdString();
+            context_.controller.SetCreditDescription(party, credit, text.toStdString());
         });
+        // The amount counts when the field is left (the event filter).
         amount = MakeAmountField(kCreditAmountKeys, caption + QStringLiteral(" Amount") + word, block);
         amount->installEventFilter(this);
-        connect(amount, &QLineEdit::textEdited, this, [this, party, credit](const QString& text) {
-            (context_.session.caseRecord.creditsOf(party).*credit).amount = text.toStdString();
-        });
         label->setBuddy(description);
         grid->addWidget(description, row, 1);
         grid->addWidget(amount, row, 2);
@@ -162,9 +157,7 @@ QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
     f.dependents17->setAccessibleName(dependentsCaption + word);
     for (int count = 0; count <= kMaxDependents17; ++count) f.dependents17->addItem(QString::number(count));
     connect(f.dependents17, &QComboBox::activated, this, [this, party](int) {
-        // The next pass uses it; choosing does not recalculate.
-        context_.session.caseRecord.creditsOf(party).dependentsAge17AndOlder =
-            fields(party).dependents17->currentText().toStdString();
+        context_.controller.SetDependentsAge17AndOlder(party, fields(party).dependents17->currentText().toStdString());
     });
     dependentsLabel->setBuddy(f.dependents17);
     grid->addWidget(f.dependents17, 3, 2);
@@ -226,22 +219,13 @@ void AdditionalCreditsWindow::ShowPassWrites() {
     }
 }
 
-void AdditionalCreditsWindow::Recalculate() {
-    context_.recalculation.PassAndSplitRefresh();
-    ShowPassWrites();
-    mainWindow_.RefreshSupportDisplay();
-}
-
 void AdditionalCreditsWindow::DistrictChosen(Party party) {
-    context_.session.caseRecord.creditsOf(party).schoolDistrict =
-        fields(party).schoolDistrict->currentText().toStdString();
-    Recalculate();
+    context_.controller.SetSchoolDistrict(party, fields(party).schoolDistrict->currentText().toStdString());
     fields(party).federalDescription->setFocus(Qt::OtherFocusReason);
 }
 
 void AdditionalCreditsWindow::DistrictTyped(Party party, const QString& text) {
-    context_.session.caseRecord.creditsOf(party).schoolDistrict = text.toStdString();
-    Recalculate();
+    context_.controller.SetSchoolDistrict(party, text.toStdString());
 }
 
 void AdditionalCreditsWindow::AskToEditSurtaxList() {
@@ -252,7 +236,7 @@ void AdditionalCreditsWindow::AskToEditSurtaxList() {
     }
     // Edits take effect at the next start; a failure to start the editor is
     // not reported.
-    if (edit) g_launchEditor(Q(JoinDataPath(context_.session.dataPath, kSchoolSurtaxListFile)));
+    if (edit) DocumentsDeskOf(context_).starter().OpenFile(JoinDataPath(context_.session.dataPath, kSchoolSurtaxListFile));
 }
 
 void AdditionalCreditsWindow::ExplainFreeze() {
@@ -278,17 +262,21 @@ bool AdditionalCreditsWindow::eventFilter(QObject* watched, QEvent* event) {
         // The noncustodial district box recalculates on each key press as well
         // as on each change, as it always has.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && key->key() != Qt::Key_Escape) Recalculate();
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Escape) {
+            context_.controller.SetSchoolDistrict(Party::NC, context_.session.caseRecord.creditsOf(Party::NC).schoolDistrict);
+        }
     }
     if (event->type() == QEvent::FocusOut) {
         for (Party party : kParties) {
             for (QLineEdit* amount : {fields(party).federalAmount, fields(party).stateAmount}) {
                 if (watched != amount) continue;
                 amount->setText(ReformatAmount(amount->text()));
-                DescribedAmount& credit = amount == fields(party).federalAmount
-                                              ? context_.session.caseRecord.creditsOf(party).additionalFederalCredit
-                                              : context_.session.caseRecord.creditsOf(party).additionalStateCredit;
-                credit.amount = amount->text().toStdString();
+                const auto credit = amount == fields(party).federalAmount ? &AdditionalCredits::additionalFederalCredit
+                                                                          : &AdditionalCredits::additionalStateCredit;
+                const std::string text = amount->text().toStdString();
+                if (text != (context_.session.caseRecord.creditsOf(party).*credit).amount) {
+                    context_.controller.SetCreditAmount(party, credit, text);
+                }
             }
         }
     }

@@ -36,9 +36,6 @@ public:
     };
     const PartyFields& fields(Party party) const { return fields_[Index(party)]; }
 
-    // Starts the text editor on a file; replaced in tests.
-    static void SetEditorLauncher(bool (*launch)(const QString& path));
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -49,7 +46,6 @@ private:
     QWidget* BuildBlock(Party party);
     void DistrictChosen(Party party);
     void DistrictTyped(Party party, const QString& text);
-    void Recalculate();
     void ShowPassWrites();
     void AskToEditSurtaxList();
     void ExplainFreeze();

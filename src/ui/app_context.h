@@ -1,6 +1,7 @@
-// What every window of the program works on: the one session, the dialogue
-// seam, the recalculation and the user's configuration folder. Windows hold
-// a reference; the application owns it.
+// What every window of the program works on: the one session, the case
+// controller every change goes through, the dialogue seam, the recalculation
+// and the user's configuration folder. Windows hold a reference; the
+// application owns it.
 #pragma once
 
 #include <string>
@@ -12,8 +13,16 @@
 
 namespace qm::ui {
 
+class CaseController;
+class Navigator;
+
 struct AppContext {
     Session& session;
+    CaseController& controller;
+    // Which window and section the user is shown; the windows, made once.
+    Navigator& navigator;
+    // The controller's seam: the figures on screen are brought up to date
+    // before every question.
     Dialogs& dialogs;
     Recalculation& recalculation;
     // The user's configuration folder; holds the network path file.

@@ -3,6 +3,7 @@
 #include "app/data_location.h"
 #include "files/client_file_open.h"
 #include "ui/documents/documents_desk.h"
+#include "ui/guards/closed_list_wheel_guard.h"
 #include "ui/help/main_screen_help.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
@@ -20,28 +21,25 @@ std::unique_ptr<Dialogs> DesktopDialogsUnless(Dialogs* given) {
 Application::Application(const ApplicationOptions& options)
     : ownDialogs_(DesktopDialogsUnless(options.dialogs)),
       recalculation_(session_),
-      context_{session_, options.dialogs ? *options.dialogs : *ownDialogs_, recalculation_,
-               options.configFolder} {
+      controller_(session_, options.dialogs ? *options.dialogs : *ownDialogs_, recalculation_),
+      context_{session_, controller_, navigator_, controller_.dialogs(), recalculation_, options.configFolder} {
     session_.dataPath = options.dataPath;
     // A pass that could not read a table asks where the data folder is.
     recalculation_.SetRecovery([this](const PassOutcome&) {
         LocateDataFiles(session_, context_.dialogs, context_.configFolder);
     });
     context_.startUp = RunStartUp(session_, context_.dialogs, options.today.value_or(Today()));
+    // No input device may change a list the user did not open.
+    new ClosedListWheelGuard(&controller_);
     mainWindow_ = std::make_unique<MainWindow>(context_);
-    AttachDocumentsDesk(*mainWindow_);
+    navigator_.documentsDesk();
     InstallMainScreenHelp(*mainWindow_);
 }
 
 Application::~Application() = default;
 
 void Application::OpenFileGivenAtStart(const std::string& path) {
-    const OpenOutcome outcome = OpenClientFileAt(session_, context_.dialogs, path);
-    mainWindow_->ShowCase();
-    if (outcome.afterLoadRan) {
-        mainWindow_->ShowSection(1);  // "- Parent Names"
-        recalculation_.ReportCommandPass(outcome.pass.dataRecoveryNeeded ? outcome.pass : outcome.splitRefresh);
-    }
+    if (controller_.OpenFileAt(path).opened) mainWindow_->ShowSection(1);  // "- Parent Names"
 }
 
 }  // namespace qm::ui

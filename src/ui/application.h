@@ -11,6 +11,8 @@
 #include "app/start_up.h"
 #include "case/session.h"
 #include "ui/app_context.h"
+#include "ui/case_controller.h"
+#include "ui/navigator.h"
 
 namespace qm::ui {
 
@@ -30,6 +32,7 @@ public:
 
     Session& session() { return session_; }
     AppContext& context() { return context_; }
+    CaseController& controller() { return controller_; }
     MainWindow& mainWindow() { return *mainWindow_; }
 
     // Opens a client file named when the program was started, as "OPEN A
@@ -40,6 +43,8 @@ private:
     Session session_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Recalculation recalculation_;
+    CaseController controller_;
+    Navigator navigator_;
     AppContext context_;
     std::unique_ptr<MainWindow> mainWindow_;
 };

@@ -1,3 +1,4 @@
+#include "ui/case_controller.h"
 #include "ui/file_panel.h"
 
 #include <QCheckBox>
@@ -227,15 +228,12 @@ std::string FilePanel::SelectedFile() const {
 }
 
 void FilePanel::OpenFile() {
-    CaseFileOpening opening;
+    CaseController::Opening opening;
     {
         DialogueGuard guard(dialogueDepth_);
-        opening = OpenCaseFile(context_.session, context_.dialogs, context_.recalculation, folder_, SelectedFile());
+        opening = context_.controller.OpenFile(folder_, SelectedFile());
     }
-    if (!opening.caseReplaced) return;
-    mainWindow_.ShowCase();
-    mainWindow_.RefreshSupportDisplay();
-    if (opening.outcome.status == OpenStatus::Opened) {
+    if (opening.opened) {
         HideFromInputArea();
         mainWindow_.ShowSection(kParentNamesEntry);
     }
@@ -245,8 +243,7 @@ void FilePanel::SaveFile() {
     SaveOutcome outcome;
     {
         DialogueGuard guard(dialogueDepth_);
-        outcome = SaveClientFile(context_.session, context_.dialogs, folder_, SelectedFile(),
-                                 passwordBox_->isChecked());
+        outcome = context_.controller.SaveFile(folder_, SelectedFile(), passwordBox_->isChecked());
     }
     // The panel follows the folder the file went to, so the next start
     // begins there too.

@@ -1,3 +1,4 @@
+#include "ui/documents/documents_desk.h"
 #include "ui/finance_calculator_window.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <QTimer>
 
 #include "tools/amortization_table.h"
+#include "ui/documents/documents_desk.h"
 #include "ui/main_window.h"
+#include "ui/documents/documents_desk.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -29,11 +32,6 @@ constexpr int kTableTopTwips = 315;
 constexpr int kTableHeightTwips = 2085;
 
 const QColor kBackground(153, 204, 153);
-
-std::function<void()>& DesktopCalculatorStarter() {
-    static std::function<void()> starter;
-    return starter;
-}
 
 QPointer<FinanceCalculatorWindow>& OpenWindow() {
     static QPointer<FinanceCalculatorWindow> window;
@@ -194,7 +192,7 @@ void FinanceCalculatorWindow::PressExit() {
 
 void FinanceCalculatorWindow::StartDesktopCalculator() {
     exitButton_->setFocus();
-    if (DesktopCalculatorStarter()) DesktopCalculatorStarter()();
+    DocumentsDeskOf(context_).StartDesktopCalculator();
 }
 
 void FinanceCalculatorWindow::LeaveToMainScreen(bool backToFirstSection) {
@@ -205,11 +203,7 @@ void FinanceCalculatorWindow::LeaveToMainScreen(bool backToFirstSection) {
         mainScreen_->show();
         mainScreen_->raise();
         mainScreen_->activateWindow();
-        if (backToFirstSection) {
-            if (QWidget* sections = mainScreen_->findChild<QWidget*>(QStringLiteral("sectionsList"))) {
-                sections->setFocus();
-            }
-        }
+        if (backToFirstSection) mainScreen_->FocusSectionsList();
     }
     close();
 }
@@ -231,9 +225,7 @@ void FinanceCalculatorWindow::closeEvent(QCloseEvent* event) {
         if (mainScreen_) {
             mainScreen_->ShowSection(0);
             mainScreen_->show();
-            if (QWidget* sections = mainScreen_->findChild<QWidget*>(QStringLiteral("sectionsList"))) {
-                sections->setFocus();
-            }
+            mainScreen_->FocusSectionsList();
         }
     }
     event->accept();
@@ -263,10 +255,6 @@ FinanceCalculatorWindow& OpenFinanceCalculator(AppContext& context, MainWindow* 
     window->raise();
     window->activateWindow();
     return *window;
-}
-
-void SetDesktopCalculatorStarter(std::function<void()> starter) {
-    DesktopCalculatorStarter() = std::move(starter);
 }
 
 }  // namespace qm::ui

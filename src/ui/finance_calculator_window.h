@@ -59,8 +59,5 @@ private:
 // screen, when given, is where the window leads back to.
 FinanceCalculatorWindow& OpenFinanceCalculator(AppContext& context, MainWindow* mainScreen);
 
-// The desktop calculator the "Calculator" button brings up; the outside
-// programs' starter is put here.
-void SetDesktopCalculatorStarter(std::function<void()> starter);
 
 }  // namespace qm::ui

@@ -20,6 +20,7 @@
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
 #include "ui/main_screen/period_list.h"
+#include "ui/guards/period_question_guard.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -83,7 +84,8 @@ bool IsNavigationKey(int key) {
 MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      editing_(context.session, context.dialogs, context.recalculation) {
+      controller_(context.controller) {
+    context.navigator.AttachMainScreen(this);
     setWindowTitle(QStringLiteral("QUILLMARK 2004 - MAIN SCREEN - BRACKWELL"));
     setObjectName(QStringLiteral("mainScreen"));
     // The window has the fixed size of the original screen; its texts keep
@@ -115,9 +117,21 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     connect(periodList_, &PeriodList::chosen, this, &MainWindow::OnPeriodChosen);
     connect(periodList_, &PeriodList::leftWithoutChoice, this, [this] {
         QTimer::singleShot(0, this, [this] {
-            if (editing_.periodQuestionOpen()) FocusPeriodList();
+            if (periodQuestionOpen()) FocusPeriodList();
         });
     });
+    // The question holds every other input of the program until answered.
+    new PeriodQuestionGuard(
+        periodList_, sections_->viewport(), [this] { return periodQuestionOpen(); },
+        [this] {
+            activateWindow();
+            FocusPeriodList();
+        },
+        this);
+
+    connect(&controller_, &CaseController::displayChanged, this, &MainWindow::ShowDisplay);
+    connect(&controller_, &CaseController::valuesChanged, this, &MainWindow::ShowCase);
+    connect(&controller_, &CaseController::pensionFieldWanted, this, &MainWindow::FocusPensionField);
 
     ConnectSections();
     // Modeless windows of the program (and the other screens) count for
@@ -155,16 +169,17 @@ QWidget* MainWindow::BuildSectionsList() {
     return sections_;
 }
 
-QPushButton* MainWindow::AddCommand(QWidget* column, const QString& caption, const char* objectName,
-                                    void (MainWindow::*slot)()) {
+QPushButton* MainWindow::AddCommand(QWidget* column, MainCommand command, const QString& caption,
+                                    const char* objectName, void (MainWindow::*slot)()) {
     auto* button = new QPushButton(caption, column);
+    commands_[command] = button;
     button->setObjectName(QString::fromLatin1(objectName));
     button->setAccessibleName(QString(caption).replace('\n', ' '));
     column->layout()->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, slot] {
         // While a period question waits, every command only gives the list
         // the focus back.
-        if (editing_.periodQuestionOpen()) {
+        if (periodQuestionOpen()) {
             FocusPeriodList();
             return;
         }
@@ -179,24 +194,23 @@ QWidget* MainWindow::BuildCommandColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    QPushButton* clientFiles = AddCommand(column, QStringLiteral("CLIENT FILES\nOpen and Save Files"),
-                                          "clientFilesButton", &MainWindow::onClientFiles);
+    QPushButton* clientFiles = AddCommand(column, MainCommand::ClientFiles, QStringLiteral("CLIENT FILES\nOpen and Save Files"), "clientFilesButton", &MainWindow::onClientFiles);
     QFont smaller = clientFiles->font();
     smaller.setPointSizeF(7);
     clientFiles->setFont(smaller);
-    AddCommand(column, QStringLiteral("FORMS-PRINT"), "formsPrintButton", &MainWindow::onFormsPrint);
-    AddCommand(column, QStringLiteral("Client Info"), "clientInfoButton", &MainWindow::onClientInfo);
-    AddCommand(column, QStringLiteral("Affidavit"), "affidavitButton", &MainWindow::onAffidavit);
-    AddCommand(column, QStringLiteral("Analysis"), "analysisButton", &MainWindow::onAnalysis);
-    splitButton_ = AddCommand(column, QStringLiteral("Split"), "splitButton", &MainWindow::onSplit);
-    reverseButton_ = AddCommand(column, QStringLiteral("Reverse"), "reverseButton", &MainWindow::onReverse);
-    AddCommand(column, QStringLiteral("Start Over"), "startOverButton", &MainWindow::onStartOver);
-    AddCommand(column, QStringLiteral("Calculator"), "calculatorButton", &MainWindow::onCalculator);
-    AddCommand(column, QStringLiteral("Guidelines"), "guidelinesButton", &MainWindow::onGuidelines);
-    AddCommand(column, QStringLiteral("Find"), "findButton", &MainWindow::onFind);
-    AddCommand(column, QStringLiteral("HELP"), "helpButton", &MainWindow::onHelp);
-    AddCommand(column, QStringLiteral("About"), "aboutButton", &MainWindow::onAbout);
-    AddCommand(column, QStringLiteral("EXIT"), "exitButton", &MainWindow::onExit);
+    AddCommand(column, MainCommand::FormsPrint, QStringLiteral("FORMS-PRINT"), "formsPrintButton", &MainWindow::onFormsPrint);
+    AddCommand(column, MainCommand::ClientInfo, QStringLiteral("Client Info"), "clientInfoButton", &MainWindow::onClientInfo);
+    AddCommand(column, MainCommand::Affidavit, QStringLiteral("Affidavit"), "affidavitButton", &MainWindow::onAffidavit);
+    AddCommand(column, MainCommand::Analysis, QStringLiteral("Analysis"), "analysisButton", &MainWindow::onAnalysis);
+    splitButton_ = AddCommand(column, MainCommand::Split, QStringLiteral("Split"), "splitButton", &MainWindow::onSplit);
+    reverseButton_ = AddCommand(column, MainCommand::Reverse, QStringLiteral("Reverse"), "reverseButton", &MainWindow::onReverse);
+    AddCommand(column, MainCommand::StartOver, QStringLiteral("Start Over"), "startOverButton", &MainWindow::onStartOver);
+    AddCommand(column, MainCommand::Calculator, QStringLiteral("Calculator"), "calculatorButton", &MainWindow::onCalculator);
+    AddCommand(column, MainCommand::Guidelines, QStringLiteral("Guidelines"), "guidelinesButton", &MainWindow::onGuidelines);
+    AddCommand(column, MainCommand::Find, QStringLiteral("Find"), "findButton", &MainWindow::onFind);
+    AddCommand(column, MainCommand::Help, QStringLiteral("HELP"), "helpButton", &MainWindow::onHelp);
+    AddCommand(column, MainCommand::About, QStringLiteral("About"), "aboutButton", &MainWindow::onAbout);
+    AddCommand(column, MainCommand::Exit, QStringLiteral("EXIT"), "exitButton", &MainWindow::onExit);
     layout->addStretch(1);
     column->setFixedWidth(TwipsToPixels(1600, this));
     return column;
@@ -243,9 +257,8 @@ void MainWindow::ConnectSections() {
 
     for (const Party party : kParties) {
         QLineEdit* name = fields_.names[Index(party)];
-        connect(name, &QLineEdit::textEdited, this, [this, party](const QString& text) {
-            context_.session.caseRecord.parent(party).name = text.toStdString();
-        });
+        connect(name, &QLineEdit::textEdited, this,
+                [this, party](const QString& text) { controller_.SetName(party, text.toStdString()); });
         // Enter in one name field moves to the other.
         connect(name, &QLineEdit::returnPressed, this,
                 [this, party] { fields_.names[Index(Other(party))]->setFocus(Qt::TabFocusReason); });
@@ -253,7 +266,7 @@ void MainWindow::ConnectSections() {
         for (int line = 0; line < 2; ++line) {
             QLineEdit* description = fields_.descriptions[Index(party)][line];
             connect(description, &QLineEdit::textEdited, this, [this, party, line](const QString& text) {
-                context_.session.caseRecord.parent(party).otherIncome[line].description = text.toStdString();
+                controller_.SetOtherIncomeDescription(party, line, text.toStdString());
             });
             // Enter stays in the field and puts the caret at its start.
             connect(description, &QLineEdit::returnPressed, description,
@@ -261,30 +274,17 @@ void MainWindow::ConnectSections() {
             for (int flag = 0; flag < 4; ++flag) {
                 QCheckBox* box = fields_.incomeFlags[Index(party)][line][flag];
                 connect(box, &QCheckBox::toggled, this, [this, party, line, flag](bool on) {
-                    if (holdingReactions_) return;
-                    OtherIncome& income = context_.session.caseRecord.parent(party).otherIncome[line];
-                    bool* flags[] = {&income.subjectToFederalTax, &income.subjectToStateTax,
-                                     &income.subjectToFica, &income.countsForEic};
-                    *flags[flag] = on;
-                    editing_.OtherIncomeFlagChanged();
-                    RefreshSupportDisplay();
+                    if (!holdingReactions_) controller_.SetOtherIncomeFlag(party, line, flag, on);
                 });
             }
         }
     }
 
     for (const PartyChoiceList& choice : fields_.choices) {
-        ConnectChoice(choice.list, [this, choice](const std::string& value) {
-            ChoiceTextOf(context_.session.caseRecord, choice.field, choice.party) = value;
-        });
+        ConnectChoice(choice.list, ListId::Of(choice.field, choice.party));
     }
-    ConnectChoice(fields_.supportChildrenList, [this](const std::string& value) {
-        context_.session.caseRecord.childrenForSupport = value;
-    });
-    ConnectChoice(fields_.visitationBandList, [this](const std::string& value) {
-        context_.session.caseRecord.visitationBand = value;
-        UpdateSplitAndReverse();
-    });
+    ConnectChoice(fields_.supportChildrenList, ListId::SupportChildren());
+    ConnectChoice(fields_.visitationBandList, ListId::VisitationBand());
     for (ChoiceList* restricted : {fields_.supportChildrenList, fields_.visitationBandList}) {
         connect(restricted, &ChoiceList::entered, this, &MainWindow::OnRestrictedListEntered);
     }
@@ -303,22 +303,33 @@ void MainWindow::ConnectSections() {
 }
 
 void MainWindow::ConnectAmount(AmountLineEdit* field) {
-    connect(field, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        editing_.EditAmount(field->id(), text.toStdString());
-    });
+    // What is typed becomes the case's value when the field is left.
     connect(field, &AmountLineEdit::entered, this, [this, field] { OnAmountEntered(field); });
     connect(field, &AmountLineEdit::left, this, [this, field] { OnAmountLeft(field); });
 }
 
-void MainWindow::ConnectChoice(ChoiceList* list, std::function<void(const std::string&)> store) {
-    connect(list, &QComboBox::activated, this, [this, list, store](int) {
-        if (holdingReactions_) return;
-        store(list->value());
-        // Picking an entry moves on to the sections list; leaving the list
-        // recalculates.
-        sections_->setFocus(Qt::OtherFocusReason);
+void MainWindow::ConnectChoice(ChoiceList* list, ListId id) {
+    connect(list, &QComboBox::activated, this, [this, list, id](int) {
+        if (!holdingReactions_) OnListChosen(list, id);
     });
     connect(list, &ChoiceList::left, this, &MainWindow::OnChoiceLeft);
+}
+
+void MainWindow::OnListChosen(ChoiceList* list, ListId id) {
+    switch (controller_.ChooseFromList(id, list->value(), list->inUse())) {
+        case CaseController::ListChoice::Stored:
+            // Picking an entry moves on to the sections list; leaving the
+            // list recalculates.
+            sections_->setFocus(Qt::OtherFocusReason);
+            break;
+        case CaseController::ListChoice::Recalculated:
+            break;
+        case CaseController::ListChoice::LockedBySplitCustody:
+            ShowCase();
+            OnRestrictedListEntered();
+            break;
+    }
+    UpdateSplitAndReverse();
 }
 
 // ---- Sections list ---------------------------------------------------------
@@ -354,10 +365,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // The list is driven by the mouse and the arrow keys; typing does nothing.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!IsNavigationKey(key->key())) return true;
-        if (editing_.periodQuestionOpen()) return true;
+        if (periodQuestionOpen()) return true;
     }
     if (watched == sections_->viewport() && event->type() == QEvent::MouseButtonPress) {
-        if (editing_.periodQuestionOpen()) {
+        if (periodQuestionOpen()) {
             // A click in the sections list answers the question with "Yearly".
             OnPeriodChosen(IncomePeriod::Yearly);
             return true;
@@ -378,7 +389,7 @@ AmountLineEdit* MainWindow::AmountWidget(AmountFieldId id) const {
 
 void MainWindow::OnAmountEntered(AmountLineEdit* field) {
     if (holdingReactions_) return;
-    switch (editing_.EnterAmount(field->id())) {
+    switch (controller_.EnterAmount(field->id())) {
         case MainScreenEditing::EnterAction::ReturnToPeriodList: FocusPeriodList(); break;
         case MainScreenEditing::EnterAction::HidePeriodList: ClosePeriodQuestion(); break;
         case MainScreenEditing::EnterAction::Noted: break;
@@ -387,13 +398,17 @@ void MainWindow::OnAmountEntered(AmountLineEdit* field) {
 
 void MainWindow::OnAmountLeft(AmountLineEdit* field) {
     if (holdingReactions_) return;
-    const auto action = editing_.LeaveAmount(field->id());
+    const auto action = controller_.LeaveAmount(field->id(), field->text().toStdString());
+    if (action == MainScreenEditing::LeaveAction::ReturnToPeriodList) {
+        FocusPeriodList();
+        return;
+    }
     field->setText(Q(AmountTextOf(context_.session.caseRecord, field->id())));
     if (field->id().field == AmountField::childCareExpense) ShowChildCareCounts();
     switch (action) {
-        case MainScreenEditing::LeaveAction::ReturnToPeriodList: FocusPeriodList(); break;
+        case MainScreenEditing::LeaveAction::ReturnToPeriodList: break;
         case MainScreenEditing::LeaveAction::HidePeriodList: ClosePeriodQuestion(); break;
-        case MainScreenEditing::LeaveAction::Recalculated: RefreshSupportDisplay(); break;
+        case MainScreenEditing::LeaveAction::Recalculated: break;
         case MainScreenEditing::LeaveAction::PeriodQuestionOpened: OpenPeriodQuestion(field); break;
         case MainScreenEditing::LeaveAction::Unchanged: break;
     }
@@ -421,25 +436,24 @@ void MainWindow::OpenPeriodQuestion(AmountLineEdit* field) {
 }
 
 void MainWindow::ClosePeriodQuestion() {
-    editing_.DropPeriodQuestion();
+    controller_.DropPeriodQuestion();
     periodList_->hide();
     periodList_->setCurrentRow(0);
     SetInputsEnabled(true);
 }
 
 void MainWindow::OnPeriodChosen(IncomePeriod period) {
-    if (!editing_.periodQuestionOpen()) return;
-    const AmountFieldId id = *editing_.pendingPeriodField();
+    if (!periodQuestionOpen()) return;
+    const AmountFieldId id = *editing().pendingPeriodField();
     periodList_->hide();
     periodList_->setCurrentRow(0);
     SetInputsEnabled(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    editing_.ChoosePeriod(period);
+    controller_.ChoosePeriod(period);
     QApplication::restoreOverrideCursor();
     if (AmountLineEdit* field = AmountWidget(id)) {
         field->setText(Q(AmountTextOf(context_.session.caseRecord, id)));
     }
-    RefreshSupportDisplay();
     QWidget* next = focusAfterQuestion_;
     focusAfterQuestion_ = nullptr;
     if (next && next->isVisible() && next->isEnabled()) {
@@ -468,11 +482,7 @@ void MainWindow::SetInputsEnabled(bool enabled) {
 
 void MainWindow::OnChoiceLeft() {
     if (holdingReactions_) return;
-    if (!editing_.LeaveChoiceList()) {
-        FocusPeriodList();
-        return;
-    }
-    RefreshSupportDisplay();
+    if (!controller_.LeaveChoiceList()) FocusPeriodList();
 }
 
 void MainWindow::OnRestrictedListEntered() {
@@ -528,12 +538,15 @@ void MainWindow::ShowCase() {
     fields_.supportChildrenList->ShowValue(c.childrenForSupport);
     fields_.visitationBandList->ShowValue(c.visitationBand);
     UpdateSplitAndReverse();
-    RefreshSupportDisplay();
+    ShowDisplay(context_.session.display);
     holdingReactions_ = held;
 }
 
-void MainWindow::RefreshSupportDisplay() {
-    const MainDisplay& display = context_.session.display;
+const MainScreenEditing& MainWindow::editing() const { return controller_.editing(); }
+
+bool MainWindow::periodQuestionOpen() const { return controller_.periodQuestionOpen(); }
+
+void MainWindow::ShowDisplay(const MainDisplay& display) {
     const QString amount = Q(display.supportAmountText);
     supportAmount_->setText(amount);
     // A screen reader reads the figure itself.
@@ -546,6 +559,37 @@ void MainWindow::RefreshSupportDisplay() {
     payerLine_->setVisible(display.payerLineVisible);
     splitButton_->setText(Q(display.splitButtonCaption));
     splitButton_->setAccessibleName(Q(display.splitButtonCaption));
+    UpdateSplitAndReverse();
+}
+
+void MainWindow::FocusSectionsList() { sections_->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::FocusInput(const QString& accessibleName) {
+    for (QWidget* input : inputArea_->findChildren<QWidget*>()) {
+        if (input->accessibleName() == accessibleName && input->isVisible()) {
+            input->setFocus();
+            return;
+        }
+    }
+}
+
+const QWidget* MainWindow::inputArea() const { return inputArea_; }
+
+std::vector<QWidget*> MainWindow::Panels() const { return {sections_, inputArea_}; }
+
+int MainWindow::currentSection() const { return sections_->currentRow(); }
+
+void MainWindow::ClearInputArea() { inputArea_->setCurrentWidget(fields_.empty); }
+
+QPushButton* MainWindow::CommandButton(MainCommand command) const {
+    const auto found = commands_.find(command);
+    return found == commands_.end() ? nullptr : found->second;
+}
+
+void MainWindow::FocusPensionField(Party party) {
+    if (AmountLineEdit* field = AmountWidget({AmountField::mandatoryPension, party}); field && field->isVisible()) {
+        field->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::ShowInInputArea(QWidget* panel) {
@@ -555,14 +599,6 @@ void MainWindow::ShowInInputArea(QWidget* panel) {
 
 void MainWindow::ShowPartiesSummary() {
     qm::ShowPartiesSummary(context_.session.caseRecord, context_.dialogs);
-}
-
-// ---- Side windows -----------------------------------------------------------
-
-void MainWindow::SetWageCalculatorOpen(bool open) { editing_.SetWageCalculatorOpen(open); }
-
-void MainWindow::MarkPensionFilledByHelper(int party) {
-    editing_.MarkPensionFilledByHelper(party == 0 ? Party::NC : Party::C);
 }
 
 // ---- Activation -------------------------------------------------------------
@@ -577,17 +613,12 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::BecameActiveAgain() {
     sections_->setEnabled(true);
-    if (editing_.periodQuestionOpen()) {
+    if (periodQuestionOpen()) {
         FocusPeriodList();
     } else {
         sections_->setFocus(Qt::OtherFocusReason);
     }
-    Session& session = context_.session;
-    if (!session.caseRecord.split.isOn()) return;
-    context_.recalculation.SplitRefresh();
-    session.display.payerLine = SplitPayerLine(session.caseRecord, UnnamedPayer::Long);
-    session.display.payerLineVisible = !session.display.payerLine.empty();
-    RefreshSupportDisplay();
+    controller_.MainScreenActiveAgain();
 }
 
 }  // namespace qm::ui

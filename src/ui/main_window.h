@@ -6,9 +6,12 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 
 #include "app/main_screen_editing.h"
 #include "ui/app_context.h"
+#include "ui/case_controller.h"
+#include "ui/navigator.h"
 #include "ui/main_screen/main_screen_sections.h"
 
 class QLabel;
@@ -28,12 +31,10 @@ public:
     explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
 
     AppContext& context() { return context_; }
-    MainScreenEditing& editing() { return editing_; }
+    const MainScreenEditing& editing() const;
 
-    // Shows what the last pass left in the session's display.
-    void RefreshSupportDisplay();
-    // Shows every value of the case in the fields, with the change reactions
-    // held back (after opening a file, Start Over, Reverse, a side window).
+    // Shows every value of the case in the fields and its figures, with the
+    // change reactions held back. The controller's valuesChanged calls it.
     void ShowCase();
     // Chooses an entry of the sections list, as a click on it would.
     void ShowSection(int entry);
@@ -46,11 +47,21 @@ public:
     void OpenAdditionalCredits();
     void OpenWageCalculator();
     void OpenIpersCalculator(int party);  // 0 noncustodial, 1 custodial
-    // The wage fields behave differently while the wage calculator is open.
-    void SetWageCalculatorOpen(bool open);
-    // After the pension helper filled a parent's pension amount: the next
-    // leaving of that field asks no period question.
-    void MarkPensionFilledByHelper(int party);
+
+    // The sections list takes the focus (leaving the field that had it).
+    void FocusSectionsList();
+    int currentSection() const;
+    void ClearInputArea();
+    QPushButton* CommandButton(MainCommand command) const;
+    // Gives the focus to the shown input with this accessible name.
+    void FocusInput(const QString& accessibleName);
+    // Where sections are shown (the documents desk hides its lists over it).
+    const QWidget* inputArea() const;
+    // The sections list and the input area (the hover follows the mouse over them).
+    std::vector<QWidget*> Panels() const;
+    // While the income period question is open: the period list takes the
+    // focus back.
+    void ReturnToPeriodQuestion() { FocusPeriodList(); }
 
     // The parties summary message (also for the side windows' headings).
     void ShowPartiesSummary();
@@ -59,7 +70,7 @@ public:
     // custody on, the split custody refresh runs.
     void BecameActiveAgain();
 
-    bool periodQuestionOpen() const { return editing_.periodQuestionOpen(); }
+    bool periodQuestionOpen() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,16 +97,19 @@ private:
     QWidget* BuildSectionsList();
     QWidget* BuildCommandColumn();
     QWidget* BuildStatusArea();
-    QPushButton* AddCommand(QWidget* column, const QString& caption, const char* objectName,
+    QPushButton* AddCommand(QWidget* column, MainCommand command, const QString& caption, const char* objectName,
                             void (MainWindow::*slot)());
     void ConnectSections();
     void ConnectAmount(AmountLineEdit* field);
-    void ConnectChoice(ChoiceList* list, std::function<void(const std::string&)> store);
+    void ConnectChoice(ChoiceList* list, ListId id);
 
     void OnSectionChosen(int entry);
     void OnAmountEntered(AmountLineEdit* field);
     void OnAmountLeft(AmountLineEdit* field);
     void OnChoiceLeft();
+    void OnListChosen(ChoiceList* list, ListId id);
+    void ShowDisplay(const MainDisplay& display);
+    void FocusPensionField(Party party);
     void OnRestrictedListEntered();
     void OpenPeriodQuestion(AmountLineEdit* field);
     void ClosePeriodQuestion();
@@ -112,12 +126,13 @@ private:
     void SplitOnScreen();
 
     AppContext& context_;
-    MainScreenEditing editing_;
+    CaseController& controller_;
     QListWidget* sections_ = nullptr;
     QStackedWidget* inputArea_ = nullptr;
     MainScreenSections fields_;
     PeriodList* periodList_ = nullptr;
     QPointer<QWidget> focusAfterQuestion_;
+    std::map<MainCommand, QPushButton*> commands_;
     QPushButton* splitButton_ = nullptr;
     QPushButton* reverseButton_ = nullptr;
     QLabel* supportAmount_ = nullptr;

@@ -14,6 +14,7 @@
 #include "app/side_window_texts.h"
 #include "ui/amount_field.h"
 #include "ui/caption_button.h"
+#include "ui/case_controller.h"
 #include "ui/main_window.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
@@ -72,10 +73,8 @@ ProgramOverridesWindow::ProgramOverridesWindow(MainWindow& mainWindow)
     keepSpousalSupportTaxable_ = new QCheckBox(this);
     keepSpousalSupportTaxable_->setObjectName(QStringLiteral("keepSpousalSupportTaxable"));
     keepSpousalSupportTaxable_->setAccessibleName(QString::fromUtf8(kKeepTaxableCaption));
-    connect(keepSpousalSupportTaxable_, &QCheckBox::clicked, this, [this](bool checked) {
-        // The next pass uses it; changing it does not recalculate.
-        context_.session.caseRecord.keepSpousalSupportTaxable = checked;
-    });
+    connect(keepSpousalSupportTaxable_, &QCheckBox::clicked, this,
+            [this](bool checked) { context_.controller.SetKeepSpousalSupportTaxable(checked); });
     auto* explanation = new QPushButton(QStringLiteral("&Explanation"), this);
     explanation->setObjectName(QStringLiteral("explanationButton"));
     explanation->setAccessibleName(QStringLiteral("Explanation"));
@@ -102,6 +101,11 @@ ProgramOverridesWindow::ProgramOverridesWindow(MainWindow& mainWindow)
     layout->addLayout(buttons);
 
     PlaceFixed(this, 0, 0, kWidthTwips, kHeightTwips);
+
+    // Values and the spouse options' availability follow the case.
+    connect(&context_.controller, &CaseController::valuesChanged, this, &ProgramOverridesWindow::ShowValues);
+    connect(&context_.controller, &CaseController::displayChanged, this,
+            &ProgramOverridesWindow::ShowSpouseAvailability);
 }
 
 QWidget* ProgramOverridesWindow::BuildFields() {
@@ -128,10 +132,8 @@ QWidget* ProgramOverridesWindow::BuildFields() {
                 index < kFirstChildCareField ? kOverrideAmountKeys : kChildCareOverrideKeys;
             QLineEdit* field = MakeAmountField(rule, caption + PartyWord(party), area);
             field->setObjectName(QStringLiteral("override%1_%2").arg(index).arg(int(Index(party))));
+            // What is typed becomes the override when the field is left.
             field->installEventFilter(this);
-            connect(field, &QLineEdit::textEdited, this, [this, party, index](const QString& text) {
-                context_.session.caseRecord.overridesOf(party).*kFields[index].value = text.toStdString();
-            });
             fields_[Index(party)][index] = field;
             grid->addWidget(field, row, 1 + int(Index(party)));
         }
@@ -216,27 +218,16 @@ void ProgramOverridesWindow::FieldLeft(Party party, int index) {
     const QString text = ReformatAmount(edit->text());
     edit->setText(text);
     // An emptied field removes the override.
-    context_.session.caseRecord.overridesOf(party).*kFields[index].value = text.toStdString();
-    context_.recalculation.PassAndSplitRefresh();
-    ShowSpouseAvailability();
-    mainWindow_.RefreshSupportDisplay();
+    context_.controller.SetOverride(party, kFields[index].value, text.toStdString());
 }
 
 void ProgramOverridesWindow::SpouseOptionChanged(Party party, bool checked) {
-    context_.session.caseRecord.overridesOf(party).includeSpouseExemptionWhenJoint = checked;
-    context_.recalculation.PassAndSplitRefresh();
-    ShowSpouseAvailability();
-    mainWindow_.RefreshSupportDisplay();
+    context_.controller.SetSpouseOption(party, checked);
 }
 
 void ProgramOverridesWindow::Clear() {
-    // The options stay, and nothing is recalculated until the next change.
-    for (Party party : kParties) {
-        for (int index = 0; index < kFieldCount; ++index) {
-            field(party, index)->clear();
-            context_.session.caseRecord.overridesOf(party).*kFields[index].value = std::string();
-        }
-    }
+    // The options stay; the figure follows the cleared overrides at once.
+    context_.controller.ClearOverrides();
 }
 
 void ProgramOverridesWindow::Explain() {
@@ -250,7 +241,7 @@ void ProgramOverridesWindow::Explain() {
 void ProgramOverridesWindow::Help() {
     {
         DialogueGuard guard(dialogueDepth_);
-        ShowSectionHelpFrom(mainWindow_, "- Calculation Overrides");
+        ShowSectionHelpFrom(mainWindow_, MainSection::CalculationOverrides);
     }
     if (!isVisible()) Open();
 }

@@ -1,7 +1,5 @@
 #include "ui/side_window_links.h"
 
-#include <QListWidget>
-
 #include "app/context_help.h"
 #include "app/help_file.h"
 #include "ui/main_window.h"
@@ -12,14 +10,10 @@ namespace qm::ui {
 // help texts; these are the single places the side windows reach them from.
 void ShowPartiesSummaryFrom(MainWindow& mainWindow) { mainWindow.ShowPartiesSummary(); }
 
-void ShowSectionHelpFrom(MainWindow& mainWindow, const std::string& sectionEntry) {
+void ShowSectionHelpFrom(MainWindow& mainWindow, MainSection section) {
     // The help topic of a main-screen section carries the section's number.
-    auto* sections = mainWindow.findChild<QListWidget*>(QStringLiteral("sectionsList"));
-    if (!sections) return;
-    const auto found = sections->findItems(QString::fromStdString(sectionEntry), Qt::MatchExactly);
-    if (found.isEmpty()) return;
     AppContext& context = mainWindow.context();
-    ShowContextHelp(context.dialogs, context.session.dataPath, kMainHelpFile, sections->row(found.first()));
+    ShowContextHelp(context.dialogs, context.session.dataPath, kMainHelpFile, static_cast<int>(section));
 }
 
 }  // namespace qm::ui

@@ -2,7 +2,7 @@
 // (from the column headings) and the context help of a section.
 #pragma once
 
-#include <string>
+#include "ui/navigator.h"
 
 namespace qm::ui {
 
@@ -11,7 +11,7 @@ class MainWindow;
 // The parties summary message, as a click on a main screen heading shows it.
 void ShowPartiesSummaryFrom(MainWindow& mainWindow);
 
-// The help of a section of the sections list, e.g. "- Calculation Overrides".
-void ShowSectionHelpFrom(MainWindow& mainWindow, const std::string& sectionEntry);
+// The help of a section of the main screen's sections list.
+void ShowSectionHelpFrom(MainWindow& mainWindow, MainSection section);
 
 }  // namespace qm::ui

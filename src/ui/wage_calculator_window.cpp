@@ -1,3 +1,4 @@
+#include "ui/case_controller.h"
 #include "ui/wage_calculator_window.h"
 
 #include <QGridLayout>
@@ -129,7 +130,7 @@ void WageCalculatorWindow::Open() {
     show();
     raise();
     activateWindow();
-    mainWindow_.SetWageCalculatorOpen(true);
+    context_.controller.SetWageCalculatorOpen(true);
 }
 
 void WageCalculatorWindow::ShowYearlyIncome(Party party) {
@@ -142,10 +143,7 @@ void WageCalculatorWindow::UseThis(Party party) {
     ShowYearlyIncome(party);
     const auto text = [&](Entry which) { return entry(party, which)->text().toStdString(); };
     const WageEntries entries{text(RegularHours), text(Wage), text(OvertimeHours), text(OvertimeWage)};
-    context_.session.caseRecord.parent(party).wageIncome = YearlyWageIncomeAmount(entries);
-    context_.recalculation.PassAndSplitRefresh();
-    mainWindow_.ShowCase();
-    mainWindow_.RefreshSupportDisplay();
+    context_.controller.UseWageIncome(party, YearlyWageIncomeAmount(entries));
 }
 
 void WageCalculatorWindow::keyPressEvent(QKeyEvent* event) {
@@ -157,7 +155,7 @@ void WageCalculatorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void WageCalculatorWindow::hideEvent(QHideEvent* event) {
-    mainWindow_.SetWageCalculatorOpen(false);
+    context_.controller.SetWageCalculatorOpen(false);
     QWidget::hideEvent(event);
 }
 

@@ -28,6 +28,14 @@ Session FilledSession(const std::string& dataPath) {
     return s;
 }
 
+TEST(ResetCase, ForgetsTheLastCasesAffidavitTotalAssets) {
+    DataFolderCopy data;
+    Session s = FilledSession(data.str());
+    s.results.affidavitTotalAssets = 125000.0;
+    ResetCase(s);
+    EXPECT_FALSE(s.results.affidavitTotalAssets.isSet());
+}
+
 TEST(ResetCase, EveryValueTakesItsNewCaseDefault) {
     DataFolderCopy data;
     FormsInfo remembered;

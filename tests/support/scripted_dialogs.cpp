@@ -20,36 +20,41 @@ T Pop(std::deque<T>& queue, const std::string& what, T fallback,
 
 }  // namespace
 
+void ScriptedDialogs::Record(Shown shownNow) {
+    shown.push_back(std::move(shownNow));
+    if (onShown) onShown(shown.back());
+}
+
 void ScriptedDialogs::ShowMessage(const std::string& text, const std::string& title, MessageIcon) {
-    shown.push_back({"message", text, title});
+    Record({"message", text, title});
 }
 
 bool ScriptedDialogs::AskYesNo(const std::string& text, const std::string& title, bool defaultYes,
                                MessageIcon) {
-    shown.push_back({"yesno", text, title});
+    Record({"yesno", text, title});
     return Pop(yesNoAnswers, text, defaultYes, unanswered);
 }
 
 bool ScriptedDialogs::AskOkCancel(const std::string& text, const std::string& title) {
-    shown.push_back({"okcancel", text, title});
+    Record({"okcancel", text, title});
     return Pop(yesNoAnswers, text, false, unanswered);
 }
 
 std::string ScriptedDialogs::AskText(const std::string& prompt, const std::string& title,
                                      const std::string&) {
-    shown.push_back({"text", prompt, title});
+    Record({"text", prompt, title});
     return Pop(textAnswers, prompt, std::string(), unanswered);
 }
 
 std::string ScriptedDialogs::AskPassword(const std::string& prompt, const std::string& title) {
-    shown.push_back({"password", prompt, title});
+    Record({"password", prompt, title});
     return Pop(textAnswers, prompt, std::string(), unanswered);
 }
 
 std::optional<std::string> ScriptedDialogs::ChooseFileToOpen(const std::string& title,
                                                              const std::string&,
                                                              const std::string&) {
-    shown.push_back({"open", title, title});
+    Record({"open", title, title});
     return Pop(fileAnswers, title, std::optional<std::string>(), unanswered);
 }
 
@@ -57,7 +62,7 @@ std::optional<std::string> ScriptedDialogs::ChooseFileToSave(const std::string& 
                                                              const std::string&,
                                                              const std::string&,
                                                              const std::string&) {
-    shown.push_back({"save", title, title});
+    Record({"save", title, title});
     return Pop(fileAnswers, title, std::optional<std::string>(), unanswered);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     // Questions that found no scripted answer (they took the fallback); tests
     // outside GoogleTest check this is empty.
     std::vector<std::string> unanswered;
+    // Called as each message or question is shown (window tests look at the
+    // screen behind it).
+    std::function<void(const Shown&)> onShown;
 
     void ShowMessage(const std::string& text, const std::string& title, MessageIcon) override;
     bool AskYesNo(const std::string& text, const std::string& title, bool defaultYes,
@@ -42,6 +46,9 @@ public:
 
     // Texts of the messages shown, in order.
     std::vector<std::string> messages() const;
+
+private:
+    void Record(Shown shownNow);
 };
 
 }  // namespace qm::testing

@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/outside_programs.h"
+#include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"
+#include "ui/documents/documents_desk.h"
 #include "tools/amortization_table.h"
 #include "ui/finance_calculator_window.h"
 #include "ui/twips.h"
@@ -139,13 +142,14 @@ private slots:
 
     void calculatorButtonBringsUpTheDesktopCalculator() {
         UiFixture fixture;
-        int started = 0;
-        qm::ui::SetDesktopCalculatorStarter([&] { ++started; });
+        qm::testing::FakeProgramStarter programs;
+        programs.installed[qm::DesktopCalculatorPrograms().front()] = "/usr/bin/calculator";
+        qm::ui::DocumentsDeskOf(fixture.mainWindow()).SetProgramStarter(&programs);
         auto& window = qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainWindow());
         QTest::keyClick(Button(window, "calculatorButton"), Qt::Key_Space);
-        QCOMPARE(started, 1);
-        qm::ui::SetDesktopCalculatorStarter({});
+        QCOMPARE(programs.started.size(), std::size_t{1});
         window.close();
+        qm::ui::DocumentsDeskOf(fixture.mainWindow()).SetProgramStarter(nullptr);
     }
 
     void screenshots() {

@@ -155,12 +155,17 @@ private slots:
     void f1WhilePensionMarkIsSetShowsIpersBoxDirectly() {
         UiFixture fixture;
         ActivateMainScreen(fixture);
-        ChooseSection(fixture, 2);
-        fixture.mainWindow().MarkPensionFilledByHelper(1);
+        ChooseSection(fixture, 6);
+        // The helper fills the custodial pension and leaves the focus in its field.
+        fixture.dialogs.yesNoAnswers = {true};
+        fixture.dialogs.textAnswers = {"30000", "3.70"};
+        auto* ipers = fixture.mainWindow().findChild<QPushButton*>(QStringLiteral("ipersCustodialButton"));
+        QTest::mouseClick(ipers, Qt::LeftButton);
+        const std::size_t helperBoxes = fixture.dialogs.shown.size();
         fixture.dialogs.yesNoAnswers = {false};
         PressF1(fixture);
-        QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
-        QVERIFY(fixture.dialogs.shown[0].text.rfind("IPERS - MANDATORY PENSION Information", 0) == 0);
+        QCOMPARE(fixture.dialogs.shown.size(), helperBoxes + 1);
+        QVERIFY(fixture.dialogs.shown.back().text.rfind("IPERS - MANDATORY PENSION Information", 0) == 0);
     }
 
     void f1WithTheFilePanelShownGivesItsHelp() {

@@ -448,8 +448,10 @@ private slots:
         interest->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(interest, QStringLiteral("12.5.a-3"));
         QCOMPARE(interest->text(), QStringLiteral("12.53"));
-        QCOMPARE(fixture.session().caseRecord.parent(qm::Party::C).interestIncome, std::string("12.53"));
+        // The case takes the amount when the field is left.
+        QCOMPARE(fixture.session().caseRecord.parent(qm::Party::C).interestIncome, std::string());
         QTest::keyClick(interest, Qt::Key_Tab);
+        QCOMPARE(fixture.session().caseRecord.parent(qm::Party::C).interestIncome, std::string("12.53"));
         screen.Choose(0);
 
         QLineEdit* wage = screen.Field(QStringLiteral("Wage Income noncustodial"));
@@ -473,10 +475,11 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("$1,234.50 a month"));
         QTest::keySequence(custodialWage, QKeySequence::Paste);
         QCOMPARE(custodialWage->text(), QStringLiteral("1234.50"));
-        QCOMPARE(fixture.session().caseRecord.parent(qm::Party::C).wageIncome, std::string("1234.50"));
         QApplication::clipboard()->setText(QStringLiteral("letters only"));
         QTest::keySequence(custodialWage, QKeySequence::Paste);
         QCOMPARE(custodialWage->text(), QStringLiteral("1234.50"));
+        QTest::keyClick(custodialWage, Qt::Key_Tab);
+        QCOMPARE(fixture.session().caseRecord.parent(qm::Party::C).wageIncome, std::string("1234.50"));
     }
 
     // The edge cases of the main screen, one row each.

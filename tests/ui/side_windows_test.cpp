@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/outside_programs.h"
+#include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"
+#include "ui/documents/documents_desk.h"
 #include "ui/additional_credits_window.h"
 #include "ui/file_panel.h"
 #include "ui/program_overrides_window.h"
@@ -128,18 +131,22 @@ private slots:
         auto* keep = window.findChild<QCheckBox*>(QStringLiteral("keepSpousalSupportTaxable"));
         QTest::mouseClick(keep, Qt::LeftButton);
         QVERIFY(f.session().caseRecord.keepSpousalSupportTaxable);
-        QCOMPARE(CountsOf(f).passes, 0);
+        // The figure follows at once, so the screen never shows a stale one.
+        QCOMPARE(CountsOf(f).passes, 1);
+        QCOMPARE(CountsOf(f).refreshes, 1);
 
         f.session().caseRecord.overrides[0].ficaOverride = "10.00";
         f.session().caseRecord.overrides[1].childCareNetExpenseOverride = "5.00";
         window.ShowValues();
-        const QString supportBefore = QString::fromStdString(f.session().display.supportAmountText);
-        window.findChild<QPushButton*>(QStringLiteral("clearButton"))->click();
+        ResetCounts(f);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("clearButton")), Qt::LeftButton);
         QCOMPARE(f.session().caseRecord.overrides[0].ficaOverride, std::string());
         QCOMPARE(f.session().caseRecord.overrides[1].childCareNetExpenseOverride, std::string());
         QVERIFY(f.session().caseRecord.overrides[1].includeSpouseExemptionWhenJoint);
-        QCOMPARE(CountsOf(f).passes, 0);
-        QCOMPARE(QString::fromStdString(f.session().display.supportAmountText), supportBefore);
+        QVERIFY(window.field(Party::NC, 2)->text().isEmpty());
+        // Cleared overrides count at once.
+        QCOMPARE(CountsOf(f).passes, 1);
+        QCOMPARE(CountsOf(f).refreshes, 1);
 
         window.findChild<QPushButton*>(QStringLiteral("explanationButton"))->click();
         QCOMPARE(f.dialogs.messages().size(), std::size_t(1));
@@ -209,7 +216,7 @@ private slots:
         }
     }
 
-    void creditEntriesDoNotRecalculate() {
+    void creditEntriesRecalculateWhenTheyCount() {
         UiFixture f;
         f.session().caseRecord.freezeChildTaxCredit = false;
         f.mainWindow().OpenAdditionalCredits();
@@ -225,16 +232,21 @@ private slots:
         QTest::keyClicks(nc.stateAmount, ".5");
         Leave(nc.stateAmount);
         QCOMPARE(nc.stateAmount->text(), QStringLiteral("12345678.50"));
-        nc.dependents17->setCurrentIndex(2);
-        emit nc.dependents17->activated(2);
-        window.findChild<QCheckBox*>(QStringLiteral("freezeChildTaxCredit"))->click();
+        // A description changes no figure; an amount counts when its field is left.
+        QCOMPARE(CountsOf(f).passes, 1);
+        nc.dependents17->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(nc.dependents17, Qt::Key_Down);
+        QTest::keyClick(nc.dependents17, Qt::Key_Down);
+        QTest::mouseClick(window.findChild<QCheckBox*>(QStringLiteral("freezeChildTaxCredit")), Qt::LeftButton);
         const auto& credits = f.session().caseRecord.credits[0];
         QCOMPARE(credits.additionalStateCredit.description, std::string("Renter credit"));
         QCOMPARE(credits.additionalStateCredit.amount, std::string("12345678.50"));
         QCOMPARE(credits.dependentsAge17AndOlder, std::string("2"));
         QVERIFY(f.session().caseRecord.freezeChildTaxCredit);
-        QCOMPARE(CountsOf(f).passes, 0);
-        QCOMPARE(CountsOf(f).refreshes, 0);
+        QCOMPARE(CountsOf(f).passes, 4);
+        QCOMPARE(CountsOf(f).refreshes, 4);
+        QCOMPARE(QString::fromStdString(f.session().display.supportAmountText),
+                 f.mainWindow().findChild<QLabel*>(QStringLiteral("supportAmount"))->text());
     }
 
     void creditsHelpAndSurtaxQuestion() {
@@ -248,17 +260,15 @@ private slots:
         QCOMPARE(f.dialogs.messages().size(), std::size_t(1));
         QVERIFY(QString::fromStdString(f.dialogs.messages()[0]).startsWith("CHILD TAX CREDIT\n(HR 2014"));
 
-        static QString launched;
-        AdditionalCreditsWindow::SetEditorLauncher([](const QString& path) {
-            launched = path;
-            return true;
-        });
+        qm::testing::FakeProgramStarter programs;
+        qm::ui::DocumentsDeskOf(f.mainWindow()).SetProgramStarter(&programs);
         f.dialogs.yesNoAnswers = {true};
         auto* caption = window.findChild<QLabel*>(QStringLiteral("surtaxCaptionC"));
         QTest::mouseClick(caption, Qt::LeftButton);
-        AdditionalCreditsWindow::SetEditorLauncher(nullptr);
+        qm::ui::DocumentsDeskOf(f.mainWindow()).SetProgramStarter(nullptr);
         QCOMPARE(f.dialogs.shown.back().title, std::string("Surtax Changes"));
-        QVERIFY(launched.endsWith(QStringLiteral("/qmksrtx.txt")));
+        QCOMPARE(programs.openedFiles.size(), std::size_t{1});
+        QVERIFY(QString::fromStdString(programs.openedFiles[0]).endsWith(QStringLiteral("/qmksrtx.txt")));
         QVERIFY(f.dialogs.unanswered.empty());
 
         window.findChild<QPushButton*>(QStringLiteral("returnButton"))->click();

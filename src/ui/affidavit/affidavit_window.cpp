@@ -1,3 +1,5 @@
+#include "ui/case_controller.h"
+#include "ui/navigator.h"
 #include "ui/affidavit/affidavit_window.h"
 
 #include <QCloseEvent>
@@ -37,7 +39,6 @@ constexpr int kHeightTwips = 7230;
 constexpr int kWideListTwips = 3400;
 constexpr int kNarrowListTwips = 1900;
 // The main screen's entries beyond this one belong to other screens.
-constexpr int kLastMainCalculationEntry = 9;
 
 // The sections are driven by the mouse and the arrow keys: typing selects
 // nothing, and the up arrow with no section chosen goes back to the main screen.
@@ -221,8 +222,7 @@ void AffidavitWindow::onFiles() {
 }
 
 void AffidavitWindow::onViewPrint() {
-    GenerateFinancialAffidavit(context_.session, viewer_, context_.dialogs);
-    mainScreen_.RefreshSupportDisplay();
+    context_.controller.ProduceFinancialAffidavit(viewer_);
 }
 
 void AffidavitWindow::onHelp() { context_.dialogs.ShowMessage(AffidavitHelpMessage(), kAffidavitHelpTitle); }
@@ -268,23 +268,25 @@ void AffidavitWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+AffidavitWindow* MakeAffidavitScreen(MainWindow& mainScreen) {
+    auto* window = new AffidavitWindow(mainScreen.context(), mainScreen);
+    // "View-Print" shows the affidavit in the preview; F1 and "Calculator"
+    // reach the help texts and the desktop calculator.
+    AppContext& context = mainScreen.context();
+    window->documentViewer().SetTarget(&PreviewViewerOf(context));
+    QObject::connect(window, &AffidavitWindow::sectionHelpRequested, window,
+                     [&context](int section) { ShowAffidavitSectionHelp(context, section); });
+    QObject::connect(window, &AffidavitWindow::desktopCalculatorRequested, window,
+                     [&context] { DocumentsDeskOf(context).StartDesktopCalculator(); });
+    return window;
+}
+
 AffidavitWindow& ShowAffidavitScreen(MainWindow& mainScreen) {
-    auto* window = mainScreen.findChild<AffidavitWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) {
-        window = new AffidavitWindow(mainScreen.context(), mainScreen);
-        // "View-Print" shows the affidavit in the preview; F1 and "Calculator"
-        // reach the help texts and the desktop calculator.
-        AppContext& context = mainScreen.context();
-        window->documentViewer().SetTarget(&PreviewViewerOf(context));
-        QObject::connect(window, &AffidavitWindow::sectionHelpRequested, window,
-                         [&context](int section) { ShowAffidavitSectionHelp(context, section); });
-        QObject::connect(window, &AffidavitWindow::desktopCalculatorRequested, window,
-                         [&mainScreen] { DocumentsDeskOf(mainScreen).StartDesktopCalculator(); });
-    }
-    auto* mainSections = mainScreen.findChild<QListWidget*>(QStringLiteral("sectionsList"));
-    if (mainSections && mainSections->currentRow() > kLastMainCalculationEntry) mainScreen.ShowSection(0);
-    window->OpenAt(kAffidavitOpeningSection);
-    return *window;
+    Navigator& navigator = mainScreen.context().navigator;
+    AffidavitWindow& window = navigator.affidavit();
+    navigator.ResetSectionsBeyondCalculation();
+    window.OpenAt(kAffidavitOpeningSection);
+    return window;
 }
 
 }  // namespace qm::ui

@@ -85,5 +85,8 @@ private:
 // showing) at its "AFFIDAVIT OF FINANCIAL STATUS" section, the main screen
 // hidden.
 AffidavitWindow& ShowAffidavitScreen(MainWindow& mainScreen);
+// Makes the affidavit screen with its links to the preview, the help texts
+// and the desktop calculator (the navigator keeps the one made).
+AffidavitWindow* MakeAffidavitScreen(MainWindow& mainScreen);
 
 }  // namespace qm::ui

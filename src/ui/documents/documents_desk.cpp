@@ -18,7 +18,9 @@
 #include "ui/documents/viewing_and_printing_window.h"
 #include "ui/documents/word_processor_selection_window.h"
 #include "ui/finance_calculator_window.h"
+#include "ui/case_controller.h"
 #include "ui/main_window.h"
+#include "ui/navigator.h"
 #include "ui/outside_programs/internet_settings_window.h"
 #include "ui/pop_up_list.h"
 #include "ui/preview/current_printer.h"
@@ -30,11 +32,6 @@
 
 namespace qm::ui {
 namespace {
-
-std::map<const AppContext*, DocumentsDesk*>& Desks() {
-    static std::map<const AppContext*, DocumentsDesk*> desks;
-    return desks;
-}
 
 // What pointing at each command does to the two lists (documents,
 // calculators): show, hide or leave alone.
@@ -97,13 +94,9 @@ DocumentsDesk::DocumentsDesk(MainWindow& mainWindow)
     calculatorsList_->setObjectName(QStringLiteral("calculatorsList"));
     connect(calculatorsList_, &PopUpList::entryChosen, this, &DocumentsDesk::ChooseFromCalculatorsList);
     AttachToCommands();
-    Desks()[&context_] = this;
 }
 
-DocumentsDesk::~DocumentsDesk() {
-    auto& desks = Desks();
-    if (auto it = desks.find(&context_); it != desks.end() && it->second == this) desks.erase(it);
-}
+DocumentsDesk::~DocumentsDesk() = default;
 
 DocumentViewer& DocumentsDesk::viewer() {
     if (viewerOverride_) return *viewerOverride_;
@@ -152,8 +145,9 @@ void DocumentsDesk::ClosePrinterSelection() {
 }
 
 void DocumentsDesk::AttachToCommands() {
-    for (QPushButton* button : mainWindow_.findChildren<QPushButton*>()) {
-        if (HoverRuleOf(button)) button->installEventFilter(this);
+    for (int command = 0; command <= static_cast<int>(MainCommand::Exit); ++command) {
+        QWidget* button = context_.navigator.Command(static_cast<MainCommand>(command));
+        if (button && HoverRuleOf(button)) button->installEventFilter(this);
     }
     if (QWidget* background = mainWindow_.centralWidget()) {
         background->setMouseTracking(true);
@@ -190,8 +184,8 @@ bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
             auto* background = static_cast<QWidget*>(watched);
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             QWidget* under = background->childAt(at);
-            auto* inputArea = mainWindow_.findChild<QStackedWidget*>(QStringLiteral("inputArea"));
-            if (!under || (inputArea && (under == inputArea || inputArea->isAncestorOf(under)))) {
+            const QWidget* inputArea = mainWindow_.inputArea();
+            if (!under || under == inputArea || inputArea->isAncestorOf(under)) {
                 quickMenu_->hide();
                 calculatorsList_->hide();
             }
@@ -221,16 +215,12 @@ bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool DocumentsDesk::ReturnToOpenPeriodList() {
-    auto* periodList = mainWindow_.findChild<QWidget*>(QStringLiteral("periodList"));
-    if (!periodList || !periodList->isVisible()) return false;
-    periodList->setFocus();
+    if (!context_.controller.periodQuestionOpen()) return false;
+    mainWindow_.ReturnToPeriodQuestion();
     return true;
 }
 
-void DocumentsDesk::ResetSectionsBeyondNine() {
-    auto* sections = mainWindow_.findChild<QListWidget*>(QStringLiteral("sectionsList"));
-    if (sections && sections->currentRow() > 9) mainWindow_.ShowSection(0);
-}
+void DocumentsDesk::ResetSectionsBeyondNine() { context_.navigator.ResetSectionsBeyondCalculation(); }
 
 ViewingAndPrintingWindow& DocumentsDesk::EnsureDocumentsWindow() {
     if (!documentsWindow_) {
@@ -248,7 +238,7 @@ void DocumentsDesk::FormsPrint() {
 
 void DocumentsDesk::OpenDocumentsWindow() {
     ViewingAndPrintingWindow& window = EnsureDocumentsWindow();
-    if (auto* command = mainWindow_.findChild<QWidget*>(QStringLiteral("formsPrintButton"))) {
+    if (QWidget* command = context_.navigator.Command(MainCommand::FormsPrint)) {
         QPoint topLeft = command->mapToGlobal(QPoint(0, 0));
         topLeft -= QPoint(TwipsToPixels(kLeftOfCommandTwips, command), TwipsToPixels(kAboveCommandTwips, command));
         // Never off the screen, whatever the main screen's place.
@@ -267,8 +257,7 @@ void DocumentsDesk::OpenDocumentsWindow() {
 void DocumentsDesk::ChooseFromDocumentsWindow(int index) {
     const auto& entries = DocumentsWindowEntries();
     if (index < 0 || index >= static_cast<int>(entries.size())) return;
-    RunDocumentOperation(static_cast<DocumentKind>(index), context_.session, context_.recalculation, viewer(),
-                         context_.dialogs);
+    context_.controller.ProduceDocument(static_cast<DocumentKind>(index), viewer());
 }
 
 void DocumentsDesk::ChooseFromQuickMenu(int index) {
@@ -282,8 +271,7 @@ void DocumentsDesk::ChooseFromQuickMenu(int index) {
     UseCustodialPetitionerWhenEmpty(context_.session);
     switch (entry.action) {
         case QuickMenuAction::Document:
-            RunDocumentOperation(entry.document, context_.session, context_.recalculation, viewer(),
-                                 context_.dialogs);
+            context_.controller.ProduceDocument(entry.document, viewer());
             break;
         case QuickMenuAction::OpenDocumentsWindow:
             OpenDocumentsWindow();
@@ -314,8 +302,7 @@ void DocumentsDesk::Analysis() {
     UseCustodialPetitionerWhenEmpty(context_.session);
     if (ReturnToOpenPeriodList()) return;
     ResetSectionsBeyondNine();
-    RunDocumentOperation(DocumentKind::Analysis, context_.session, context_.recalculation, viewer(),
-                         context_.dialogs);
+    context_.controller.ProduceDocument(DocumentKind::Analysis, viewer());
 }
 
 void DocumentsDesk::Guidelines() {
@@ -325,7 +312,7 @@ void DocumentsDesk::Guidelines() {
 }
 
 void DocumentsDesk::ShowCalculatorsList() {
-    auto* command = mainWindow_.findChild<QWidget*>(QStringLiteral("calculatorButton"));
+    QWidget* command = context_.navigator.Command(MainCommand::Calculator);
     if (!command) return;
     calculatorsList_->ShowBeside(command);
     calculatorsList_->setCurrentRow(0);
@@ -352,16 +339,9 @@ void DocumentsDesk::OpenWebSite() { qm::OpenWebSite(*starter_, context_.dialogs)
 
 void DocumentsDesk::OpenManual() { qm::OpenManual(context_.session.dataPath, *starter_, context_.dialogs); }
 
-void AttachDocumentsDesk(MainWindow& mainWindow) {
-    if (!mainWindow.findChild<DocumentsDesk*>(QString(), Qt::FindDirectChildrenOnly)) new DocumentsDesk(mainWindow);
-}
+DocumentsDesk& DocumentsDeskOf(MainWindow& mainWindow) { return DocumentsDeskOf(mainWindow.context()); }
 
-DocumentsDesk& DocumentsDeskOf(MainWindow& mainWindow) {
-    AttachDocumentsDesk(mainWindow);
-    return *mainWindow.findChild<DocumentsDesk*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-DocumentsDesk& DocumentsDeskOf(AppContext& context) { return *Desks().at(&context); }
+DocumentsDesk& DocumentsDeskOf(AppContext& context) { return context.navigator.documentsDesk(); }
 
 DocumentViewer& PreviewViewerOf(AppContext& context) { return DocumentsDeskOf(context).viewer(); }
 

@@ -112,8 +112,7 @@ private:
     bool ownWindowWasActive_ = false;
 };
 
-// Creates the desk of `mainWindow`; the application does this once.
-void AttachDocumentsDesk(MainWindow& mainWindow);
+// The desk of the main screen (made with it, kept by the navigator).
 DocumentsDesk& DocumentsDeskOf(MainWindow& mainWindow);
 DocumentsDesk& DocumentsDeskOf(AppContext& context);
 

@@ -1,3 +1,5 @@
+#include "ui/case_controller.h"
+#include "ui/navigator.h"
 #include "ui/documents/viewing_and_printing_window.h"
 
 #include <QCheckBox>
@@ -123,14 +125,10 @@ void ViewingAndPrintingWindow::CloseWindow() {
 bool ViewingAndPrintingWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         // The forms information screen gives way to the documents window.
-        auto* formsInformation = desk_.mainWindow().findChild<FormsInformationWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        FormsInformationWindow* formsInformation = desk_.context().navigator.formsInformation();
         if (formsInformation && formsInformation->isVisible()) formsInformation->close();
-        AppContext& context = desk_.context();
         // The split custody figures follow changes made elsewhere meanwhile.
-        if (context.session.caseRecord.split.isOn()) {
-            context.recalculation.SplitRefresh();
-            desk_.mainWindow().RefreshSupportDisplay();
-        }
+        desk_.context().controller.RefreshSplitCustody();
     }
     return QWidget::event(event);
 }

@@ -1,3 +1,4 @@
+#include "ui/navigator.h"
 #include "ui/forms_info/forms_information_window.h"
 
 #include <QApplication>
@@ -13,9 +14,13 @@
 #include <QShortcut>
 
 #include "case/remembered_lawyer.h"
+#include "ui/navigator.h"
 #include "ui/forms_info/date_entry_filter.h"
+#include "ui/navigator.h"
 #include "ui/forms_info/list_of_lawyers_window.h"
+#include "ui/navigator.h"
 #include "ui/main_window.h"
+#include "ui/navigator.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -446,15 +451,15 @@ void FormsInformationWindow::closeEvent(QCloseEvent* event) {
 }
 
 FormsInformationWindow* OpenFormsInformation(MainWindow& mainScreen) {
-    if (auto* open = mainScreen.findChild<FormsInformationWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+    Navigator& navigator = mainScreen.context().navigator;
+    if (FormsInformationWindow* open = navigator.formsInformation()) {
         open->show();
         open->activateWindow();
         return open;
     }
-    constexpr int kLastCalculationSection = 9;
-    auto* sections = mainScreen.findChild<QListWidget*>(QStringLiteral("sectionsList"));
-    if (sections && sections->currentRow() > kLastCalculationSection) mainScreen.ShowSection(0);
+    navigator.ResetSectionsBeyondCalculation();
     auto* window = new FormsInformationWindow(mainScreen.context(), &mainScreen);
+    navigator.SetFormsInformation(window);
     mainScreen.hide();
     window->show();
     window->activateWindow();

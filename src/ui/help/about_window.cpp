@@ -1,3 +1,4 @@
+#include "ui/navigator.h"
 #include "ui/help/about_window.h"
 
 #include <QApplication>
@@ -11,9 +12,13 @@
 #include <QVBoxLayout>
 
 #include "app/about_text.h"
+#include "ui/navigator.h"
 #include "ui/main_window.h"
+#include "ui/navigator.h"
 #include "ui/side_windows.h"
+#include "ui/navigator.h"
 #include "ui/file_panel.h"
+#include "ui/navigator.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -144,8 +149,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 AboutWindow& ShowAbout(MainWindow& mainWindow) {
-    auto* window = mainWindow.findChild<AboutWindow*>(QStringLiteral("aboutWindow"));
-    if (!window) window = new AboutWindow(mainWindow);
+    AboutWindow* window = &mainWindow.context().navigator.about();
     window->move(mainWindow.frameGeometry().topLeft() +
                  QPoint(TwipsToPixels(kLeftOfMainScreenTwips, &mainWindow), 0));
     if (window->isVisible()) window->Refresh();

@@ -1,3 +1,4 @@
+#include "ui/navigator.h"
 #include "ui/help/content_list_window.h"
 
 #include <QApplication>
@@ -9,9 +10,13 @@
 #include <QVBoxLayout>
 
 #include "app/content_list.h"
+#include "ui/navigator.h"
 #include "ui/help/go_to_location.h"
+#include "ui/navigator.h"
 #include "ui/help/main_screen_help.h"
+#include "ui/navigator.h"
 #include "ui/main_window.h"
+#include "ui/navigator.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -145,8 +150,7 @@ void ContentListWindow::HideIfAnotherWindowOfOursIsActive() {
 }
 
 ContentListWindow& OpenContentList(MainWindow& mainWindow) {
-    auto* window = mainWindow.findChild<ContentListWindow*>(QStringLiteral("contentList"));
-    if (!window) window = new ContentListWindow(mainWindow);
+    ContentListWindow* window = &mainWindow.context().navigator.contentList();
     window->show();
     window->raise();
     window->activateWindow();

@@ -9,46 +9,29 @@
 #include "ui/affidavit/affidavit_window.h"
 #include "ui/finance_calculator_window.h"
 #include "ui/forms_info/forms_information_window.h"
+#include "ui/documents/documents_desk.h"
+#include "ui/documents/viewing_and_printing_window.h"
 #include "ui/main_window.h"
+#include "ui/navigator.h"
 
 namespace qm::ui {
 namespace {
 
-// Captions of the windows "Go To Location" puts away first.
-const char* const kScreensHiddenFirst[] = {
-    "QUILLMARK 2004 - AFFIDAVIT PROGRAM - BRACKWELL",
-    "QUILLMARK 2004 - VIEWING AND PRINTING",
-    "Additional Tax Credits & Surcharges",
-};
+void ClickCommand(MainWindow& mainWindow, MainCommand command) { mainWindow.context().navigator.RunCommand(command); }
 
-void ClickCommand(MainWindow& mainWindow, const char* objectName) {
-    if (auto* button = mainWindow.findChild<QPushButton*>(QString::fromLatin1(objectName))) {
-        if (button->isEnabled()) button->click();
-    }
-}
-
+// The affidavit screen, the documents window and the credits window go
+// first, and every section panel of the input area.
 void HideScreensAndPanels(MainWindow& mainWindow, const ContentEntry* entry) {
     if (!entry || !KeepsMainScreenShown(*entry)) mainWindow.hide();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (const char* caption : kScreensHiddenFirst) {
-            if (window->windowTitle() == QLatin1String(caption)) window->hide();
-        }
-    }
-    // Every section panel of the input area goes; the first page is empty.
-    if (auto* inputArea = mainWindow.findChild<QStackedWidget*>(QStringLiteral("inputArea"))) {
-        inputArea->setCurrentIndex(0);
-    }
+    Navigator& navigator = mainWindow.context().navigator;
+    if (QWidget* affidavit = navigator.affidavitIfMade()) affidavit->hide();
+    if (QWidget* documents = navigator.documentsDesk().documentsWindow()) documents->hide();
+    if (QWidget* credits = navigator.additionalCreditsIfMade()) credits->hide();
+    navigator.ClearInputArea();
 }
 
 void FocusNoncustodialField(MainWindow& mainWindow, std::string_view member) {
-    if (member.empty()) return;
-    const QString name = NoncustodialFieldName(member);
-    for (QWidget* field : mainWindow.findChildren<QWidget*>()) {
-        if (field->accessibleName() == name && field->isVisible()) {
-            field->setFocus();
-            return;
-        }
-    }
+    if (!member.empty()) mainWindow.FocusInput(NoncustodialFieldName(member));
 }
 
 QWidget* ShowMainScreen(MainWindow& mainWindow) {
@@ -84,47 +67,37 @@ void ShowPlace(MainWindow& mainWindow, const ContentLocation& location) {
             mainWindow.OpenAdditionalCredits();
             return;
         case ContentPlace::DocumentsWindow:
-            ClickCommand(mainWindow, "formsPrintButton");
+            ClickCommand(mainWindow, MainCommand::FormsPrint);
             return;
         case ContentPlace::AnalysisDocument:
-            ClickCommand(mainWindow, "formsPrintButton");
-            ClickCommand(mainWindow, "analysisButton");
+            ClickCommand(mainWindow, MainCommand::FormsPrint);
+            ClickCommand(mainWindow, MainCommand::Analysis);
             return;
         case ContentPlace::FinanceCalculator:
             OpenFinanceCalculator(mainWindow.context(), &mainWindow);
             return;
         case ContentPlace::StartOverCommand:
             ShowMainScreen(mainWindow);
-            ClickCommand(mainWindow, "startOverButton");
+            ClickCommand(mainWindow, MainCommand::StartOver);
             return;
         case ContentPlace::ReverseCommand:
             ShowMainScreen(mainWindow);
-            ClickCommand(mainWindow, "reverseButton");
+            ClickCommand(mainWindow, MainCommand::Reverse);
             return;
         case ContentPlace::SplitCommand:
             ShowMainScreen(mainWindow);
-            ClickCommand(mainWindow, "splitButton");
+            ClickCommand(mainWindow, MainCommand::Split);
             return;
         case ContentPlace::FormsInfoRow:
-            ContentLocationOpeners().formsInfoRow(mainWindow, location.number);
+            if (FormsInformationWindow* window = OpenFormsInformation(mainWindow)) window->ChooseRow(location.number);
             return;
         case ContentPlace::AffidavitSection:
-            ContentLocationOpeners().affidavitSection(mainWindow, location.number);
+            ShowAffidavitScreen(mainWindow).OpenAt(location.number);
             return;
     }
 }
 
 }  // namespace
-
-LocationOpeners& ContentLocationOpeners() {
-    static LocationOpeners openers{
-        [](MainWindow& mainWindow, int row) {
-            if (FormsInformationWindow* window = OpenFormsInformation(mainWindow)) window->ChooseRow(row);
-        },
-        [](MainWindow& mainWindow, int section) { ShowAffidavitScreen(mainWindow).OpenAt(section); },
-    };
-    return openers;
-}
 
 QString NoncustodialFieldName(std::string_view member) {
     struct Field {

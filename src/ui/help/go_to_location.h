@@ -14,15 +14,6 @@ namespace qm::ui {
 
 class MainWindow;
 
-// How the screens that have places of their own are opened at a place: the
-// forms information screen at a row, the affidavit screen at a section.
-// Tests may put their own here.
-struct LocationOpeners {
-    std::function<void(MainWindow&, int row)> formsInfoRow;
-    std::function<void(MainWindow&, int section)> affidavitSection;
-};
-LocationOpeners& ContentLocationOpeners();
-
 // Hides the screens the list leads away from, then shows the entry's place
 // (the main screen for a null entry or a subject without a place). Returns
 // the window reached, so that "Help!" can send it F1.

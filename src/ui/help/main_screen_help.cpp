@@ -13,27 +13,13 @@
 #include "ui/file_panel.h"
 #include "ui/help/main_screen_hover.h"
 #include "ui/main_window.h"
+#include "ui/navigator.h"
 
 namespace qm::ui {
 namespace {
 
 constexpr int kIncomeSection = 2;
 constexpr int kOverridesSection = 8;
-
-// The main screen's help state, kept on the window itself so every function
-// here finds it from the window.
-class MainScreenHelp : public QObject {
-    Q_OBJECT
-public:
-    explicit MainScreenHelp(MainWindow& mainWindow) : QObject(&mainWindow) {
-        setObjectName(QStringLiteral("mainScreenHelp"));
-    }
-};
-
-MainScreenHelp* HelpOf(MainWindow& mainWindow) {
-    return mainWindow.findChild<MainScreenHelp*>(QStringLiteral("mainScreenHelp"),
-                                                 Qt::FindDirectChildrenOnly);
-}
 
 ManualOpener& Opener() {
     static ManualOpener opener = [](const QString& path) {
@@ -42,18 +28,11 @@ ManualOpener& Opener() {
     return opener;
 }
 
-QListWidget* SectionsList(MainWindow& mainWindow) {
-    return mainWindow.findChild<QListWidget*>(QStringLiteral("sectionsList"));
-}
-
-int CurrentSection(MainWindow& mainWindow) {
-    QListWidget* sections = SectionsList(mainWindow);
-    return sections ? sections->currentRow() : 0;
-}
+int CurrentSection(MainWindow& mainWindow) { return mainWindow.currentSection(); }
 
 // The file panel, when it is shown, answers F1 with its own help.
 FilePanel* ShownFilePanel(MainWindow& mainWindow) {
-    auto* panel = mainWindow.findChild<FilePanel*>(QStringLiteral("filePanel"));
+    FilePanel* panel = mainWindow.context().navigator.filePanelIfMade();
     return panel && panel->isVisible() ? panel : nullptr;
 }
 
@@ -66,12 +45,10 @@ bool PensionMarked(MainWindow& mainWindow) {
 }  // namespace
 
 void InstallMainScreenHelp(MainWindow& mainWindow) {
-    if (HelpOf(mainWindow)) return;
-    auto* help = new MainScreenHelp(mainWindow);
     // The window previews F1 whichever of its inputs has the focus.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &mainWindow);
     f1->setContext(Qt::WindowShortcut);
-    QObject::connect(f1, &QShortcut::activated, help, [&mainWindow] { ShowMainScreenHelp(mainWindow); });
+    QObject::connect(f1, &QShortcut::activated, &mainWindow, [&mainWindow] { ShowMainScreenHelp(mainWindow); });
     InstallCommandHover(mainWindow);
 }
 
@@ -111,7 +88,7 @@ void ShowMainSectionHelp(MainWindow& mainWindow, int section) {
 void RunHelpOverview(MainWindow& mainWindow) {
     AppContext& context = mainWindow.context();
     if (!ShowHelpOverview(context.dialogs)) {
-        if (QListWidget* sections = SectionsList(mainWindow)) sections->setFocus();
+        mainWindow.FocusSectionsList();
         return;
     }
     const std::optional<std::string> manual = FindDataFile(context.session.dataPath, kManualFile);
@@ -123,5 +100,3 @@ void RunHelpOverview(MainWindow& mainWindow) {
 void SetManualOpener(ManualOpener opener) { Opener() = std::move(opener); }
 
 }  // namespace qm::ui
-
-#include "main_screen_help.moc"

@@ -7,11 +7,13 @@
 #include <QCursor>
 #include <QEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
 #include "app/button_hover.h"
 #include "ui/main_window.h"
+#include "ui/navigator.h"
 
 namespace qm::ui {
 namespace {
@@ -30,19 +32,15 @@ class CommandHover : public QObject {
 public:
     explicit CommandHover(MainWindow& mainWindow) : QObject(&mainWindow), mainWindow_(mainWindow) {
         setObjectName(QStringLiteral("commandHover"));
-        if (QWidget* column = mainWindow.findChild<QWidget*>(QStringLiteral("commandColumn"))) {
-            for (QPushButton* button : column->findChildren<QPushButton*>()) {
+        for (int command = 0; command <= static_cast<int>(MainCommand::Exit); ++command) {
+            if (QPushButton* button = mainWindow.CommandButton(static_cast<MainCommand>(command))) {
                 buttons_.push_back(button);
                 button->installEventFilter(this);
             }
         }
         // The background and the panels: the sections list, the input area
         // and the window's own frame.
-        for (const char* name : {"sectionsList", "inputArea"}) {
-            if (QWidget* area = mainWindow.findChild<QWidget*>(QString::fromLatin1(name))) {
-                area->installEventFilter(this);
-            }
-        }
+        for (QWidget* area : mainWindow.Panels()) area->installEventFilter(this);
         if (QWidget* central = mainWindow.centralWidget()) central->installEventFilter(this);
         ShowBold(nullptr);
     }
@@ -101,19 +99,16 @@ private:
     std::vector<QPushButton*> buttons_;
 };
 
-CommandHover* HoverOf(MainWindow& mainWindow) {
-    return mainWindow.findChild<CommandHover*>(QStringLiteral("commandHover"), Qt::FindDirectChildrenOnly);
-}
-
 }  // namespace
 
 void InstallCommandHover(MainWindow& mainWindow) {
-    if (!HoverOf(mainWindow)) new CommandHover(mainWindow);
+    QPointer<QObject>& hover = mainWindow.context().navigator.commandHover;
+    if (!hover) hover = new CommandHover(mainWindow);
 }
 
 void SetPopupListHooks(MainWindow& mainWindow, PopupListHooks hooks) {
     InstallCommandHover(mainWindow);
-    HoverOf(mainWindow)->hooks = std::move(hooks);
+    qobject_cast<CommandHover*>(mainWindow.context().navigator.commandHover.data())->hooks = std::move(hooks);
 }
 
 }  // namespace qm::ui

@@ -30,12 +30,16 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
 
 void ChoiceList::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    if (!IsPassingFocusChange(event)) emit entered();
+    if (IsPassingFocusChange(event)) return;
+    inUse_ = true;
+    emit entered();
 }
 
 void ChoiceList::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (!IsPassingFocusChange(event)) emit left();
+    if (IsPassingFocusChange(event)) return;
+    inUse_ = false;
+    emit left();
 }
 
 }  // namespace qm::ui

@@ -17,6 +17,9 @@ public:
     // as it is without becoming a choice.
     void ShowValue(const std::string& value);
     std::string value() const { return currentText().toStdString(); }
+    // Between the user entering the list and leaving it (its pop-up counts
+    // as inside).
+    bool inUse() const { return inUse_; }
 
 signals:
     void entered();
@@ -26,6 +29,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool inUse_ = false;
 };
 
 }  // namespace qm::ui

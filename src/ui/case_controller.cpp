@@ -1,0 +1,305 @@
+#include "ui/case_controller.h"
+
+#include "app/documents_menu.h"
+#include "app/ipers_pension.h"
+#include "app/open_case_file.h"
+#include "case/amount_text.h"
+#include "case/reset_case.h"
+#include "case/reverse_parties.h"
+#include "case/split_custody_ops.h"
+#include "documents/financial_affidavit.h"
+#include "files/client_file_save.h"
+
+namespace qm::ui {
+
+CaseController::CaseController(Session& session, Dialogs& dialogs, Recalculation& recalculation)
+    : session_(session),
+      dialogs_(dialogs, [this] { ShowFigures(); }),
+      recalculation_(recalculation),
+      editing_(session, dialogs_, recalculation) {}
+
+void CaseController::Recalculate() {
+    if (session_.caseRecord.split.isOn()) {
+        recalculation_.PassAndSplitRefresh();
+    } else {
+        recalculation_.Pass();
+    }
+    ShowFigures();
+}
+
+void CaseController::ForgetWorkingValues() {
+    // The wage calculator stays open (its window is the user's), but the
+    // period question, the entry value and the pension marks were the last
+    // case's.
+    const bool wageCalculatorOpen = editing_.wageCalculatorOpen();
+    editing_.Reset();
+    editing_.SetWageCalculatorOpen(wageCalculatorOpen);
+}
+
+void CaseController::RebuildPayerLine(UnnamedPayer naming) {
+    MainDisplay& display = session_.display;
+    display.payerLine = SplitPayerLine(session_.caseRecord, naming);
+    display.payerLineVisible = !display.payerLine.empty();
+}
+
+// ---- Main screen ------------------------------------------------------------
+
+MainScreenEditing::EnterAction CaseController::EnterAmount(AmountFieldId id) { return editing_.EnterAmount(id); }
+
+MainScreenEditing::LeaveAction CaseController::LeaveAmount(AmountFieldId id, const std::string& shown) {
+    using LeaveAction = MainScreenEditing::LeaveAction;
+    if (editing_.periodQuestionOpen()) return LeaveAction::ReturnToPeriodList;
+    const std::string before = AmountTextOf(session_.caseRecord, id);
+    editing_.EditAmount(id, shown);
+    const LeaveAction action = editing_.LeaveAmount(id);
+    if (action == LeaveAction::HidePeriodList) {
+        // A wage typed beside the open wage calculator asks no period: it is
+        // taken as yearly and counts at once.
+        std::string& text = AmountTextOf(session_.caseRecord, id);
+        if (!text.empty()) text = ReformatAmount(text);
+        if (text != before) Recalculate();
+        return action;
+    }
+    if (action == LeaveAction::Recalculated) ShowFigures();
+    if (id.field == AmountField::childCareExpense) emit valuesChanged();
+    return action;
+}
+
+void CaseController::ChoosePeriod(IncomePeriod period) {
+    if (editing_.ChoosePeriod(period)) ShowFigures();
+}
+
+void CaseController::DropPeriodQuestion() { editing_.DropPeriodQuestion(); }
+
+bool CaseController::LeaveChoiceList() {
+    if (!editing_.LeaveChoiceList()) return false;
+    ShowFigures();
+    return true;
+}
+
+CaseController::ListChoice CaseController::ChooseFromList(ListId list, const std::string& value, bool listHasFocus) {
+    CaseRecord& c = session_.caseRecord;
+    if (list.lockedBySplitCustody() && c.split.isOn()) return ListChoice::LockedBySplitCustody;
+    switch (list.kind) {
+        case ListId::Kind::PerParent: ChoiceTextOf(c, list.field, list.party) = value; break;
+        case ListId::Kind::SupportChildren: c.childrenForSupport = value; break;
+        case ListId::Kind::VisitationBand: c.visitationBand = value; break;
+    }
+    if (listHasFocus) return ListChoice::Stored;
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+    return ListChoice::Recalculated;
+}
+
+void CaseController::SetName(Party party, const std::string& name) {
+    session_.caseRecord.parent(party).name = name;
+    // The payer line names the payer.
+    if (session_.caseRecord.split.isOn()) {
+        RebuildPayerLine(UnnamedPayer::Short);
+        ShowFigures();
+    }
+}
+
+void CaseController::SetOtherIncomeDescription(Party party, int line, const std::string& text) {
+    session_.caseRecord.parent(party).otherIncome[line].description = text;
+}
+
+void CaseController::SetOtherIncomeFlag(Party party, int line, int flag, bool on) {
+    OtherIncome& income = session_.caseRecord.parent(party).otherIncome[line];
+    bool* flags[] = {&income.subjectToFederalTax, &income.subjectToStateTax, &income.subjectToFica,
+                     &income.countsForEic};
+    *flags[flag] = on;
+    Recalculate();
+}
+
+void CaseController::SetWageCalculatorOpen(bool open) { editing_.SetWageCalculatorOpen(open); }
+
+// ---- Program Overrides --------------------------------------------------------
+
+void CaseController::SetOverride(Party party, std::string TaxOverrides::*value, const std::string& text) {
+    session_.caseRecord.overridesOf(party).*value = text;
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+}
+
+void CaseController::SetSpouseOption(Party party, bool on) {
+    session_.caseRecord.overridesOf(party).includeSpouseExemptionWhenJoint = on;
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+}
+
+void CaseController::SetKeepSpousalSupportTaxable(bool on) {
+    session_.caseRecord.keepSpousalSupportTaxable = on;
+    // It changes the taxes: the figure shown must follow at once.
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+}
+
+void CaseController::ClearOverrides() {
+    for (const Party party : kParties) {
+        const TaxOverrides emptied;
+        TaxOverrides& overrides = session_.caseRecord.overridesOf(party);
+        const bool spouse = overrides.includeSpouseExemptionWhenJoint;
+        overrides = emptied;
+        overrides.includeSpouseExemptionWhenJoint = spouse;
+    }
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+    emit valuesChanged();
+}
+
+// ---- Additional Tax Credits & Surcharges -------------------------------------
+
+void CaseController::SetCreditDescription(Party party, DescribedAmount AdditionalCredits::*credit,
+                                          const std::string& text) {
+    // A description does not change any figure.
+    (session_.caseRecord.creditsOf(party).*credit).description = text;
+}
+
+void CaseController::SetCreditAmount(Party party, DescribedAmount AdditionalCredits::*credit,
+                                     const std::string& text) {
+    (session_.caseRecord.creditsOf(party).*credit).amount = text;
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+}
+
+void CaseController::SetDependentsAge17AndOlder(Party party, const std::string& count) {
+    session_.caseRecord.creditsOf(party).dependentsAge17AndOlder = count;
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+}
+
+void CaseController::SetSchoolDistrict(Party party, const std::string& district) {
+    session_.caseRecord.creditsOf(party).schoolDistrict = district;
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+}
+
+void CaseController::SetFreezeChildTaxCredit(bool on) {
+    session_.caseRecord.freezeChildTaxCredit = on;
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+}
+
+// ---- Calculators ----------------------------------------------------------------
+
+void CaseController::UseWageIncome(Party party, const std::string& yearlyAmount) {
+    session_.caseRecord.parent(party).wageIncome = yearlyAmount;
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+    emit valuesChanged();
+}
+
+void CaseController::RunIpersCalculator(Party party) {
+    // The helper marks the parent and works at that parent's pension field.
+    editing_.MarkPensionFilledByHelper(party);
+    emit pensionFieldWanted(party);
+    const IpersOutcome outcome = CalculateIpersPension(session_, dialogs_, recalculation_, party);
+    if (!outcome.markStays) editing_.ClearPensionMark(party);
+    // Raised wages stay even when the percentage is cancelled; the figure
+    // must count them.
+    if (outcome.wageRaised && !outcome.pensionWritten) recalculation_.PassAndSplitRefresh();
+    emit valuesChanged();
+    ShowFigures();
+}
+
+// ---- The whole case -----------------------------------------------------------------
+
+bool CaseController::StartOver() {
+    const StartOverOutcome outcome = qm::StartOver(session_, dialogs_);
+    if (!outcome.reset) return false;
+    ForgetWorkingValues();
+    emit valuesChanged();
+    ShowFigures();
+    recalculation_.ReportCommandPass(outcome.pass);
+    return true;
+}
+
+bool CaseController::Reverse() {
+    const ReverseOutcome outcome = ReverseParties(session_, dialogs_);
+    if (!outcome.reversed) return false;
+    emit valuesChanged();
+    ShowFigures();
+    recalculation_.ReportCommandPass(outcome.pass);
+    return true;
+}
+
+CaseController::SplitChange CaseController::ToggleSplitCustody() {
+    if (session_.caseRecord.split.isOn()) {
+        const PassOutcome pass = EndSplitCustody(session_);
+        ShowFigures();
+        recalculation_.ReportCommandPass(pass);
+        return SplitChange::Ended;
+    }
+    const SplitStartOutcome outcome = StartSplitCustody(session_, dialogs_);
+    // The number of support children may have been reduced to 1.
+    emit valuesChanged();
+    ShowFigures();
+    recalculation_.ReportCommandPass(outcome.pass);
+    switch (outcome.status) {
+        case SplitStartStatus::started: return SplitChange::Started;
+        case SplitStartStatus::refusedForVisitation: return SplitChange::RefusedForVisitation;
+        default: return SplitChange::NotStarted;
+    }
+}
+
+namespace {
+
+CaseController::Opening OpeningOf(const CaseFileOpening& opening) {
+    return {opening.caseReplaced, opening.caseReplaced && opening.outcome.status == OpenStatus::Opened};
+}
+
+}  // namespace
+
+CaseController::Opening CaseController::OpenFile(const std::string& folder, const std::string& selectedFile) {
+    const CaseFileOpening opening =
+        OpenCaseFile(session_, dialogs_.inner(), recalculation_, folder, selectedFile,
+                     [this](const MainDisplay& staged) { emit displayChanged(staged); });
+    if (opening.caseReplaced) {
+        ForgetWorkingValues();
+        emit valuesChanged();
+    }
+    ShowFigures();
+    return OpeningOf(opening);
+}
+
+CaseController::Opening CaseController::OpenFileAt(const std::string& path) {
+    const CaseFileOpening opening = OpenCaseFileAt(session_, dialogs_.inner(), recalculation_, path,
+                                                   [this](const MainDisplay& staged) { emit displayChanged(staged); });
+    if (opening.caseReplaced) {
+        ForgetWorkingValues();
+        emit valuesChanged();
+    }
+    ShowFigures();
+    return OpeningOf(opening);
+}
+
+SaveOutcome CaseController::SaveFile(const std::string& folder, const std::string& selectedFile,
+                                     bool protectWithPassword) {
+    return SaveClientFile(session_, dialogs_, folder, selectedFile, protectWithPassword);
+}
+
+void CaseController::ProduceDocument(DocumentKind kind, DocumentViewer& viewer) {
+    RunDocumentOperation(kind, session_, recalculation_, viewer, dialogs_);
+    ShowFigures();
+}
+
+void CaseController::ProduceFinancialAffidavit(DocumentViewer& viewer) {
+    GenerateFinancialAffidavit(session_, viewer, dialogs_);
+    ShowFigures();
+}
+
+void CaseController::RefreshSplitCustody() {
+    if (!session_.caseRecord.split.isOn()) return;
+    recalculation_.SplitRefresh();
+    ShowFigures();
+}
+
+void CaseController::MainScreenActiveAgain() {
+    if (!session_.caseRecord.split.isOn()) return;
+    recalculation_.SplitRefresh();
+    RebuildPayerLine(UnnamedPayer::Long);
+    ShowFigures();
+}
+
+}  // namespace qm::ui

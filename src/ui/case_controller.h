@@ -1,0 +1,148 @@
+// The one way the windows change the case. Every edit, from any window and
+// any input device, is one of these operations: each stores the value,
+// runs the recalculation its rule asks for, resets what a new case resets,
+// and then tells the windows what changed. Windows never refresh each other;
+// they listen here and show the case again themselves.
+#pragma once
+
+#include <QObject>
+
+#include <string>
+
+#include "app/display_first_dialogs.h"
+#include "app/income_period.h"
+#include "app/main_screen_editing.h"
+#include "app/main_screen_fields.h"
+#include "app/recalculation.h"
+#include "case/case_record.h"
+#include "case/session.h"
+#include "case/split_custody_ops.h"
+#include "documents/document_delivery.h"
+#include "documents/document_kind.h"
+#include "files/client_file_save.h"
+
+namespace qm::ui {
+
+// A count or choice list of the main screen.
+struct ListId {
+    enum class Kind { PerParent, SupportChildren, VisitationBand };
+    Kind kind = Kind::PerParent;
+    ChoiceField field = ChoiceField::taxDependentChildren;
+    Party party = Party::NC;
+
+    static ListId Of(ChoiceField field, Party party) { return {Kind::PerParent, field, party}; }
+    static ListId SupportChildren() { return {Kind::SupportChildren, {}, Party::NC}; }
+    static ListId VisitationBand() { return {Kind::VisitationBand, {}, Party::NC}; }
+    // The lists split custody computes with; they are locked while it is on.
+    bool lockedBySplitCustody() const { return kind != Kind::PerParent; }
+};
+
+class CaseController : public QObject {
+    Q_OBJECT
+public:
+    // `dialogs` is the desktop's (or a test's) dialogue seam; the controller
+    // hands out a wrapper that shows the current figures before each question.
+    CaseController(Session& session, Dialogs& dialogs, Recalculation& recalculation);
+
+    Session& session() { return session_; }
+    const CaseRecord& record() const { return session_.caseRecord; }
+    Dialogs& dialogs() { return dialogs_; }
+    Recalculation& recalculation() { return recalculation_; }
+    // The main screen's working values (entry value, period question, marks).
+    const MainScreenEditing& editing() const { return editing_; }
+    bool periodQuestionOpen() const { return editing_.periodQuestionOpen(); }
+
+    // ---- Main screen ------------------------------------------------------
+    MainScreenEditing::EnterAction EnterAmount(AmountFieldId id);
+    // The field is left showing `shown`: stored, reformatted, then the
+    // period question or the recalculation its rule asks for.
+    MainScreenEditing::LeaveAction LeaveAmount(AmountFieldId id, const std::string& shown);
+    void ChoosePeriod(IncomePeriod period);
+    void DropPeriodQuestion();
+    // Leaving a count or choice list recalculates; false while the period
+    // question is open (nothing ran).
+    bool LeaveChoiceList();
+
+    enum class ListChoice { Stored, Recalculated, LockedBySplitCustody };
+    // A value picked in a list. While the list has the focus, leaving it
+    // recalculates; a pick made without the focus recalculates at once, so
+    // no input device can change the case behind the figure.
+    ListChoice ChooseFromList(ListId list, const std::string& value, bool listHasFocus);
+
+    void SetName(Party party, const std::string& name);
+    void SetOtherIncomeDescription(Party party, int line, const std::string& text);
+    // flag: 0 federal tax, 1 state tax, 2 FICA, 3 EIC.
+    void SetOtherIncomeFlag(Party party, int line, int flag, bool on);
+    void SetWageCalculatorOpen(bool open);
+
+    // ---- Program Overrides ------------------------------------------------
+    void SetOverride(Party party, std::string TaxOverrides::*value, const std::string& text);
+    void SetSpouseOption(Party party, bool on);
+    void SetKeepSpousalSupportTaxable(bool on);
+    void ClearOverrides();
+
+    // ---- Additional Tax Credits & Surcharges -------------------------------
+    void SetCreditDescription(Party party, DescribedAmount AdditionalCredits::*credit, const std::string& text);
+    void SetCreditAmount(Party party, DescribedAmount AdditionalCredits::*credit, const std::string& text);
+    void SetDependentsAge17AndOlder(Party party, const std::string& count);
+    void SetSchoolDistrict(Party party, const std::string& district);
+    void SetFreezeChildTaxCredit(bool on);
+
+    // ---- Calculators --------------------------------------------------------
+    void UseWageIncome(Party party, const std::string& yearlyAmount);
+    void RunIpersCalculator(Party party);
+
+    // ---- The whole case -------------------------------------------------------
+    // Returns whether the case was reset.
+    bool StartOver();
+    // Returns whether the parents were exchanged.
+    bool Reverse();
+    enum class SplitChange { Ended, Started, NotStarted, RefusedForVisitation };
+    SplitChange ToggleSplitCustody();
+    // "OPEN A FILE" from the file panel, or a file named at start; true when
+    // the case on screen was replaced.
+    struct Opening {
+        bool caseReplaced = false;
+        bool opened = false;  // the file's own case (not a new case after a wrong password)
+    };
+    Opening OpenFile(const std::string& folder, const std::string& selectedFile);
+    Opening OpenFileAt(const std::string& path);
+    SaveOutcome SaveFile(const std::string& folder, const std::string& selectedFile, bool protectWithPassword);
+
+    // Documents run passes of their own (the Analysis even changes the
+    // children counts for a while); the figures are shown again afterwards.
+    void ProduceDocument(DocumentKind kind, DocumentViewer& viewer);
+    void ProduceFinancialAffidavit(DocumentViewer& viewer);
+    // With split custody on, the split custody refresh alone (the figures
+    // follow changes made while another window was in front).
+    void RefreshSplitCustody();
+
+    // With split custody on, the main screen becoming active again runs the
+    // refresh and names unnamed payers in full.
+    void MainScreenActiveAgain();
+
+signals:
+    // The figures of the case (support amount, payer line, "Beyond
+    // Guidelines", the spouse options) changed; `display` is what to show.
+    void displayChanged(const qm::MainDisplay& display);
+    // Values of the case changed other than the one the user is typing:
+    // every window showing case values shows them again.
+    void valuesChanged();
+    // The pension helper works for this parent: the main screen puts the
+    // focus on the parent's pension field.
+    void pensionFieldWanted(qm::Party party);
+
+private:
+    void ShowFigures() { emit displayChanged(session_.display); }
+    // A pass and, with split custody on, the split custody refresh.
+    void Recalculate();
+    void ForgetWorkingValues();
+    void RebuildPayerLine(UnnamedPayer naming);
+
+    Session& session_;
+    DisplayFirstDialogs dialogs_;
+    Recalculation& recalculation_;
+    MainScreenEditing editing_;
+};
+
+}  // namespace qm::ui

@@ -1,0 +1,59 @@
+#include "support/case_on_record.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "files/client_file_open.h"
+#include "files/client_file_save.h"
+#include "support/scripted_dialogs.h"
+#include "ui/main_window.h"
+
+namespace qm::ui::testing {
+namespace {
+
+QString ShownText(const MainWindow& mainWindow, const char* objectName) {
+    const auto* label = mainWindow.findChild<QLabel*>(QString::fromLatin1(objectName));
+    return label && label->isVisibleTo(&mainWindow) ? label->text() : QString();
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+CaseFigures FiguresOnScreen(const MainWindow& mainWindow) {
+    return {ShownText(mainWindow, "supportAmount"), ShownText(mainWindow, "payerLine"),
+            ShownText(mainWindow, "beyondGuidelines")};
+}
+
+CaseFigures FiguresOfFile(const std::string& path, const std::string& dataPath) {
+    Session opened;
+    opened.dataPath = dataPath;
+    qm::testing::ScriptedDialogs quiet;
+    OpenClientFileAt(opened, quiet, path);
+    const MainDisplay& d = opened.display;
+    return {Q(d.supportAmountText), d.payerLineVisible ? Q(d.payerLine) : QString(),
+            d.beyondGuidelinesVisible ? Q(d.beyondGuidelinesText) : QString()};
+}
+
+CaseFigures FiguresOfSavedCase(const Session& session) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("on-record.qmk")).toStdString();
+    SaveCaseToFile(session, path, {});
+    return FiguresOfFile(path, session.dataPath);
+}
+
+bool SameFigures(const CaseFigures& screen, const CaseFigures& saved) {
+    if (screen.supportAmount != saved.supportAmount || screen.beyondGuidelines != saved.beyondGuidelines) {
+        return false;
+    }
+    if (screen.payerLine == saved.payerLine) return true;
+    return screen.payerLine == saved.payerLine + QStringLiteral(" Parent") &&
+           (saved.payerLine == QStringLiteral("Owed by Noncustodial") ||
+            saved.payerLine == QStringLiteral("Owed by Custodial"));
+}
+
+QString Describe(const CaseFigures& f) {
+    return QStringLiteral("[%1 | %2 | %3]").arg(f.supportAmount, f.payerLine, f.beyondGuidelines);
+}
+
+}  // namespace qm::ui::testing
