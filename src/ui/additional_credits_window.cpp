@@ -45,12 +45,10 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 AdditionalCreditsWindow::AdditionalCreditsWindow(MainWindow& mainWindow)
-    : QWidget(&mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint),
-      mainWindow_(mainWindow),
-      context_(mainWindow.context()) {
-    setObjectName(QStringLiteral("additionalCreditsWindow"));
-    setWindowTitle(QStringLiteral("Additional Tax Credits & Surcharges"));
+    : SideWindow(mainWindow,
+                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                 QStringLiteral("additionalCreditsWindow"), QStringLiteral("Additional Tax Credits & Surcharges"),
+                 OnDeactivate::Hide) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildBlock(Party::NC));
@@ -111,13 +109,10 @@ QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
     auto* grid = new QGridLayout(block);
     const QString word = PartyWord(party);
 
-    auto* heading = new CaptionButton(party == Party::NC ? QStringLiteral("Noncustodial Parent")
-                                                         : QStringLiteral("Custodial Parent"),
-                                      CaptionButton::Trigger::Click, block);
+    CaptionButton* heading = AddPartiesHeading(
+        party == Party::NC ? QStringLiteral("Noncustodial Parent") : QStringLiteral("Custodial Parent"), block);
     heading->setObjectName(party == Party::NC ? QStringLiteral("noncustodialHeading")
                                               : QStringLiteral("custodialHeading"));
-    MakeBlueHeading(heading);
-    connect(heading, &CaptionButton::activated, this, [this] { ShowPartiesSummaryFrom(mainWindow_); });
     grid->addWidget(heading, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Description"), block), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Amount"), block), 0, 2);
@@ -187,10 +182,7 @@ QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
 
 void AdditionalCreditsWindow::Open() {
     ShowValues();
-    PlaceBeside(this, &mainWindow_);
-    show();
-    raise();
-    activateWindow();
+    ShowBeside();
 }
 
 void AdditionalCreditsWindow::ShowValues() {
@@ -281,23 +273,6 @@ bool AdditionalCreditsWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-bool AdditionalCreditsWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate && dialogueDepth_ == 0 && isVisible()) hide();
-    return QWidget::event(event);
-}
-
-void AdditionalCreditsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        Return();
-        return;
-    }
-    if (event->key() == Qt::Key_F1) {
-        Help();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void AdditionalCreditsWindow::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,7 @@
 // and the option that keeps the child tax credit from being updated.
 #pragma once
 
-#include <QWidget>
+#include "ui/side_window.h"
 #include <array>
 
 #include "case/party.h"
@@ -17,7 +17,7 @@ namespace qm::ui {
 struct AppContext;
 class MainWindow;
 
-class AdditionalCreditsWindow : public QWidget {
+class AdditionalCreditsWindow : public SideWindow {
     Q_OBJECT
 public:
     // Fills both district lists from the data folder's surtax list.
@@ -38,9 +38,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void Escape() override { Return(); }
+    void Help() override;
 
 private:
     QWidget* BuildBlock(Party party);
@@ -49,14 +49,10 @@ private:
     void ShowPassWrites();
     void AskToEditSurtaxList();
     void ExplainFreeze();
-    void Help();
     void Return();
 
-    MainWindow& mainWindow_;
-    AppContext& context_;
     std::array<PartyFields, 2> fields_{};
     QCheckBox* freeze_ = nullptr;
-    int dialogueDepth_ = 0;
 };
 
 }  // namespace qm::ui

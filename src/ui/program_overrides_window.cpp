@@ -60,11 +60,8 @@ QString PartyWord(Party party) {
 }  // namespace
 
 ProgramOverridesWindow::ProgramOverridesWindow(MainWindow& mainWindow)
-    : QWidget(&mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      mainWindow_(mainWindow),
-      context_(mainWindow.context()) {
-    setObjectName(QStringLiteral("programOverridesWindow"));
-    setWindowTitle(QStringLiteral("Program Overrides"));
+    : SideWindow(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                 QStringLiteral("programOverridesWindow"), QStringLiteral("Program Overrides"), OnDeactivate::Hide) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildFields());
@@ -111,11 +108,8 @@ ProgramOverridesWindow::ProgramOverridesWindow(MainWindow& mainWindow)
 QWidget* ProgramOverridesWindow::BuildFields() {
     auto* area = new QWidget(this);
     auto* grid = new QGridLayout(area);
-    auto* heading = new CaptionButton(QStringLiteral("Noncustodial             Custodial"),
-                                      CaptionButton::Trigger::Click, area);
+    CaptionButton* heading = AddPartiesHeading(QStringLiteral("Noncustodial             Custodial"), area);
     heading->setObjectName(QStringLiteral("partiesHeading"));
-    MakeBlueHeading(heading);
-    connect(heading, &CaptionButton::activated, this, [this] { ShowPartiesSummaryFrom(mainWindow_); });
     grid->addWidget(heading, 0, 1, 1, 2, Qt::AlignCenter);
 
     int row = 1;
@@ -175,10 +169,7 @@ QWidget* ProgramOverridesWindow::BuildFields() {
 
 void ProgramOverridesWindow::Open() {
     ShowValues();
-    PlaceBeside(this, &mainWindow_);
-    show();
-    raise();
-    activateWindow();
+    ShowBeside();
 }
 
 void ProgramOverridesWindow::ShowValues() {
@@ -264,23 +255,6 @@ bool ProgramOverridesWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-bool ProgramOverridesWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate && dialogueDepth_ == 0 && isVisible()) hide();
-    return QWidget::event(event);
-}
-
-void ProgramOverridesWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    if (event->key() == Qt::Key_F1) {
-        Help();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace qm::ui

@@ -3,7 +3,7 @@
 // main screen; writes straight into the case; hides when left.
 #pragma once
 
-#include <QWidget>
+#include "ui/side_window.h"
 #include <array>
 
 #include "case/party.h"
@@ -16,7 +16,7 @@ namespace qm::ui {
 struct AppContext;
 class MainWindow;
 
-class ProgramOverridesWindow : public QWidget {
+class ProgramOverridesWindow : public SideWindow {
     Q_OBJECT
 public:
     static constexpr int kFieldCount = 10;
@@ -32,8 +32,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void Help() override;
 
 private:
     QWidget* BuildFields();
@@ -42,15 +41,11 @@ private:
     void SpouseOptionChanged(Party party, bool checked);
     void Clear();
     void Explain();
-    void Help();
     void ShowSpouseAvailability();
 
-    MainWindow& mainWindow_;
-    AppContext& context_;
     std::array<std::array<QLineEdit*, kFieldCount>, 2> fields_{};
     std::array<QCheckBox*, 2> spouseOptions_{};
     QCheckBox* keepSpousalSupportTaxable_ = nullptr;
-    int dialogueDepth_ = 0;
 };
 
 }  // namespace qm::ui

@@ -34,11 +34,8 @@ QString PartyWord(Party party) {
 }  // namespace
 
 WageCalculatorWindow::WageCalculatorWindow(MainWindow& mainWindow)
-    : QWidget(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      mainWindow_(mainWindow),
-      context_(mainWindow.context()) {
-    setObjectName(QStringLiteral("wageCalculatorWindow"));
-    setWindowTitle(QStringLiteral("Wage Calculator"));
+    : SideWindow(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                 QStringLiteral("wageCalculatorWindow"), QStringLiteral("Wage Calculator"), OnDeactivate::Stay) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -54,11 +51,8 @@ WageCalculatorWindow::WageCalculatorWindow(MainWindow& mainWindow)
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setHorizontalSpacing(4);
-    auto* heading = new CaptionButton(QStringLiteral("Noncustodial              Custodial"),
-                                      CaptionButton::Trigger::Click, frame);
+    CaptionButton* heading = AddPartiesHeading(QStringLiteral("Noncustodial              Custodial"), frame);
     heading->setObjectName(QStringLiteral("partiesHeading"));
-    MakeBlueHeading(heading);
-    connect(heading, &CaptionButton::activated, this, [this] { ShowPartiesSummaryFrom(mainWindow_); });
     grid->addWidget(heading, 0, 0, 1, 3, Qt::AlignRight);
 
     for (int which = 0; which < kEntryCount; ++which) {
@@ -126,10 +120,7 @@ WageCalculatorWindow::WageCalculatorWindow(MainWindow& mainWindow)
 }
 
 void WageCalculatorWindow::Open() {
-    PlaceBeside(this, &mainWindow_);
-    show();
-    raise();
-    activateWindow();
+    ShowBeside();
     context_.controller.SetWageCalculatorOpen(true);
 }
 
@@ -144,14 +135,6 @@ void WageCalculatorWindow::UseThis(Party party) {
     const auto text = [&](Entry which) { return entry(party, which)->text().toStdString(); };
     const WageEntries entries{text(RegularHours), text(Wage), text(OvertimeHours), text(OvertimeWage)};
     context_.controller.UseWageIncome(party, YearlyWageIncomeAmount(entries));
-}
-
-void WageCalculatorWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void WageCalculatorWindow::hideEvent(QHideEvent* event) {

@@ -4,7 +4,7 @@
 // hidden, so its entries last for the run.
 #pragma once
 
-#include <QWidget>
+#include "ui/side_window.h"
 #include <array>
 
 #include "case/party.h"
@@ -17,7 +17,7 @@ namespace qm::ui {
 struct AppContext;
 class MainWindow;
 
-class WageCalculatorWindow : public QWidget {
+class WageCalculatorWindow : public SideWindow {
     Q_OBJECT
 public:
     explicit WageCalculatorWindow(MainWindow& mainWindow);
@@ -30,15 +30,12 @@ public:
     QLabel* yearlyIncome(Party party) const { return yearlyIncome_[Index(party)]; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void ShowYearlyIncome(Party party);
     void UseThis(Party party);
 
-    MainWindow& mainWindow_;
-    AppContext& context_;
     std::array<std::array<QLineEdit*, kEntryCount>, 2> entries_{};
     std::array<QLabel*, 2> timeAndAHalf_{};
     std::array<QLabel*, 2> yearlyIncome_{};
