@@ -281,11 +281,18 @@ SaveOutcome CaseController::SaveFile(const std::string& folder, const std::strin
 
 void CaseController::ProduceDocument(DocumentKind kind, DocumentViewer& viewer) {
     RunDocumentOperation(kind, session_, recalculation_, viewer, dialogs_);
-    ShowFigures();
+    AfterDocument();
 }
 
 void CaseController::ProduceFinancialAffidavit(DocumentViewer& viewer) {
     GenerateFinancialAffidavit(session_, viewer, dialogs_);
+    AfterDocument();
+}
+
+void CaseController::AfterDocument() {
+    // A document's own passes describe one household; with split custody on
+    // the figure shown is the net of both.
+    if (session_.caseRecord.split.isOn()) recalculation_.SplitRefresh();
     ShowFigures();
 }
 

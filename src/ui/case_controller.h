@@ -137,6 +137,7 @@ private:
     // A pass and, with split custody on, the split custody refresh.
     void Recalculate();
     void ForgetWorkingValues();
+    void AfterDocument();
     void RebuildPayerLine(UnnamedPayer naming);
 
     Session& session_;

@@ -1,6 +1,7 @@
 // The documents window, the quick menu beside "FORMS-PRINT", the main
 // screen's Analysis, Guidelines and Calculator commands, the word processor
 // choice and the launcher, the internet settings.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -323,16 +324,27 @@ private slots:
         DocumentsScene scene;
         auto& main = scene.fixture.mainWindow();
         main.show();
-        // Stands for the main screen's income period list while it is open.
-        auto* periodList = new QListWidget(&main);
-        periodList->setObjectName(QStringLiteral("periodList"));
-        periodList->show();
-        scene.command("analysisButton")->click();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        // A changed wage opens the income period question.
+        main.ShowSection(2);
+        QLineEdit* wage = nullptr;
+        for (QLineEdit* field : main.findChildren<QLineEdit*>()) {
+            if (field->accessibleName() == QStringLiteral("Wage Income noncustodial")) wage = field;
+        }
+        QVERIFY(wage);
+        QTest::mouseClick(wage, Qt::LeftButton);
+        QTest::keyClicks(wage, QStringLiteral("2500"));
+        QTest::keyClick(wage, Qt::Key_Tab);
+        auto* periodList = main.findChild<QListWidget*>(QStringLiteral("periodList"));
+        QVERIFY(periodList->isVisible());
+        QTest::mouseClick(scene.command("analysisButton"), Qt::LeftButton);
         Hover(scene.command("formsPrintButton"));
-        ClickRow(&scene.desk().quickMenu(), 0);
-        scene.command("formsPrintButton")->click();
+        if (scene.desk().quickMenu().isVisible()) ClickRow(&scene.desk().quickMenu(), 0);
+        QTest::mouseClick(scene.command("formsPrintButton"), Qt::LeftButton);
         QVERIFY(scene.viewer.calls.empty());
         QVERIFY(!scene.desk().documentsWindow());
+        QCOMPARE(QApplication::focusWidget(), periodList);
     }
 
     void wordProcessorSelectionAndTheLauncher() {
