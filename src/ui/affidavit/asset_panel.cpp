@@ -11,7 +11,8 @@
 
 #include "app/affidavit_sections.h"
 #include "case/affidavit_categories.h"
-#include "ui/affidavit/amount_field.h"
+#include "app/amount_field_rules.h"
+#include "ui/amount_line_edit.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -40,9 +41,9 @@ AssetPanel::AssetPanel(AppContext& context, QWidget* parent)
     description_->setObjectName(QStringLiteral("assetDescription"));
     ownership_ = ChoiceBox(OwnershipChoices(), QStringLiteral("Ownership"), false, this);
     ownership_->setObjectName(QStringLiteral("assetOwnership"));
-    marketValue_ = new AmountField(AssetValueRules(), QStringLiteral("Market Value"), this);
+    marketValue_ = AmountEntryField(kAssetValueRules, QStringLiteral("Market Value"), this);
     marketValue_->setObjectName(QStringLiteral("assetMarketValue"));
-    encumbrance_ = new AmountField(AssetValueRules(), QStringLiteral("Encumbrance"), this);
+    encumbrance_ = AmountEntryField(kAssetValueRules, QStringLiteral("Encumbrance"), this);
     encumbrance_->setObjectName(QStringLiteral("assetEncumbrance"));
     entry->addWidget(description_, 1, 0);
     entry->addWidget(ownership_, 1, 1);
@@ -83,9 +84,9 @@ AssetPanel::AssetPanel(AppContext& context, QWidget* parent)
     connect(ownership_, &QComboBox::activated, this, [this](int index) {
         editor_.OwnershipChosen(OwnershipChoices().at(static_cast<std::size_t>(index)));
     });
-    connect(marketValue_, &AmountField::amountEdited, this,
+    connect(marketValue_, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.MarketValueTyped(RecordText(text)); });
-    connect(encumbrance_, &AmountField::amountEdited, this,
+    connect(encumbrance_, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.EncumbranceTyped(RecordText(text)); });
     connect(lines_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         editor_.LineClicked(lines_->row(item));
@@ -117,8 +118,8 @@ void AssetPanel::Open(AssetCategory category) {
 
 void AssetPanel::onAdd() {
     // The values read as they will once left ("850" as "850.00").
-    editor_.MarketValueTyped(AmountTextWhenLeft(editor_.entry().marketValue, AssetValueRules()));
-    editor_.EncumbranceTyped(AmountTextWhenLeft(editor_.entry().encumbrance, AssetValueRules()));
+    editor_.MarketValueTyped(AmountTextWhenLeft(editor_.entry().marketValue, kAssetValueRules));
+    editor_.EncumbranceTyped(AmountTextWhenLeft(editor_.entry().encumbrance, kAssetValueRules));
     if (!editor_.AddOrReplace(context_.dialogs)) return;
     Refresh();
     lines_->setFocus();

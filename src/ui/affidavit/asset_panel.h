@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace qm::ui {
 
-class AmountField;
+class AmountLineEdit;
 
 class AssetPanel : public QWidget {
     Q_OBJECT
@@ -37,8 +37,8 @@ private:
     QLabel* title_ = nullptr;
     QLineEdit* description_ = nullptr;
     QComboBox* ownership_ = nullptr;
-    AmountField* marketValue_ = nullptr;
-    AmountField* encumbrance_ = nullptr;
+    AmountLineEdit* marketValue_ = nullptr;
+    AmountLineEdit* encumbrance_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;

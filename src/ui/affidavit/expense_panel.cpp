@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 #include "case/affidavit_categories.h"
-#include "ui/affidavit/amount_field.h"
+#include "app/amount_field_rules.h"
+#include "ui/amount_line_edit.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -27,18 +28,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override {
         if (onLeft) onLeft();
         QLineEdit::focusOutEvent(event);
-    }
-};
-
-// Entering the amount selects it, so a suggested 0.00 is typed over.
-class ExpenseAmountField : public AmountField {
-public:
-    using AmountField::AmountField;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        AmountField::focusInEvent(event);
-        QTimer::singleShot(0, this, [this] { selectAll(); });
     }
 };
 
@@ -59,7 +48,7 @@ ExpensePanel::ExpensePanel(AppContext& context, QWidget* parent)
     description->setMaxLength(29);
     description->setObjectName(QStringLiteral("expenseDescription"));
     description_ = description;
-    amount_ = new ExpenseAmountField(ExpenseAmountRules(), QStringLiteral("Monthly Amount"), this);
+    amount_ = AmountEntryField(kExpenseAmountRules, QStringLiteral("Monthly Amount"), this);
     amount_->setObjectName(QStringLiteral("expenseAmount"));
     entry->addWidget(description_, 1, 0);
     entry->addWidget(amount_, 1, 1);
@@ -92,9 +81,11 @@ ExpensePanel::ExpensePanel(AppContext& context, QWidget* parent)
         editor_.DescriptionLeft();
         ShowText(description_, editor_.entry().description);
     };
-    connect(amount_, &AmountField::amountEdited, this,
+    connect(amount_, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.AmountTyped(RecordText(text)); });
     connect(amount_, &QLineEdit::returnPressed, this, &ExpensePanel::onAdd);
+    // Entering the amount selects it, so a suggested 0.00 is typed over.
+    connect(amount_, &AmountLineEdit::entered, this, [this] { QTimer::singleShot(0, amount_, [this] { amount_->selectAll(); }); });
     connect(lines_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         editor_.LineClicked(lines_->row(item));
         Refresh();
@@ -123,7 +114,7 @@ void ExpensePanel::Open(ExpenseCategory category) {
 
 void ExpensePanel::onAdd() {
     // The amount reads as it will once left ("950" as "950.00").
-    editor_.AmountTyped(AmountTextWhenLeft(editor_.entry().amount, ExpenseAmountRules()));
+    editor_.AmountTyped(AmountTextWhenLeft(editor_.entry().amount, kExpenseAmountRules));
     editor_.DescriptionLeft();
     editor_.AddOrReplace(context_.dialogs);
     Refresh();

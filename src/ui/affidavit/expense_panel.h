@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace qm::ui {
 
-class AmountField;
+class AmountLineEdit;
 
 class ExpensePanel : public QWidget {
     Q_OBJECT
@@ -33,7 +33,7 @@ private:
     ExpenseLineEditor editor_;
     QLabel* title_ = nullptr;
     QLineEdit* description_ = nullptr;
-    AmountField* amount_ = nullptr;
+    AmountLineEdit* amount_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/affidavit/amount_field.h"
+#include "app/amount_field_rules.h"
+#include "ui/amount_line_edit.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -33,9 +34,9 @@ InstallmentPanel::InstallmentPanel(AppContext& context, QWidget* parent)
     entry->addWidget(Caption(QStringLiteral("Balance Due"), this), 0, 2);
     description_ = TextField(QStringLiteral("Description"), 30, this);
     description_->setObjectName(QStringLiteral("installmentDescription"));
-    monthlyPayment_ = new AmountField(InstallmentAmountRules(), QStringLiteral("Monthly Payment"), this);
+    monthlyPayment_ = AmountEntryField(kInstallmentAmountRules, QStringLiteral("Monthly Payment"), this);
     monthlyPayment_->setObjectName(QStringLiteral("installmentMonthlyPayment"));
-    balanceDue_ = new AmountField(InstallmentAmountRules(), QStringLiteral("Balance Due"), this);
+    balanceDue_ = AmountEntryField(kInstallmentAmountRules, QStringLiteral("Balance Due"), this);
     balanceDue_->setObjectName(QStringLiteral("installmentBalanceDue"));
     entry->addWidget(description_, 1, 0);
     entry->addWidget(monthlyPayment_, 1, 1);
@@ -68,9 +69,9 @@ InstallmentPanel::InstallmentPanel(AppContext& context, QWidget* parent)
         editor_.DescriptionTyped(RecordText(text));
         Refresh();
     });
-    connect(monthlyPayment_, &AmountField::amountEdited, this,
+    connect(monthlyPayment_, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.MonthlyPaymentTyped(RecordText(text)); });
-    connect(balanceDue_, &AmountField::amountEdited, this,
+    connect(balanceDue_, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.BalanceDueTyped(RecordText(text)); });
     connect(lines_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         editor_.LineClicked(lines_->row(item));
@@ -100,8 +101,8 @@ void InstallmentPanel::Open() {
 
 void InstallmentPanel::onAdd() {
     // The amounts read as they will once left ("300" as "300.00").
-    editor_.MonthlyPaymentTyped(AmountTextWhenLeft(editor_.entry().monthlyPayment, InstallmentAmountRules()));
-    editor_.BalanceDueTyped(AmountTextWhenLeft(editor_.entry().balanceDue, InstallmentAmountRules()));
+    editor_.MonthlyPaymentTyped(AmountTextWhenLeft(editor_.entry().monthlyPayment, kInstallmentAmountRules));
+    editor_.BalanceDueTyped(AmountTextWhenLeft(editor_.entry().balanceDue, kInstallmentAmountRules));
     if (!editor_.AddOrReplace(context_.dialogs)) return;
     Refresh();
     lines_->setFocus();

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace qm::ui {
 
-class AmountField;
+class AmountLineEdit;
 
 class InstallmentPanel : public QWidget {
     Q_OBJECT
@@ -32,8 +32,8 @@ private:
     AppContext& context_;
     InstallmentLineEditor editor_;
     QLineEdit* description_ = nullptr;
-    AmountField* monthlyPayment_ = nullptr;
-    AmountField* balanceDue_ = nullptr;
+    AmountLineEdit* monthlyPayment_ = nullptr;
+    AmountLineEdit* balanceDue_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
