@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/affidavit_line_kinds.h"
 #include "case/affidavit_lines.h"
 
 namespace qm {
@@ -17,10 +18,10 @@ TEST(AffidavitLineMatching, DescriptionsMatchIgnoringCaseAndSurroundingSpaces) {
     };
     for (const Case& c : {Case{"boat", 0}, Case{"  BOAT  ", 0}, Case{"élan skis", 1}, Case{"ÉLAN SKIS", 1},
                           Case{"Pickup", 2}, Case{"pick up", -1}, Case{"", -1}, Case{"   ", -1}}) {
-        EXPECT_EQ(FindAssetLine(assets, c.typed), c.found) << c.typed;
+        EXPECT_EQ(FindLine(assets, c.typed, &AssetLineKind::DescriptionOf), c.found) << c.typed;
     }
-    EXPECT_EQ(FindExpenseLine({composeExpenseLine("Lawn Care", "0")}, " lawn care"), 0);
-    EXPECT_EQ(FindInstallmentLine({composeInstallmentLine("Visa", "", "")}, "VISA "), 0);
+    EXPECT_EQ(FindLine({composeExpenseLine("Lawn Care", "0")}, " lawn care", &ExpenseLineKind::DescriptionOf), 0);
+    EXPECT_EQ(FindLine({composeInstallmentLine("Visa", "", "")}, "VISA ", &InstallmentLineKind::DescriptionOf), 0);
 }
 
 }  // namespace

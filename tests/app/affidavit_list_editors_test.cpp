@@ -1,9 +1,7 @@
 // The entry workflows of the affidavit's list panels, as the screen drives them.
 #include <gtest/gtest.h>
 
-#include "app/affidavit_asset_editor.h"
-#include "app/affidavit_expense_editor.h"
-#include "app/affidavit_installment_editor.h"
+#include "app/affidavit_line_list_editor.h"
 #include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
 #include "case/affidavit_reset.h"
@@ -19,9 +17,9 @@ protected:
     void AddAsset(AssetLineEditor& editor, const char* description, const char* ownership, const char* market,
                   const char* encumbrance) {
         editor.DescriptionTyped(description);
-        editor.OwnershipChosen(ownership);
-        editor.MarketValueTyped(market);
-        editor.EncumbranceTyped(encumbrance);
+        editor.FieldTyped(&AssetEntry::ownership, ownership);
+        editor.FieldTyped(&AssetEntry::marketValue, market);
+        editor.FieldTyped(&AssetEntry::encumbrance, encumbrance);
         ASSERT_TRUE(editor.AddOrReplace(dialogs));
     }
 
@@ -65,7 +63,7 @@ TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) 
     EXPECT_FALSE(editor.clearVisible());
 
     editor.DescriptionTyped("home");
-    editor.EncumbranceTyped("600.00");
+    editor.FieldTyped(&AssetEntry::encumbrance, "600.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     const auto& lines = assetLines(affidavit, AssetCategory::realEstate).lines;
     ASSERT_EQ(lines.size(), 2u);
@@ -82,17 +80,18 @@ TEST_F(AffidavitEditors, ClickingAnAssetLineShowsItsValues) {
     editor.LineClicked(1);
     EXPECT_EQ(editor.entry(), (AssetEntry{"Stamps", "With 3rd Party", "1200.00", "0.00"}));
     EXPECT_EQ(editor.commitCaption(), "Replace");
-    editor.Delete();
+    ASSERT_TRUE(editor.Delete(dialogs));
     ASSERT_EQ(assetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
     EXPECT_EQ(editor.entry(), AssetEntry{});
-    editor.Delete();  // nothing selected: nothing happens
+    EXPECT_FALSE(editor.Delete(dialogs));  // nothing selected: nothing happens
     EXPECT_EQ(assetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
     AssetLineEditor assets(affidavit);
     assets.Open(AssetCategory::securities);
-    assets.MarketValueTyped("5.00");
+    assets.FieldTyped(&AssetEntry::marketValue, "5.00");
     EXPECT_FALSE(assets.AddOrReplace(dialogs));
     ExpenseLineEditor expenses(affidavit);
     expenses.Open(ExpenseCategory::miscellaneous);
@@ -102,6 +101,9 @@ TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
     InstallmentLineEditor installments(affidavit);
     installments.Open();
     EXPECT_FALSE(installments.AddOrReplace(dialogs));
+    // Only the expense panel says why Delete without a line does nothing.
+    EXPECT_FALSE(assets.Delete(dialogs));
+    EXPECT_FALSE(installments.Delete(dialogs));
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{kAssetDescriptionMissing, kExpenseDescriptionMissing, kExpenseNothingSelected,
                                         kInstallmentDescriptionMissing}));
@@ -124,7 +126,7 @@ TEST_F(AffidavitEditors, ReplacingASuggestionStoresTheWholeListOnce) {
     editor.DescriptionTyped("house payment or rent");
     EXPECT_EQ(editor.commitCaption(), "Replace Item");
     EXPECT_EQ(editor.entry().amount, "0.00");
-    editor.AmountTyped("950.00");
+    editor.FieldTyped(&ExpenseEntry::amount, "950.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     EXPECT_TRUE(affidavit.expenseCategoryEdited[0]);
     const auto& stored = expenseLines(affidavit, ExpenseCategory::household).lines;
@@ -143,8 +145,9 @@ TEST_F(AffidavitEditors, DeletingASuggestionKeepsTheOtherNine) {
     EXPECT_EQ(editor.commitCaption(), "Replace Item");
     ASSERT_TRUE(editor.Delete(dialogs));
     editor.Open(ExpenseCategory::household);
-    EXPECT_EQ(editor.lines().size(), 9u);
-    EXPECT_EQ(std::find(editor.lines().begin(), editor.lines().end(), clicked), editor.lines().end());
+    const std::vector<std::string> lines = editor.lines();
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), clicked), lines.end());
 }
 
 TEST_F(AffidavitEditors, TipsBringTheSuggestionsBackBeforeTheStoredLines) {
@@ -164,7 +167,7 @@ TEST_F(AffidavitEditors, AMillionDollarExpenseReadsBackWhole) {
     ExpenseLineEditor editor(affidavit);
     editor.Open(ExpenseCategory::miscellaneous);
     editor.DescriptionTyped("Yacht");
-    editor.AmountTyped("1000000.00");
+    editor.FieldTyped(&ExpenseEntry::amount, "1000000.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     EXPECT_EQ(editor.lines()[0].size(), kExpenseLineLength + 1);
     editor.DescriptionTyped("YACHT");
@@ -178,8 +181,8 @@ TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
     editor.Open();
     const auto add = [&](const char* description, const char* payment, const char* balance) {
         editor.DescriptionTyped(description);
-        editor.MonthlyPaymentTyped(payment);
-        editor.BalanceDueTyped(balance);
+        editor.FieldTyped(&InstallmentEntry::monthlyPayment, payment);
+        editor.FieldTyped(&InstallmentEntry::balanceDue, balance);
         ASSERT_TRUE(editor.AddOrReplace(dialogs));
     };
     add("Furniture", "50.00", "600.00");
@@ -188,7 +191,7 @@ TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
     EXPECT_EQ(editor.commitCaption(), "Replace");
     EXPECT_EQ(editor.entry().monthlyPayment, "300.00");
     EXPECT_EQ(editor.entry().balanceDue, "0.00") << "an empty amount shows 0.00";
-    editor.MonthlyPaymentTyped("320.00");
+    editor.FieldTyped(&InstallmentEntry::monthlyPayment, "320.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     add("Student loan", "120.00", "4000.00");
     EXPECT_EQ(affidavit.installmentLines.lines,
@@ -196,7 +199,7 @@ TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
                                         composeInstallmentLine("car LOAN", "320.00", "0.00"),
                                         composeInstallmentLine("Student loan", "120.00", "4000.00")}));
     editor.LineClicked(0);
-    editor.Delete();
+    ASSERT_TRUE(editor.Delete(dialogs));
     EXPECT_EQ(affidavit.installmentLines.lines.size(), 2u);
     EXPECT_EQ(editor.commitCaption(), "Add");
 }

@@ -12,9 +12,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "app/affidavit_asset_editor.h"
-#include "app/affidavit_expense_editor.h"
-#include "app/affidavit_installment_editor.h"
+#include "app/affidavit_line_kinds.h"
 #include "app/affidavit_sections.h"
 #include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
