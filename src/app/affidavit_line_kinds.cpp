@@ -6,90 +6,109 @@
 #include "case/fixed_columns.h"
 
 namespace qm {
+namespace {
 
-std::string AssetLineKind::Title(Category category) { return AssetCategoryCaption(category); }
+std::size_t Index(ExpenseCategory category) { return static_cast<std::size_t>(category); }
 
-std::vector<std::string> AssetLineKind::Listed(const AffidavitRecord& affidavit, Category category) {
-    return assetLines(affidavit, category).lines;
-}
-
-void AssetLineKind::Store(AffidavitRecord& affidavit, Category category, std::vector<std::string> lines) {
-    setAssetLines(affidavit, category, std::move(lines));
-}
-
-std::string AssetLineKind::Compose(const Entry& e) {
-    return composeAssetLine(e.description, e.ownership, e.marketValue, e.encumbrance);
-}
-
-std::string AssetLineKind::DescriptionOf(std::string_view line) { return readAssetLine(line).description; }
-
-void AssetLineKind::TakeValuesOf(std::string_view line, Entry& entry) {
+void TakeAssetValues(std::string_view line, AssetEntry& entry) {
     const AssetLineFields fields = readAssetLine(line);
     entry.marketValue = fields.marketValue;
     entry.encumbrance = fields.encumbrance;
     if (std::string choice = OwnershipChoiceOf(fields.ownershipCode); !choice.empty()) entry.ownership = std::move(choice);
 }
 
-AssetEntry AssetLineKind::EntryFromLine(std::string_view line) {
+AssetEntry AssetEntryFromLine(std::string_view line) {
     const AssetLineFields fields = readAssetLine(line);
     return {fields.description, OwnershipChoiceOf(fields.ownershipCode), AssetValueShown(fields.marketValue),
             AssetValueShown(fields.encumbrance)};
 }
 
-std::string ExpenseLineKind::Title(Category category) { return ExpenseCategoryCaption(category); }
-
-std::vector<std::string> ExpenseLineKind::Listed(const AffidavitRecord& affidavit, Category category) {
+std::vector<std::string> ListedExpenses(const AffidavitRecord& affidavit, ExpenseCategory category) {
     std::vector<std::string> listed;
-    if (!affidavit.expenseCategoryEdited[static_cast<std::size_t>(category)]) listed = SuggestedExpenseLines(category);
+    if (!affidavit.expenseCategoryEdited[Index(category)]) listed = SuggestedExpenseLines(category);
     const std::vector<std::string>& stored = expenseLines(affidavit, category).lines;
     listed.insert(listed.end(), stored.begin(), stored.end());
     SortIgnoringCase(listed);
     return listed;
 }
 
-void ExpenseLineKind::Store(AffidavitRecord& affidavit, Category category, std::vector<std::string> lines) {
-    affidavit.expenseCategoryEdited[static_cast<std::size_t>(category)] = true;
+void StoreExpenses(AffidavitRecord& affidavit, ExpenseCategory category, std::vector<std::string> lines) {
+    affidavit.expenseCategoryEdited[Index(category)] = true;
     setExpenseLines(affidavit, category, std::move(lines));
 }
 
-std::string ExpenseLineKind::Compose(const Entry& e) { return composeExpenseLine(e.description, e.amount); }
+void TakeExpenseValues(std::string_view line, ExpenseEntry& entry) { entry.amount = readExpenseLine(line).amount; }
 
-std::string ExpenseLineKind::DescriptionOf(std::string_view line) { return readExpenseLine(line).description; }
-
-void ExpenseLineKind::TakeValuesOf(std::string_view line, Entry& entry) { entry.amount = readExpenseLine(line).amount; }
-
-ExpenseEntry ExpenseLineKind::EntryFromLine(std::string_view line) {
-    ExpenseLineFields fields = readExpenseLine(line);
-    return {std::move(fields.description), std::move(fields.amount)};
-}
-
-std::string InstallmentLineKind::Title(Category) { return "Installments and Other Debts"; }
-
-std::vector<std::string> InstallmentLineKind::Listed(const AffidavitRecord& affidavit, Category) {
-    return affidavit.installmentLines.lines;
-}
-
-void InstallmentLineKind::Store(AffidavitRecord& affidavit, Category, std::vector<std::string> lines) {
-    setInstallmentLines(affidavit, std::move(lines));
-}
-
-std::string InstallmentLineKind::Compose(const Entry& e) {
-    return composeInstallmentLine(e.description, e.monthlyPayment, e.balanceDue);
-}
-
-std::string InstallmentLineKind::DescriptionOf(std::string_view line) { return readInstallmentLine(line).description; }
-
-void InstallmentLineKind::TakeValuesOf(std::string_view line, Entry& entry) {
+void TakeInstallmentValues(std::string_view line, InstallmentEntry& entry) {
     const InstallmentLineFields fields = readInstallmentLine(line);
     entry.monthlyPayment = InstallmentAmountShown(fields.monthlyPayment);
     entry.balanceDue = InstallmentAmountShown(fields.balanceDue);
 }
 
-InstallmentEntry InstallmentLineKind::EntryFromLine(std::string_view line) {
-    InstallmentEntry entry{readInstallmentLine(line).description, {}, {}};
-    TakeValuesOf(line, entry);
+// A clicked line of a kind whose typed description takes the same values.
+template <typename Entry, std::string (*descriptionOf)(std::string_view), void (*takeValues)(std::string_view, Entry&)>
+Entry DescriptionAndValues(std::string_view line) {
+    Entry entry{};
+    entry.description = descriptionOf(line);
+    takeValues(line, entry);
     return entry;
 }
+
+std::string ExpenseDescription(std::string_view line) { return readExpenseLine(line).description; }
+std::string InstallmentDescription(std::string_view line) { return readInstallmentLine(line).description; }
+
+}  // namespace
+
+const AssetLineKind kAssetLines{
+    .addCaption = "Add",
+    .replaceCaption = "Replace",
+    .clearCaption = "Clear",
+    .deleteCaption = "Delete",
+    .descriptionMissing = kAssetDescriptionMissing,
+    .nothingSelected = nullptr,
+    .entryOf = [](AffidavitRecord& a) -> AssetEntry& { return a.assetEntry; },
+    .title = [](AssetCategory category) { return std::string(AssetCategoryCaption(category)); },
+    .listed = [](const AffidavitRecord& a, AssetCategory category) { return assetLines(a, category).lines; },
+    .store = setAssetLines,
+    .compose = [](const AssetEntry& e) { return composeAssetLine(e.description, e.ownership, e.marketValue, e.encumbrance); },
+    .descriptionOf = [](std::string_view line) { return readAssetLine(line).description; },
+    .takeValuesOf = TakeAssetValues,
+    .entryFromLine = AssetEntryFromLine,
+};
+
+const ExpenseLineKind kExpenseLines{
+    .addCaption = "Add Item",
+    .replaceCaption = "Replace Item",
+    .clearCaption = "Clear Entry",
+    .deleteCaption = "Delete Item",
+    .descriptionMissing = kExpenseDescriptionMissing,
+    .nothingSelected = kExpenseNothingSelected,
+    .entryOf = [](AffidavitRecord& a) -> ExpenseEntry& { return a.expenseEntry; },
+    .title = [](ExpenseCategory category) { return std::string(ExpenseCategoryCaption(category)); },
+    .listed = ListedExpenses,
+    .store = StoreExpenses,
+    .compose = [](const ExpenseEntry& e) { return composeExpenseLine(e.description, e.amount); },
+    .descriptionOf = ExpenseDescription,
+    .takeValuesOf = TakeExpenseValues,
+    .entryFromLine = DescriptionAndValues<ExpenseEntry, ExpenseDescription, TakeExpenseValues>,
+};
+
+const InstallmentLineKind kInstallmentLines{
+    .addCaption = "Add",
+    .replaceCaption = "Replace",
+    .clearCaption = "Clear",
+    .deleteCaption = "Delete",
+    .descriptionMissing = kInstallmentDescriptionMissing,
+    .nothingSelected = nullptr,
+    .entryOf = [](AffidavitRecord& a) -> InstallmentEntry& { return a.installmentEntry; },
+    .title = [](SingleList) { return std::string("Installments and Other Debts"); },
+    .listed = [](const AffidavitRecord& a, SingleList) { return a.installmentLines.lines; },
+    .store = [](AffidavitRecord& a, SingleList, std::vector<std::string> lines) { setInstallmentLines(a, std::move(lines)); },
+    .compose = [](const InstallmentEntry& e) { return composeInstallmentLine(e.description, e.monthlyPayment, e.balanceDue); },
+    .descriptionOf = InstallmentDescription,
+    .takeValuesOf = TakeInstallmentValues,
+    .entryFromLine = DescriptionAndValues<InstallmentEntry, InstallmentDescription, TakeInstallmentValues>,
+};
 
 void MarkAllExpenseCategoriesEdited(AffidavitRecord& affidavit, bool edited) {
     affidavit.expenseCategoryEdited.fill(edited);

@@ -23,75 +23,52 @@ struct SingleList {
     bool operator==(const SingleList&) const = default;
 };
 
-// Assets: one list per category, kept in alphabetical order.
-struct AssetLineKind {
-    using Entry = AssetEntry;
-    using Category = AssetCategory;
-    static constexpr const char* kAddCaption = "Add";
-    static constexpr const char* kReplaceCaption = "Replace";
-    static constexpr const char* kClearCaption = "Clear";
-    static constexpr const char* kDeleteCaption = "Delete";
-    static constexpr const char* kDescriptionMissing = kAssetDescriptionMissing;
-    static constexpr const char* kNothingSelected = nullptr;  // Delete without a line does nothing
+// One kind of line. The functions say where the kind's entry fields and
+// lines live in the record and how a line is composed and read back.
+template <typename EntryType, typename CategoryType>
+struct LineKind {
+    using Entry = EntryType;
+    using Category = CategoryType;
 
-    static Entry& EntryOf(AffidavitRecord& affidavit) { return affidavit.assetEntry; }
-    static std::string Title(Category category);
-    static std::vector<std::string> Listed(const AffidavitRecord& affidavit, Category category);
-    static void Store(AffidavitRecord& affidavit, Category category, std::vector<std::string> lines);
-    static std::string Compose(const Entry& entry);
-    static std::string DescriptionOf(std::string_view line);
-    // A typed description names the line: the values it fills in. Replacing
-    // the line keeps what the user did not retype: its values and its
-    // ownership (the default "Joint" would silently change hands).
-    static void TakeValuesOf(std::string_view line, Entry& entry);
+    // The panel's commands.
+    const char* addCaption;
+    const char* replaceCaption;
+    const char* clearCaption;
+    const char* deleteCaption;
+    // What Add says without a description, and Delete without a selected
+    // line (null: Delete then does nothing).
+    const char* descriptionMissing;
+    const char* nothingSelected;
+
+    Entry& (*entryOf)(AffidavitRecord& affidavit);
+    std::string (*title)(Category category);
+    // The lines the panel lists, and storing the list it leaves.
+    std::vector<std::string> (*listed)(const AffidavitRecord& affidavit, Category category);
+    void (*store)(AffidavitRecord& affidavit, Category category, std::vector<std::string> lines);
+    std::string (*compose)(const Entry& entry);
+    std::string (*descriptionOf)(std::string_view line);
+    // A typed description names the line: the values it fills in.
+    void (*takeValuesOf)(std::string_view line, Entry& entry);
     // A clicked line fills every field.
-    static Entry EntryFromLine(std::string_view line);
+    Entry (*entryFromLine)(std::string_view line);
 };
 
+using AssetLineKind = LineKind<AssetEntry, AssetCategory>;
+using ExpenseLineKind = LineKind<ExpenseEntry, ExpenseCategory>;
+using InstallmentLineKind = LineKind<InstallmentEntry, SingleList>;
+
+// Assets: one list per category, kept in alphabetical order. A typed
+// description takes the line's values and ownership, so replacing the line
+// keeps what the user did not retype (the default "Joint" would silently
+// change hands); a clicked line shows its values as numbers.
+extern const AssetLineKind kAssetLines;
 // Expenses: one list per category, showing the category's suggested items
-// until it is edited; the first change stores everything the panel shows,
+// until it is edited, all in alphabetical order (equal lines keep the
+// suggestion first); the first change stores everything the panel shows,
 // suggestions included, and marks the category edited.
-struct ExpenseLineKind {
-    using Entry = ExpenseEntry;
-    using Category = ExpenseCategory;
-    static constexpr const char* kAddCaption = "Add Item";
-    static constexpr const char* kReplaceCaption = "Replace Item";
-    static constexpr const char* kClearCaption = "Clear Entry";
-    static constexpr const char* kDeleteCaption = "Delete Item";
-    static constexpr const char* kDescriptionMissing = kExpenseDescriptionMissing;
-    static constexpr const char* kNothingSelected = kExpenseNothingSelected;
-
-    static Entry& EntryOf(AffidavitRecord& affidavit) { return affidavit.expenseEntry; }
-    static std::string Title(Category category);
-    // In alphabetical order ignoring case; equal lines keep the suggestion first.
-    static std::vector<std::string> Listed(const AffidavitRecord& affidavit, Category category);
-    static void Store(AffidavitRecord& affidavit, Category category, std::vector<std::string> lines);
-    static std::string Compose(const Entry& entry);
-    static std::string DescriptionOf(std::string_view line);
-    static void TakeValuesOf(std::string_view line, Entry& entry);
-    static Entry EntryFromLine(std::string_view line);
-};
-
+extern const ExpenseLineKind kExpenseLines;
 // Installments: one list in the order of entry.
-struct InstallmentLineKind {
-    using Entry = InstallmentEntry;
-    using Category = SingleList;
-    static constexpr const char* kAddCaption = "Add";
-    static constexpr const char* kReplaceCaption = "Replace";
-    static constexpr const char* kClearCaption = "Clear";
-    static constexpr const char* kDeleteCaption = "Delete";
-    static constexpr const char* kDescriptionMissing = kInstallmentDescriptionMissing;
-    static constexpr const char* kNothingSelected = nullptr;
-
-    static Entry& EntryOf(AffidavitRecord& affidavit) { return affidavit.installmentEntry; }
-    static std::string Title(Category);
-    static std::vector<std::string> Listed(const AffidavitRecord& affidavit, Category);
-    static void Store(AffidavitRecord& affidavit, Category, std::vector<std::string> lines);
-    static std::string Compose(const Entry& entry);
-    static std::string DescriptionOf(std::string_view line);
-    static void TakeValuesOf(std::string_view line, Entry& entry);
-    static Entry EntryFromLine(std::string_view line);
-};
+extern const InstallmentLineKind kInstallmentLines;
 
 // "Tips" clears the edited mark of every expense category (the suggestions
 // come back), "No Tips" sets it (they go away).

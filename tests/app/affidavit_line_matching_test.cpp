@@ -18,10 +18,10 @@ TEST(AffidavitLineMatching, DescriptionsMatchIgnoringCaseAndSurroundingSpaces) {
     };
     for (const Case& c : {Case{"boat", 0}, Case{"  BOAT  ", 0}, Case{"élan skis", 1}, Case{"ÉLAN SKIS", 1},
                           Case{"Pickup", 2}, Case{"pick up", -1}, Case{"", -1}, Case{"   ", -1}}) {
-        EXPECT_EQ(FindLine(assets, c.typed, &AssetLineKind::DescriptionOf), c.found) << c.typed;
+        EXPECT_EQ(FindLine(assets, c.typed, kAssetLines.descriptionOf), c.found) << c.typed;
     }
-    EXPECT_EQ(FindLine({composeExpenseLine("Lawn Care", "0")}, " lawn care", &ExpenseLineKind::DescriptionOf), 0);
-    EXPECT_EQ(FindLine({composeInstallmentLine("Visa", "", "")}, "VISA ", &InstallmentLineKind::DescriptionOf), 0);
+    EXPECT_EQ(FindLine({composeExpenseLine("Lawn Care", "0")}, " lawn care", kExpenseLines.descriptionOf), 0);
+    EXPECT_EQ(FindLine({composeInstallmentLine("Visa", "", "")}, "VISA ", kInstallmentLines.descriptionOf), 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(AffidavitEditors, AssetsAreAddedInAlphabeticalOrderIgnoringCase) {
-    AssetLineEditor editor(affidavit);
+    AssetLineEditor editor(affidavit, kAssetLines);
     editor.Open(AssetCategory::vehicles);
     AddAsset(editor, "pickup", "Husband", "12000.00", "");
     AddAsset(editor, "Boat", "Joint", "Unknown", "");
@@ -42,7 +42,7 @@ TEST_F(AffidavitEditors, AssetsAreAddedInAlphabeticalOrderIgnoringCase) {
 }
 
 TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) {
-    AssetLineEditor editor(affidavit);
+    AssetLineEditor editor(affidavit, kAssetLines);
     editor.Open(AssetCategory::realEstate);
     AddAsset(editor, "Home", "Husband", "850.00", "620.00");
     AddAsset(editor, "Cabin", "Joint", "40000.00", "Unknown");
@@ -71,7 +71,7 @@ TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) 
 }
 
 TEST_F(AffidavitEditors, ClickingAnAssetLineShowsItsValues) {
-    AssetLineEditor editor(affidavit);
+    AssetLineEditor editor(affidavit, kAssetLines);
     editor.Open(AssetCategory::otherAssets);
     AddAsset(editor, "Painting", "With Child", "Unknown", "");
     AddAsset(editor, "Stamps", "With 3rd Party", "1200", "");
@@ -89,16 +89,16 @@ TEST_F(AffidavitEditors, ClickingAnAssetLineShowsItsValues) {
 }
 
 TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
-    AssetLineEditor assets(affidavit);
+    AssetLineEditor assets(affidavit, kAssetLines);
     assets.Open(AssetCategory::securities);
     assets.FieldTyped(&AssetEntry::marketValue, "5.00");
     EXPECT_FALSE(assets.AddOrReplace(dialogs));
-    ExpenseLineEditor expenses(affidavit);
+    ExpenseLineEditor expenses(affidavit, kExpenseLines);
     expenses.Open(ExpenseCategory::miscellaneous);
     expenses.DescriptionTyped("  ");
     EXPECT_FALSE(expenses.AddOrReplace(dialogs));
     EXPECT_FALSE(expenses.Delete(dialogs));
-    InstallmentLineEditor installments(affidavit);
+    InstallmentLineEditor installments(affidavit, kInstallmentLines);
     installments.Open();
     EXPECT_FALSE(installments.AddOrReplace(dialogs));
     // Only the expense panel says why Delete without a line does nothing.
@@ -113,7 +113,7 @@ TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
 }
 
 TEST_F(AffidavitEditors, AVisitWithoutChangesStoresNoExpenseLines) {
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::household);
     EXPECT_EQ(editor.lines().size(), 10u);
     EXPECT_EQ(editor.lines().front(), composeExpenseLine("Association Fees", "0.00"));
@@ -121,7 +121,7 @@ TEST_F(AffidavitEditors, AVisitWithoutChangesStoresNoExpenseLines) {
 }
 
 TEST_F(AffidavitEditors, ReplacingASuggestionStoresTheWholeListOnce) {
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::household);
     editor.DescriptionTyped("house payment or rent");
     EXPECT_EQ(editor.commitCaption(), "Replace Item");
@@ -138,7 +138,7 @@ TEST_F(AffidavitEditors, ReplacingASuggestionStoresTheWholeListOnce) {
 }
 
 TEST_F(AffidavitEditors, DeletingASuggestionKeepsTheOtherNine) {
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::household);
     editor.LineClicked(4);
     const std::string clicked = editor.lines()[4];
@@ -153,7 +153,7 @@ TEST_F(AffidavitEditors, DeletingASuggestionKeepsTheOtherNine) {
 TEST_F(AffidavitEditors, TipsBringTheSuggestionsBackBeforeTheStoredLines) {
     setExpenseLines(affidavit, ExpenseCategory::childCare, {composeExpenseLine("Day Care", "400")});
     MarkAllExpenseCategoriesEdited(affidavit, true);  // as after opening a client file
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::childCare);
     EXPECT_EQ(editor.lines(), (std::vector<std::string>{composeExpenseLine("Day Care", "400")}));
     MarkAllExpenseCategoriesEdited(affidavit, false);
@@ -164,7 +164,7 @@ TEST_F(AffidavitEditors, TipsBringTheSuggestionsBackBeforeTheStoredLines) {
 }
 
 TEST_F(AffidavitEditors, AMillionDollarExpenseReadsBackWhole) {
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::miscellaneous);
     editor.DescriptionTyped("Yacht");
     editor.FieldTyped(&ExpenseEntry::amount, "1000000.00");
@@ -177,7 +177,7 @@ TEST_F(AffidavitEditors, AMillionDollarExpenseReadsBackWhole) {
 }
 
 TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
-    InstallmentLineEditor editor(affidavit);
+    InstallmentLineEditor editor(affidavit, kInstallmentLines);
     editor.Open();
     const auto add = [&](const char* description, const char* payment, const char* balance) {
         editor.DescriptionTyped(description);

@@ -18,7 +18,7 @@ constexpr LineListLayout kAssetLayout{"asset", "Asset lines",
 
 }  // namespace
 
-AssetPanel::AssetPanel(AppContext& context, QWidget* parent) : LineListPanelOf(context, kAssetLayout, parent) {
+AssetPanel::AssetPanel(AppContext& context, QWidget* parent) : LineListPanelOf(context, kAssetLines, kAssetLayout, parent) {
     QComboBox* ownership = ChoiceBox(OwnershipChoices(), QStringLiteral("Ownership"), false, this);
     ownership->setObjectName(QStringLiteral("assetOwnership"));
     AddChoice(QStringLiteral("Ownership"), ownership, &AssetEntry::ownership, OwnershipChoices(), 0);

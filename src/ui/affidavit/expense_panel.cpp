@@ -14,7 +14,7 @@ constexpr LineListLayout kExpenseLayout{"expense", "Expense lines",
 
 }  // namespace
 
-ExpensePanel::ExpensePanel(AppContext& context, QWidget* parent) : LineListPanelOf(context, kExpenseLayout, parent) {
+ExpensePanel::ExpensePanel(AppContext& context, QWidget* parent) : LineListPanelOf(context, kExpenseLines, kExpenseLayout, parent) {
     AmountLineEdit* amount = AmountEntryField(kExpenseAmountRules, QStringLiteral("Monthly Amount"), this);
     amount->setObjectName(QStringLiteral("expenseAmount"));
     AddAmount(QStringLiteral("Monthly  Amount"), amount, &ExpenseEntry::amount, 1);

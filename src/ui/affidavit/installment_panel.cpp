@@ -15,7 +15,7 @@ constexpr LineListLayout kInstallmentLayout{"installment", "Installment lines",
 }  // namespace
 
 InstallmentPanel::InstallmentPanel(AppContext& context, QWidget* parent)
-    : LineListPanelOf(context, kInstallmentLayout, parent) {
+    : LineListPanelOf(context, kInstallmentLines, kInstallmentLayout, parent) {
     const auto amount = [this](const QString& caption, const char* name, std::string InstallmentEntry::*value) {
         AmountLineEdit* field = AmountEntryField(kInstallmentAmountRules, caption, this);
         field->setObjectName(QString::fromLatin1(name));

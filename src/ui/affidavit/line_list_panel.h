@@ -94,15 +94,16 @@ public:
     // Shows the category's lines with empty entry fields.
     void Open(typename Kind::Category category = {}) {
         editor_.Open(category);
-        SetTitle(Kind::Title(category));
+        SetTitle(kind_.title(category));
         Refresh();
     }
 
 protected:
-    LineListPanelOf(AppContext& context, const LineListLayout& layout, QWidget* parent)
-        : LineListPanel(context, layout, {Kind::kClearCaption, Kind::kAddCaption, Kind::kDeleteCaption}, parent),
-          editor_(context.session.caseRecord.affidavit) {
-        SetTitle(Kind::Title({}));
+    LineListPanelOf(AppContext& context, const Kind& kind, const LineListLayout& layout, QWidget* parent)
+        : LineListPanel(context, layout, {kind.clearCaption, kind.addCaption, kind.deleteCaption}, parent),
+          kind_(kind),
+          editor_(context.session.caseRecord.affidavit, kind) {
+        SetTitle(kind.title({}));
     }
 
     // An amount of the entry, in the next column.
@@ -122,8 +123,6 @@ protected:
             editor_.FieldTyped(value, choices.at(static_cast<std::size_t>(index)));
         });
     }
-
-    const LineListEditor<Kind>& editor() const { return editor_; }
 
     void DescriptionTyped(const std::string& text) override {
         editor_.DescriptionTyped(text);
@@ -171,6 +170,7 @@ private:
         ShowEntryLines(editor_.lines(), editor_.selectedLine());
     }
 
+    const Kind& kind_;
     LineListEditor<Kind> editor_;
     std::vector<std::pair<AmountLineEdit*, std::string Entry::*>> amounts_;
     std::vector<std::pair<QComboBox*, std::string Entry::*>> choices_;
