@@ -11,10 +11,9 @@ namespace qm {
 // Whether two descriptions name the same line ("  home " and "Home" do).
 bool SameDescription(std::string_view a, std::string_view b);
 
-// The position of the first line whose description matches; -1 for none or
-// for an empty description.
-int FindAssetLine(const std::vector<std::string>& lines, std::string_view description);
-int FindExpenseLine(const std::vector<std::string>& lines, std::string_view description);
-int FindInstallmentLine(const std::vector<std::string>& lines, std::string_view description);
+// The position of the first line whose description (as `descriptionOf`
+// reads it) matches; -1 for none or for an empty description.
+int FindLine(const std::vector<std::string>& lines, std::string_view description,
+             std::string (*descriptionOf)(std::string_view line));
 
 }  // namespace qm

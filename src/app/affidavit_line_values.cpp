@@ -1,6 +1,6 @@
 #include "app/affidavit_line_values.h"
 
-#include "app/affidavit_amount_entry.h"
+#include "app/amount_entry.h"
 #include "case/amount_text.h"
 #include "case/fixed_columns.h"
 #include "case/number_masks.h"

@@ -1,28 +1,49 @@
 #include "app/amount_entry.h"
 
+#include <algorithm>
+
 #include "case/amount_text.h"
 #include "case/number_masks.h"
 
 namespace qm {
+namespace {
 
-bool AcceptsAmountKey(std::string_view text, char key, const AmountFieldRules& rules) {
-    if (key == '\b') return true;
-    const bool isDigit = key >= '0' && key <= '9';
-    if (!isDigit && key != '.') return false;
-    if (text.size() >= rules.maxLength) return false;
+// The key filter: one character typed into the field, or no value when the
+// field refuses it.
+std::optional<AmountEdit> TypeAmountCharacter(std::string_view text, std::size_t cursor, char typed,
+                                              const AmountEntryRules& rules) {
+    if (typed == 'u' && rules.unknownAllowed) return AmountEdit{kUnknownValue, std::string_view(kUnknownValue).size()};
+    const bool isDigit = typed >= '0' && typed <= '9';
+    if (!isDigit && typed != '.') return std::nullopt;
+    if (text == kUnknownValue) {
+        text = {};
+        cursor = 0;
+    }
     const bool holdsPoint = text.find('.') != std::string_view::npos;
-    if (key == '.') return !holdsPoint;
-    if (rules.maxWholeDigits > 0 && !holdsPoint && text.size() >= rules.maxWholeDigits) return false;
-    return true;
+    if (typed == '.' && holdsPoint) return std::nullopt;
+    if (rules.maxLength != 0 && text.size() >= rules.maxLength) return std::nullopt;
+    const bool limited = isDigit || rules.pointCountsTowardLimit;
+    if (limited && rules.maxWithoutPoint != 0 && !holdsPoint && text.size() >= rules.maxWithoutPoint) {
+        return std::nullopt;
+    }
+    AmountEdit edit{std::string(text), std::min(cursor, text.size())};
+    edit.text.insert(edit.cursor, 1, typed);
+    ++edit.cursor;
+    if (rules.columnWidth != 0 && FormatText(edit.text, Mask::Plain).size() > rules.columnWidth) return std::nullopt;
+    return edit;
 }
 
-AmountInsertion InsertIntoAmount(std::string_view text, std::size_t cursor,
-                                 std::string_view inserted, const AmountFieldRules& rules) {
-    AmountInsertion result{std::string(text), cursor > text.size() ? text.size() : cursor};
-    for (const char c : inserted) {
-        if (c == '\b' || !AcceptsAmountKey(result.text, c, rules)) continue;
-        result.text.insert(result.cursor, 1, c);
-        ++result.cursor;
+}  // namespace
+
+std::optional<AmountEdit> TypeIntoAmount(std::string_view text, std::size_t cursor, std::string_view typed,
+                                         const AmountEntryRules& rules) {
+    std::optional<AmountEdit> result;
+    AmountEdit field{std::string(text), std::min(cursor, text.size())};
+    for (const char c : typed) {
+        if (std::optional<AmountEdit> next = TypeAmountCharacter(field.text, field.cursor, c, rules)) {
+            field = *next;
+            result = field;
+        }
     }
     return result;
 }
@@ -30,6 +51,11 @@ AmountInsertion InsertIntoAmount(std::string_view text, std::size_t cursor,
 std::string ReformatAmount(std::string_view text) {
     if (text.empty()) return {};
     return FormatNumber(LeadingNumber(text), Mask::Plain);
+}
+
+std::string AmountTextWhenLeft(std::string_view text, const AmountEntryRules& rules) {
+    if (!rules.formatWhenLeft) return std::string(text);
+    return FormatText(text, Mask::Plain);
 }
 
 }  // namespace qm

@@ -1,43 +1,56 @@
-// What an amount field of the main screen accepts: the key filter, the
-// length limits, pasted text and the "###0.00" form it is left in.
+// What an amount field takes, in every window: one structure of rules, one
+// key filter, and pasted text taken as if typed one character at a time.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace qm {
 
-struct AmountFieldRules {
+// The word an asset value may hold instead of a number.
+inline constexpr const char* kUnknownValue = "Unknown";
+
+struct AmountEntryRules {
+    // Characters the field takes; 0: no limit.
     std::size_t maxLength = 10;
-    // Digits allowed while the field holds no decimal point; 0: no such limit.
-    std::size_t maxWholeDigits = 0;
+    // While the field holds no decimal point, a digit is refused once it has
+    // this many characters; 0: no such limit.
+    std::size_t maxWithoutPoint = 0;
+    // Whether that limit refuses the decimal point too (no ninth character
+    // at all) or digits only.
+    bool pointCountsTowardLimit = false;
+    // The widest the text may read once formatted "###0.00", so a value
+    // never pushes a fixed-column line out of place; 0: no such limit.
+    std::size_t columnWidth = 0;
+    // The small letter "u" makes the field read "Unknown".
+    bool unknownAllowed = false;
+    // The field formats itself when left (`AmountTextWhenLeft`); fields
+    // whose window formats them leave this off.
+    bool formatWhenLeft = false;
 };
 
-// Every amount: 10 characters.
-inline constexpr AmountFieldRules kAmountRules{};
-// The noncustodial parent's wage: at most 8 characters before a decimal
-// point, so that 12345678.99 can still be typed.
-inline constexpr AmountFieldRules kNoncustodialWageRules{11, 8};
-
-// Whether a typed character may join `text` (the field without any selected
-// text the character replaces): digits and one decimal point, within the
-// length limits. Backspace ('\b') is always accepted.
-bool AcceptsAmountKey(std::string_view text, char key, const AmountFieldRules& rules);
-
-struct AmountInsertion {
+struct AmountEdit {
     std::string text;
-    std::size_t cursor = 0;  // after the last character inserted
+    std::size_t cursor = 0;  // after the last character typed
 };
 
-// Pasted (or otherwise inserted) text obeys the same filter as typing: each
-// character is offered at the cursor in turn and the refused ones are left
-// out. `text` is the field without the selection the insertion replaces.
-AmountInsertion InsertIntoAmount(std::string_view text, std::size_t cursor,
-                                 std::string_view inserted, const AmountFieldRules& rules);
+// Typing `typed` at `cursor` into a field holding `text` (without any
+// selection the typing replaces), one character at a time: a key typed or
+// text pasted, dropped or given by an input method. Digits and one decimal
+// point are taken within the limits, "u" gives "Unknown" where allowed, a
+// number typed over "Unknown" starts afresh; every other character is
+// dropped. No value when every character is refused. Editing keys such as
+// Backspace are not typed text: the field always takes them.
+std::optional<AmountEdit> TypeIntoAmount(std::string_view text, std::size_t cursor, std::string_view typed,
+                                         const AmountEntryRules& rules);
 
-// The form an amount is left in: "###0.00" of its leading number; an empty
-// text stays empty.
+// The "###0.00" form of the text's leading number; an empty text stays empty.
 std::string ReformatAmount(std::string_view text);
+
+// What a field that formats itself reads once left: a number "###0.00", any
+// other text (empty, "Unknown") unchanged. Other fields stay as they are.
+std::string AmountTextWhenLeft(std::string_view text, const AmountEntryRules& rules);
 
 }  // namespace qm

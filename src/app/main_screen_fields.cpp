@@ -1,5 +1,7 @@
 #include "app/main_screen_fields.h"
 
+#include "app/amount_field_rules.h"
+
 namespace qm {
 namespace {
 
@@ -75,9 +77,9 @@ std::string AmountLabel(AmountField field) {
     return {};
 }
 
-AmountFieldRules RulesOf(AmountFieldId id) {
+AmountEntryRules RulesOf(AmountFieldId id) {
     if (id.field == AmountField::wageIncome && id.party == Party::NC) return kNoncustodialWageRules;
-    return kAmountRules;
+    return kMainScreenAmountRules;
 }
 
 std::string& ChoiceTextOf(CaseRecord& caseRecord, ChoiceField field, Party party) {

@@ -44,7 +44,7 @@ const std::string& AmountTextOf(const CaseRecord& caseRecord, AmountFieldId id);
 
 // The row's label ("Wage Income"); the other-income lines are "Amount".
 std::string AmountLabel(AmountField field);
-AmountFieldRules RulesOf(AmountFieldId id);
+AmountEntryRules RulesOf(AmountFieldId id);
 
 // Lists of the main screen that hold one value per parent.
 enum class ChoiceField {

@@ -15,11 +15,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/amount_field_rules.h"
 #include "app/school_district_choices.h"
 #include "app/side_window_texts.h"
 #include "calc/school_surtax.h"
 #include "files/data_folder.h"
-#include "ui/amount_field.h"
+#include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/case_controller.h"
@@ -128,7 +129,7 @@ QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
             context_.controller.SetCreditDescription(party, credit, text.toStdString());
         });
         // The amount counts when the field is left (the event filter).
-        amount = MakeAmountField(kCreditAmountKeys, caption + QStringLiteral(" Amount") + word, block);
+        amount = MakeAmountField(kCreditAmountRules, caption + QStringLiteral(" Amount") + word, block);
         amount->installEventFilter(this);
         label->setBuddy(description);
         grid->addWidget(description, row, 1);

@@ -16,7 +16,7 @@
 
 #include "app/parties_summary.h"
 #include "case/split_custody_ops.h"
-#include "ui/main_screen/amount_line_edit.h"
+#include "ui/amount_line_edit.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
 #include "ui/main_screen/period_list.h"

@@ -11,8 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/amount_field_rules.h"
 #include "app/side_window_texts.h"
-#include "ui/amount_field.h"
+#include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
 #include "ui/case_controller.h"
 #include "ui/main_window.h"
@@ -122,9 +123,9 @@ QWidget* ProgramOverridesWindow::BuildFields() {
         auto* label = new QLabel(caption, area);
         grid->addWidget(label, row, 0);
         for (Party party : kParties) {
-            const AmountKeyRule& rule =
-                index < kFirstChildCareField ? kOverrideAmountKeys : kChildCareOverrideKeys;
-            QLineEdit* field = MakeAmountField(rule, caption + PartyWord(party), area);
+            const AmountEntryRules& rules =
+                index < kFirstChildCareField ? kOverrideAmountRules : kChildCareOverrideRules;
+            QLineEdit* field = MakeAmountField(rules, caption + PartyWord(party), area);
             field->setObjectName(QStringLiteral("override%1_%2").arg(index).arg(int(Index(party))));
             // What is typed becomes the override when the field is left.
             field->installEventFilter(this);

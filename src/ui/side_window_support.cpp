@@ -2,6 +2,8 @@
 
 #include <QScreen>
 
+#include "ui/amount_line_edit.h"
+
 namespace qm::ui {
 
 void PlaceBeside(QWidget* window, const QWidget* beside) {
@@ -13,6 +15,16 @@ void PlaceBeside(QWidget* window, const QWidget* beside) {
         topLeft.setY(std::max(available.top(), std::min(topLeft.y(), available.bottom() - size.height())));
     }
     window->move(topLeft);
+}
+
+AmountLineEdit* MakeAmountField(const AmountEntryRules& rules, const QString& accessibleName, QWidget* parent) {
+    auto* field = new AmountLineEdit(rules, accessibleName, parent);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QString ReformatAmount(const QString& text) {
+    return QString::fromStdString(qm::ReformatAmount(text.toStdString()));
 }
 
 void MakeBlueHeading(QWidget* heading) {

@@ -1,9 +1,11 @@
 // Small pieces the side windows share: where a side window goes beside the
-// main screen, and the guard that keeps a window from hiding itself while its
+// main screen, their amount fields, and the guard that keeps a window from hiding itself while its
 // own message box has the focus.
 #pragma once
 
 #include <QWidget>
+
+#include "app/amount_entry.h"
 
 namespace qm::ui {
 
@@ -23,6 +25,14 @@ private:
 
 // Moves a top-level window to the right of `beside`, kept on the screen.
 void PlaceBeside(QWidget* window, const QWidget* beside);
+
+class AmountLineEdit;
+
+// An amount field of a side window: the rules given, right-aligned.
+AmountLineEdit* MakeAmountField(const AmountEntryRules& rules, const QString& accessibleName, QWidget* parent);
+
+// "###0.00" for a non-empty text; an empty text stays empty.
+QString ReformatAmount(const QString& text);
 
 // The heading colour of the side windows' column headings.
 void MakeBlueHeading(QWidget* heading);

@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/amount_field_rules.h"
 #include "tools/wage_calculator.h"
-#include "ui/amount_field.h"
+#include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
 #include "ui/main_window.h"
 #include "ui/side_window_links.h"
@@ -60,7 +61,7 @@ WageCalculatorWindow::WageCalculatorWindow(MainWindow& mainWindow)
         auto* label = new QLabel(caption, frame);
         grid->addWidget(label, 1 + which, 0);
         for (Party party : kParties) {
-            QLineEdit* field = MakeAmountField(kWageCalculatorKeys, caption + PartyWord(party), frame);
+            QLineEdit* field = MakeAmountField(kWageCalculatorRules, caption + PartyWord(party), frame);
             field->setObjectName(QStringLiteral("wageEntry%1_%2").arg(which).arg(int(Index(party))));
             field->setFixedWidth(TwipsToPixels(950, this));
             connect(field, &QLineEdit::textChanged, this, [this, party] { ShowYearlyIncome(party); });

@@ -1,9 +1,7 @@
 // The entry workflows of the affidavit's list panels, as the screen drives them.
 #include <gtest/gtest.h>
 
-#include "app/affidavit_asset_editor.h"
-#include "app/affidavit_expense_editor.h"
-#include "app/affidavit_installment_editor.h"
+#include "app/affidavit_line_list_editor.h"
 #include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
 #include "case/affidavit_reset.h"
@@ -19,9 +17,9 @@ protected:
     void AddAsset(AssetLineEditor& editor, const char* description, const char* ownership, const char* market,
                   const char* encumbrance) {
         editor.DescriptionTyped(description);
-        editor.OwnershipChosen(ownership);
-        editor.MarketValueTyped(market);
-        editor.EncumbranceTyped(encumbrance);
+        editor.FieldTyped(&AssetEntry::ownership, ownership);
+        editor.FieldTyped(&AssetEntry::marketValue, market);
+        editor.FieldTyped(&AssetEntry::encumbrance, encumbrance);
         ASSERT_TRUE(editor.AddOrReplace(dialogs));
     }
 
@@ -30,7 +28,7 @@ protected:
 };
 
 TEST_F(AffidavitEditors, AssetsAreAddedInAlphabeticalOrderIgnoringCase) {
-    AssetLineEditor editor(affidavit);
+    AssetLineEditor editor(affidavit, kAssetLines);
     editor.Open(AssetCategory::vehicles);
     AddAsset(editor, "pickup", "Husband", "12000.00", "");
     AddAsset(editor, "Boat", "Joint", "Unknown", "");
@@ -44,7 +42,7 @@ TEST_F(AffidavitEditors, AssetsAreAddedInAlphabeticalOrderIgnoringCase) {
 }
 
 TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) {
-    AssetLineEditor editor(affidavit);
+    AssetLineEditor editor(affidavit, kAssetLines);
     editor.Open(AssetCategory::realEstate);
     AddAsset(editor, "Home", "Husband", "850.00", "620.00");
     AddAsset(editor, "Cabin", "Joint", "40000.00", "Unknown");
@@ -65,7 +63,7 @@ TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) 
     EXPECT_FALSE(editor.clearVisible());
 
     editor.DescriptionTyped("home");
-    editor.EncumbranceTyped("600.00");
+    editor.FieldTyped(&AssetEntry::encumbrance, "600.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     const auto& lines = assetLines(affidavit, AssetCategory::realEstate).lines;
     ASSERT_EQ(lines.size(), 2u);
@@ -73,7 +71,7 @@ TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) 
 }
 
 TEST_F(AffidavitEditors, ClickingAnAssetLineShowsItsValues) {
-    AssetLineEditor editor(affidavit);
+    AssetLineEditor editor(affidavit, kAssetLines);
     editor.Open(AssetCategory::otherAssets);
     AddAsset(editor, "Painting", "With Child", "Unknown", "");
     AddAsset(editor, "Stamps", "With 3rd Party", "1200", "");
@@ -82,26 +80,30 @@ TEST_F(AffidavitEditors, ClickingAnAssetLineShowsItsValues) {
     editor.LineClicked(1);
     EXPECT_EQ(editor.entry(), (AssetEntry{"Stamps", "With 3rd Party", "1200.00", "0.00"}));
     EXPECT_EQ(editor.commitCaption(), "Replace");
-    editor.Delete();
+    ASSERT_TRUE(editor.Delete(dialogs));
     ASSERT_EQ(assetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
     EXPECT_EQ(editor.entry(), AssetEntry{});
-    editor.Delete();  // nothing selected: nothing happens
+    EXPECT_FALSE(editor.Delete(dialogs));  // nothing selected: nothing happens
     EXPECT_EQ(assetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
-    AssetLineEditor assets(affidavit);
+    AssetLineEditor assets(affidavit, kAssetLines);
     assets.Open(AssetCategory::securities);
-    assets.MarketValueTyped("5.00");
+    assets.FieldTyped(&AssetEntry::marketValue, "5.00");
     EXPECT_FALSE(assets.AddOrReplace(dialogs));
-    ExpenseLineEditor expenses(affidavit);
+    ExpenseLineEditor expenses(affidavit, kExpenseLines);
     expenses.Open(ExpenseCategory::miscellaneous);
     expenses.DescriptionTyped("  ");
     EXPECT_FALSE(expenses.AddOrReplace(dialogs));
     EXPECT_FALSE(expenses.Delete(dialogs));
-    InstallmentLineEditor installments(affidavit);
+    InstallmentLineEditor installments(affidavit, kInstallmentLines);
     installments.Open();
     EXPECT_FALSE(installments.AddOrReplace(dialogs));
+    // Only the expense panel says why Delete without a line does nothing.
+    EXPECT_FALSE(assets.Delete(dialogs));
+    EXPECT_FALSE(installments.Delete(dialogs));
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{kAssetDescriptionMissing, kExpenseDescriptionMissing, kExpenseNothingSelected,
                                         kInstallmentDescriptionMissing}));
@@ -111,7 +113,7 @@ TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
 }
 
 TEST_F(AffidavitEditors, AVisitWithoutChangesStoresNoExpenseLines) {
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::household);
     EXPECT_EQ(editor.lines().size(), 10u);
     EXPECT_EQ(editor.lines().front(), composeExpenseLine("Association Fees", "0.00"));
@@ -119,12 +121,12 @@ TEST_F(AffidavitEditors, AVisitWithoutChangesStoresNoExpenseLines) {
 }
 
 TEST_F(AffidavitEditors, ReplacingASuggestionStoresTheWholeListOnce) {
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::household);
     editor.DescriptionTyped("house payment or rent");
     EXPECT_EQ(editor.commitCaption(), "Replace Item");
     EXPECT_EQ(editor.entry().amount, "0.00");
-    editor.AmountTyped("950.00");
+    editor.FieldTyped(&ExpenseEntry::amount, "950.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     EXPECT_TRUE(affidavit.expenseCategoryEdited[0]);
     const auto& stored = expenseLines(affidavit, ExpenseCategory::household).lines;
@@ -136,21 +138,22 @@ TEST_F(AffidavitEditors, ReplacingASuggestionStoresTheWholeListOnce) {
 }
 
 TEST_F(AffidavitEditors, DeletingASuggestionKeepsTheOtherNine) {
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::household);
     editor.LineClicked(4);
     const std::string clicked = editor.lines()[4];
     EXPECT_EQ(editor.commitCaption(), "Replace Item");
     ASSERT_TRUE(editor.Delete(dialogs));
     editor.Open(ExpenseCategory::household);
-    EXPECT_EQ(editor.lines().size(), 9u);
-    EXPECT_EQ(std::find(editor.lines().begin(), editor.lines().end(), clicked), editor.lines().end());
+    const std::vector<std::string> lines = editor.lines();
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), clicked), lines.end());
 }
 
 TEST_F(AffidavitEditors, TipsBringTheSuggestionsBackBeforeTheStoredLines) {
     setExpenseLines(affidavit, ExpenseCategory::childCare, {composeExpenseLine("Day Care", "400")});
     MarkAllExpenseCategoriesEdited(affidavit, true);  // as after opening a client file
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::childCare);
     EXPECT_EQ(editor.lines(), (std::vector<std::string>{composeExpenseLine("Day Care", "400")}));
     MarkAllExpenseCategoriesEdited(affidavit, false);
@@ -161,10 +164,10 @@ TEST_F(AffidavitEditors, TipsBringTheSuggestionsBackBeforeTheStoredLines) {
 }
 
 TEST_F(AffidavitEditors, AMillionDollarExpenseReadsBackWhole) {
-    ExpenseLineEditor editor(affidavit);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::miscellaneous);
     editor.DescriptionTyped("Yacht");
-    editor.AmountTyped("1000000.00");
+    editor.FieldTyped(&ExpenseEntry::amount, "1000000.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     EXPECT_EQ(editor.lines()[0].size(), kExpenseLineLength + 1);
     editor.DescriptionTyped("YACHT");
@@ -174,12 +177,12 @@ TEST_F(AffidavitEditors, AMillionDollarExpenseReadsBackWhole) {
 }
 
 TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
-    InstallmentLineEditor editor(affidavit);
+    InstallmentLineEditor editor(affidavit, kInstallmentLines);
     editor.Open();
     const auto add = [&](const char* description, const char* payment, const char* balance) {
         editor.DescriptionTyped(description);
-        editor.MonthlyPaymentTyped(payment);
-        editor.BalanceDueTyped(balance);
+        editor.FieldTyped(&InstallmentEntry::monthlyPayment, payment);
+        editor.FieldTyped(&InstallmentEntry::balanceDue, balance);
         ASSERT_TRUE(editor.AddOrReplace(dialogs));
     };
     add("Furniture", "50.00", "600.00");
@@ -188,7 +191,7 @@ TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
     EXPECT_EQ(editor.commitCaption(), "Replace");
     EXPECT_EQ(editor.entry().monthlyPayment, "300.00");
     EXPECT_EQ(editor.entry().balanceDue, "0.00") << "an empty amount shows 0.00";
-    editor.MonthlyPaymentTyped("320.00");
+    editor.FieldTyped(&InstallmentEntry::monthlyPayment, "320.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     add("Student loan", "120.00", "4000.00");
     EXPECT_EQ(affidavit.installmentLines.lines,
@@ -196,7 +199,7 @@ TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
                                         composeInstallmentLine("car LOAN", "320.00", "0.00"),
                                         composeInstallmentLine("Student loan", "120.00", "4000.00")}));
     editor.LineClicked(0);
-    editor.Delete();
+    ASSERT_TRUE(editor.Delete(dialogs));
     EXPECT_EQ(affidavit.installmentLines.lines.size(), 2u);
     EXPECT_EQ(editor.commitCaption(), "Add");
 }

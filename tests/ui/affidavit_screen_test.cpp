@@ -1,6 +1,7 @@
 // The affidavit screen: a whole affidavit entered through its panels, saved,
 // opened in a freshly started program and printed; the list panels' flows,
 // the amount fields, the commands and the keys.
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -11,10 +12,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "app/affidavit_amount_entry.h"
-#include "app/affidavit_asset_editor.h"
-#include "app/affidavit_expense_editor.h"
-#include "app/affidavit_installment_editor.h"
+#include "app/affidavit_line_kinds.h"
 #include "app/affidavit_sections.h"
 #include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
@@ -482,10 +480,13 @@ private slots:
         QCOMPARE(market->text(), QStringLiteral("Unknown"));
         QTest::keyClick(market, Qt::Key_Backspace);
         QCOMPARE(market->text(), QString());
-        // A paste is held to the same rules.
-        market->insert(QStringLiteral("12x"));
-        QCOMPARE(market->text(), QString());
-        market->insert(QStringLiteral("77.5"));
+        // A paste is typed one character at a time, the refused ones dropped.
+        QApplication::clipboard()->setText(QStringLiteral("1x2,3.4.5"));
+        QTest::keySequence(market, QKeySequence::Paste);
+        QCOMPARE(market->text(), QStringLiteral("123.45"));
+        market->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("77.5"));
+        QTest::keySequence(market, QKeySequence::Paste);
         QCOMPARE(market->text(), QStringLiteral("77.5"));
         QCOMPARE(fixture.session().caseRecord.affidavit.assetEntry.marketValue, std::string("77.5"));
 

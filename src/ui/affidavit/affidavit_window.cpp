@@ -11,7 +11,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/affidavit_expense_editor.h"
+#include "app/affidavit_line_kinds.h"
 #include "app/affidavit_sections.h"
 #include "documents/financial_affidavit.h"
 #include "ui/affidavit/asset_panel.h"

@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/affidavit/amount_field.h"
+#include "app/amount_field_rules.h"
+#include "ui/amount_line_edit.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -40,10 +41,10 @@ void DeductionsPanel::AddParty(std::size_t party) {
     grid->addWidget(Caption(QStringLiteral("Monthly Amount"), this), 0, 2);
     const QString disabilityLabel = QStringLiteral("Disability and Unemployment Insurance");
     grid->addWidget(Caption(disabilityLabel, this), 1, 0, 1, 2);
-    fields.disability = new AmountField(PlainAmountRules(), disabilityLabel + suffix, this);
+    fields.disability = AmountEntryField(kAffidavitAmountRules, disabilityLabel + suffix, this);
     fields.disability->setObjectName(QStringLiteral("disability") + objectSuffix);
     grid->addWidget(fields.disability, 1, 2);
-    connect(fields.disability, &AmountField::amountEdited, this, [&affidavit, party](const QString& text) {
+    connect(fields.disability, &QLineEdit::textEdited, this, [&affidavit, party](const QString& text) {
         affidavit.disabilityUnemploymentInsurance[party] = RecordText(text);
     });
     for (std::size_t n = 0; n < 2; ++n) {
@@ -51,14 +52,14 @@ void DeductionsPanel::AddParty(std::size_t party) {
         grid->addWidget(Caption(label, this), static_cast<int>(n) + 2, 0);
         QLineEdit* description = TextField(label + QStringLiteral(" description") + suffix, 0, this);
         description->setObjectName(QStringLiteral("otherDeduction%1Description%2").arg(n + 1).arg(objectSuffix));
-        auto* amount = new AmountField(PlainAmountRules(), label + QStringLiteral(" amount") + suffix, this);
+        auto* amount = AmountEntryField(kAffidavitAmountRules, label + QStringLiteral(" amount") + suffix, this);
         amount->setObjectName(QStringLiteral("otherDeduction%1Amount%2").arg(n + 1).arg(objectSuffix));
         grid->addWidget(description, static_cast<int>(n) + 2, 1);
         grid->addWidget(amount, static_cast<int>(n) + 2, 2);
         connect(description, &QLineEdit::textEdited, this, [&affidavit, party, n](const QString& text) {
             affidavit.otherDeductions[party][n].description = RecordText(text);
         });
-        connect(amount, &AmountField::amountEdited, this, [&affidavit, party, n](const QString& text) {
+        connect(amount, &QLineEdit::textEdited, this, [&affidavit, party, n](const QString& text) {
             affidavit.otherDeductions[party][n].amount = RecordText(text);
         });
         fields.otherDescription[n] = description;

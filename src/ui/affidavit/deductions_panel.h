@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace qm::ui {
 
-class AmountField;
+class AmountLineEdit;
 
 class DeductionsPanel : public QWidget {
     Q_OBJECT
@@ -24,9 +24,9 @@ public:
 
 private:
     struct PartyFields {
-        AmountField* disability = nullptr;
+        AmountLineEdit* disability = nullptr;
         std::array<QLineEdit*, 2> otherDescription{};
-        std::array<AmountField*, 2> otherAmount{};
+        std::array<AmountLineEdit*, 2> otherAmount{};
     };
     void AddParty(std::size_t party);
 

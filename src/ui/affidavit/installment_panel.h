@@ -2,42 +2,13 @@
 // monthly payment and balance due, kept in the order of entry.
 #pragma once
 
-#include <QWidget>
-
-#include "app/affidavit_installment_editor.h"
-#include "ui/app_context.h"
-
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "ui/affidavit/line_list_panel.h"
 
 namespace qm::ui {
 
-class AmountField;
-
-class InstallmentPanel : public QWidget {
-    Q_OBJECT
+class InstallmentPanel : public LineListPanelOf<InstallmentLineKind> {
 public:
     InstallmentPanel(AppContext& context, QWidget* parent = nullptr);
-
-    void Open();
-
-signals:
-    void returnToMenu();
-
-private:
-    void Refresh();
-    void onAdd();
-
-    AppContext& context_;
-    InstallmentLineEditor editor_;
-    QLineEdit* description_ = nullptr;
-    AmountField* monthlyPayment_ = nullptr;
-    AmountField* balanceDue_ = nullptr;
-    QPushButton* clear_ = nullptr;
-    QPushButton* add_ = nullptr;
-    QPushButton* delete_ = nullptr;
-    QListWidget* lines_ = nullptr;
 };
 
 }  // namespace qm::ui

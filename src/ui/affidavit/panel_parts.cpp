@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ui/affidavit/field_text.h"
+#include "ui/amount_line_edit.h"
 
 namespace qm::ui {
 
@@ -29,6 +30,13 @@ QLineEdit* TextField(const QString& accessibleName, int maxLength, QWidget* pare
     auto* field = new QLineEdit(parent);
     field->setAccessibleName(accessibleName);
     if (maxLength > 0) field->setMaxLength(maxLength);
+    return field;
+}
+
+AmountLineEdit* AmountEntryField(const AmountEntryRules& rules, const QString& accessibleName, QWidget* parent) {
+    auto* field = new AmountLineEdit(rules, accessibleName, parent);
+    field->setMaximumWidth(
+        field->fontMetrics().horizontalAdvance(QString(static_cast<int>(rules.maxLength) + 3, QLatin1Char('0'))));
     return field;
 }
 

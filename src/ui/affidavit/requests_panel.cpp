@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/affidavit_sections.h"
-#include "ui/affidavit/amount_field.h"
+#include "app/amount_field_rules.h"
+#include "ui/amount_line_edit.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -25,7 +26,7 @@ RequestsPanel::RequestsPanel(AppContext& context, QWidget* parent) : QWidget(par
     const struct {
         const char* label;
         const char* name;
-        AmountField** field;
+        AmountLineEdit** field;
         std::string* value;
     } requests[] = {
         {"Monthly Child Support", "requestedChildSupport", &childSupport_, &affidavit.affiantRequestedChildSupport},
@@ -35,11 +36,11 @@ RequestsPanel::RequestsPanel(AppContext& context, QWidget* parent) : QWidget(par
     };
     for (const auto& request : requests) {
         const QString label = QString::fromLatin1(request.label);
-        auto* field = new AmountField(PlainAmountRules(), label, this);
+        auto* field = AmountEntryField(kAffidavitAmountRules, label, this);
         field->setObjectName(QString::fromLatin1(request.name));
         form->addRow(Caption(label, this), field);
         std::string* value = request.value;
-        connect(field, &AmountField::amountEdited, this, [value](const QString& text) { *value = RecordText(text); });
+        connect(field, &QLineEdit::textEdited, this, [value](const QString& text) { *value = RecordText(text); });
         *request.field = field;
     }
     rows->addLayout(form);

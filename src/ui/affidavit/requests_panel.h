@@ -10,7 +10,7 @@ class QLabel;
 
 namespace qm::ui {
 
-class AmountField;
+class AmountLineEdit;
 
 class RequestsPanel : public QWidget {
     Q_OBJECT
@@ -23,9 +23,9 @@ public:
 private:
     AppContext& context_;
     QLabel* currentSupport_ = nullptr;
-    AmountField* childSupport_ = nullptr;
-    AmountField* spousalSupport_ = nullptr;
-    AmountField* attorneyFees_ = nullptr;
+    AmountLineEdit* childSupport_ = nullptr;
+    AmountLineEdit* spousalSupport_ = nullptr;
+    AmountLineEdit* attorneyFees_ = nullptr;
 };
 
 }  // namespace qm::ui

@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/affidavit/amount_field.h"
+#include "app/amount_field_rules.h"
+#include "ui/amount_line_edit.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -19,10 +20,10 @@ RetainerPanel::RetainerPanel(AppContext& context, QWidget* parent) : QWidget(par
     const char* const names[] = {"retainerFeeNoncustodial", "retainerFeeCustodial"};
     for (std::size_t party = 0; party < 2; ++party) {
         const QString label = QString::fromLatin1(labels[party]);
-        auto* fee = new AmountField(RetainerFeeRules(), label, this);
+        auto* fee = AmountEntryField(kRetainerFeeRules, label, this);
         fee->setObjectName(QString::fromLatin1(names[party]));
         form->addRow(Caption(label, this), fee);
-        connect(fee, &AmountField::amountEdited, this, [this, party](const QString& text) {
+        connect(fee, &QLineEdit::textEdited, this, [this, party](const QString& text) {
             context_.session.caseRecord.affidavit.attorneyRetainerFee[party] = RecordText(text);
         });
         fees_[party] = fee;

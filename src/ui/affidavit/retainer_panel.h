@@ -10,7 +10,7 @@
 
 namespace qm::ui {
 
-class AmountField;
+class AmountLineEdit;
 
 class RetainerPanel : public QWidget {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
 
 private:
     AppContext& context_;
-    std::array<AmountField*, 2> fees_{};
+    std::array<AmountLineEdit*, 2> fees_{};
 };
 
 }  // namespace qm::ui

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
+#include "app/button_hover.h"
 #include "app/documents_menu.h"
 #include "documents/missing_information.h"
 #include "ui/documents/viewing_and_printing_window.h"
@@ -33,33 +35,12 @@
 namespace qm::ui {
 namespace {
 
-// What pointing at each command does to the two lists (documents,
-// calculators): show, hide or leave alone.
-enum class ListEffect { Leave, Show, Hide };
-struct HoverRule {
-    const char* command;
-    ListEffect documents;
-    ListEffect calculators;
-};
-constexpr HoverRule kHoverRules[] = {
-    {"formsPrintButton", ListEffect::Show, ListEffect::Leave},
-    {"calculatorButton", ListEffect::Leave, ListEffect::Show},
-    {"findButton", ListEffect::Hide, ListEffect::Leave},
-    {"exitButton", ListEffect::Hide, ListEffect::Leave},
-    {"guidelinesButton", ListEffect::Hide, ListEffect::Leave},
-    {"splitButton", ListEffect::Hide, ListEffect::Leave},
-    {"startOverButton", ListEffect::Hide, ListEffect::Leave},
-    {"helpButton", ListEffect::Hide, ListEffect::Leave},
-    {"analysisButton", ListEffect::Leave, ListEffect::Hide},
-    {"clientFilesButton", ListEffect::Hide, ListEffect::Hide},
-    {"clientInfoButton", ListEffect::Hide, ListEffect::Hide},
-};
-
-const HoverRule* HoverRuleOf(const QObject* object) {
-    for (const HoverRule& rule : kHoverRules) {
-        if (object->objectName() == QLatin1String(rule.command)) return &rule;
-    }
-    return nullptr;
+// What pointing at a command of the main screen does to the two lists
+// (documents, calculators): the main screen's hover table.
+std::optional<ButtonHover> HoverRuleOf(const QObject* object) {
+    const auto* command = qobject_cast<const QPushButton*>(object);
+    if (!command) return std::nullopt;
+    return HoverForCommand(command->text().toStdString());
 }
 
 QStringList QuickMenuTexts() {
@@ -166,9 +147,9 @@ void DocumentsDesk::MainScreenActivated() {
 }
 
 bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
-    auto apply = [](PopUpList* list, ListEffect effect, QWidget* command) {
-        if (effect == ListEffect::Show) list->ShowBeside(command);
-        if (effect == ListEffect::Hide) list->hide();
+    auto apply = [](PopUpList* list, PopupChange effect, QWidget* command) {
+        if (effect == PopupChange::Show) list->ShowBeside(command);
+        if (effect == PopupChange::Hide) list->hide();
     };
     if (event->type() == QEvent::WindowActivate) {
         if (watched == &mainWindow_) {
@@ -192,18 +173,18 @@ bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    const HoverRule* rule = HoverRuleOf(watched);
+    const std::optional<ButtonHover> rule = HoverRuleOf(watched);
     if (!rule) return false;
     auto* command = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Enter) {
-        apply(quickMenu_, rule->documents, command);
-        apply(calculatorsList_, rule->calculators, command);
+        apply(quickMenu_, rule->documentsList, command);
+        apply(calculatorsList_, rule->calculatorsList, command);
     } else if (event->type() == QEvent::KeyPress) {
         // The keyboard's way to the lists: Down on their command.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        PopUpList* list = rule->documents == ListEffect::Show     ? quickMenu_
-                          : rule->calculators == ListEffect::Show ? calculatorsList_
-                                                                  : nullptr;
+        PopUpList* list = rule->documentsList == PopupChange::Show     ? quickMenu_
+                          : rule->calculatorsList == PopupChange::Show ? calculatorsList_
+                                                                       : nullptr;
         if (list && key == Qt::Key_Down) {
             list->ShowBeside(command);
             list->setCurrentRow(0);

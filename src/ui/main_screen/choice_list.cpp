@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "ui/main_screen/amount_line_edit.h"
+#include "ui/passing_focus_change.h"
 
 namespace qm::ui {
 

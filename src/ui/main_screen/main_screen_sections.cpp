@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/main_screen/amount_line_edit.h"
+#include "ui/amount_line_edit.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
 

@@ -1,0 +1,117 @@
+#include "app/affidavit_line_kinds.h"
+
+#include "app/affidavit_line_values.h"
+#include "case/affidavit_categories.h"
+#include "case/affidavit_lines.h"
+#include "case/fixed_columns.h"
+
+namespace qm {
+namespace {
+
+std::size_t Index(ExpenseCategory category) { return static_cast<std::size_t>(category); }
+
+void TakeAssetValues(std::string_view line, AssetEntry& entry) {
+    const AssetLineFields fields = readAssetLine(line);
+    entry.marketValue = fields.marketValue;
+    entry.encumbrance = fields.encumbrance;
+    if (std::string choice = OwnershipChoiceOf(fields.ownershipCode); !choice.empty()) entry.ownership = std::move(choice);
+}
+
+AssetEntry AssetEntryFromLine(std::string_view line) {
+    const AssetLineFields fields = readAssetLine(line);
+    return {fields.description, OwnershipChoiceOf(fields.ownershipCode), AssetValueShown(fields.marketValue),
+            AssetValueShown(fields.encumbrance)};
+}
+
+std::vector<std::string> ListedExpenses(const AffidavitRecord& affidavit, ExpenseCategory category) {
+    std::vector<std::string> listed;
+    if (!affidavit.expenseCategoryEdited[Index(category)]) listed = SuggestedExpenseLines(category);
+    const std::vector<std::string>& stored = expenseLines(affidavit, category).lines;
+    listed.insert(listed.end(), stored.begin(), stored.end());
+    SortIgnoringCase(listed);
+    return listed;
+}
+
+void StoreExpenses(AffidavitRecord& affidavit, ExpenseCategory category, std::vector<std::string> lines) {
+    affidavit.expenseCategoryEdited[Index(category)] = true;
+    setExpenseLines(affidavit, category, std::move(lines));
+}
+
+void TakeExpenseValues(std::string_view line, ExpenseEntry& entry) { entry.amount = readExpenseLine(line).amount; }
+
+void TakeInstallmentValues(std::string_view line, InstallmentEntry& entry) {
+    const InstallmentLineFields fields = readInstallmentLine(line);
+    entry.monthlyPayment = InstallmentAmountShown(fields.monthlyPayment);
+    entry.balanceDue = InstallmentAmountShown(fields.balanceDue);
+}
+
+// A clicked line of a kind whose typed description takes the same values.
+template <typename Entry, std::string (*descriptionOf)(std::string_view), void (*takeValues)(std::string_view, Entry&)>
+Entry DescriptionAndValues(std::string_view line) {
+    Entry entry{};
+    entry.description = descriptionOf(line);
+    takeValues(line, entry);
+    return entry;
+}
+
+std::string ExpenseDescription(std::string_view line) { return readExpenseLine(line).description; }
+std::string InstallmentDescription(std::string_view line) { return readInstallmentLine(line).description; }
+
+}  // namespace
+
+const AssetLineKind kAssetLines{
+    .addCaption = "Add",
+    .replaceCaption = "Replace",
+    .clearCaption = "Clear",
+    .deleteCaption = "Delete",
+    .descriptionMissing = kAssetDescriptionMissing,
+    .nothingSelected = nullptr,
+    .entryOf = [](AffidavitRecord& a) -> AssetEntry& { return a.assetEntry; },
+    .title = [](AssetCategory category) { return std::string(AssetCategoryCaption(category)); },
+    .listed = [](const AffidavitRecord& a, AssetCategory category) { return assetLines(a, category).lines; },
+    .store = setAssetLines,
+    .compose = [](const AssetEntry& e) { return composeAssetLine(e.description, e.ownership, e.marketValue, e.encumbrance); },
+    .descriptionOf = [](std::string_view line) { return readAssetLine(line).description; },
+    .takeValuesOf = TakeAssetValues,
+    .entryFromLine = AssetEntryFromLine,
+};
+
+const ExpenseLineKind kExpenseLines{
+    .addCaption = "Add Item",
+    .replaceCaption = "Replace Item",
+    .clearCaption = "Clear Entry",
+    .deleteCaption = "Delete Item",
+    .descriptionMissing = kExpenseDescriptionMissing,
+    .nothingSelected = kExpenseNothingSelected,
+    .entryOf = [](AffidavitRecord& a) -> ExpenseEntry& { return a.expenseEntry; },
+    .title = [](ExpenseCategory category) { return std::string(ExpenseCategoryCaption(category)); },
+    .listed = ListedExpenses,
+    .store = StoreExpenses,
+    .compose = [](const ExpenseEntry& e) { return composeExpenseLine(e.description, e.amount); },
+    .descriptionOf = ExpenseDescription,
+    .takeValuesOf = TakeExpenseValues,
+    .entryFromLine = DescriptionAndValues<ExpenseEntry, ExpenseDescription, TakeExpenseValues>,
+};
+
+const InstallmentLineKind kInstallmentLines{
+    .addCaption = "Add",
+    .replaceCaption = "Replace",
+    .clearCaption = "Clear",
+    .deleteCaption = "Delete",
+    .descriptionMissing = kInstallmentDescriptionMissing,
+    .nothingSelected = nullptr,
+    .entryOf = [](AffidavitRecord& a) -> InstallmentEntry& { return a.installmentEntry; },
+    .title = [](SingleList) { return std::string("Installments and Other Debts"); },
+    .listed = [](const AffidavitRecord& a, SingleList) { return a.installmentLines.lines; },
+    .store = [](AffidavitRecord& a, SingleList, std::vector<std::string> lines) { setInstallmentLines(a, std::move(lines)); },
+    .compose = [](const InstallmentEntry& e) { return composeInstallmentLine(e.description, e.monthlyPayment, e.balanceDue); },
+    .descriptionOf = InstallmentDescription,
+    .takeValuesOf = TakeInstallmentValues,
+    .entryFromLine = DescriptionAndValues<InstallmentEntry, InstallmentDescription, TakeInstallmentValues>,
+};
+
+void MarkAllExpenseCategoriesEdited(AffidavitRecord& affidavit, bool edited) {
+    affidavit.expenseCategoryEdited.fill(edited);
+}
+
+}  // namespace qm

@@ -1,0 +1,179 @@
+// The panel of an affidavit list (assets, expenses, installments): a title,
+// the entry fields under their captions, the Clear, Add/Replace and Delete
+// commands, the column heads and the list's lines. `LineListPanelOf` ties
+// it to the entry workflow of one kind of line.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/affidavit_line_list_editor.h"
+#include "app/amount_entry.h"
+#include "ui/affidavit/field_text.h"
+#include "ui/amount_line_edit.h"
+#include "ui/app_context.h"
+
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace qm::ui {
+
+// What sets one list panel apart from the others.
+struct LineListLayout {
+    const char* name;        // "asset": assetPanel, assetDescription, assetLines, assetAddButton ...
+    const char* linesName;   // the list's accessible name
+    const char* heads;       // the column heads over the lines
+    bool headsInLineFont;    // heads that line up with the lines' columns
+    int descriptionLength;
+    bool trimDescription;     // leaving the description removes its surrounding spaces
+    bool focusLinesAfterAdd;  // a line added or replaced takes the focus to the list
+};
+
+struct LineListCaptions {
+    const char* clear;
+    const char* add;
+    const char* remove;
+};
+
+class LineListPanel : public QWidget {
+    Q_OBJECT
+signals:
+    void returnToMenu();
+
+protected:
+    LineListPanel(AppContext& context, const LineListLayout& layout, const LineListCaptions& captions,
+                  QWidget* parent);
+
+    // Building the panel: an entry field under its caption in the next
+    // column of the entry area, then what goes below the lines.
+    void AddEntryColumn(const QString& caption, QWidget* field, int stretch);
+    QGridLayout* entryGrid() const { return entry_; }
+    void AddBelowLines(QWidget* widget);
+    void AddReturnCommand();
+
+    // Showing the workflow's state.
+    void SetTitle(const std::string& title);
+    void ShowCommands(const std::string& commitCaption, bool deleteVisible, bool clearVisible);
+    void ShowEntryLines(const std::vector<std::string>& lines, int selected);
+    void FocusLines();
+
+    // The workflow's side, one for each user action.
+    virtual void DescriptionTyped(const std::string& text) = 0;
+    virtual void DescriptionLeft() = 0;
+    virtual void LineClicked(int row) = 0;
+    virtual void Commit() = 0;  // Add/Replace
+    virtual void Delete() = 0;
+    virtual void Clear() = 0;
+
+    AppContext& context_;
+    const LineListLayout layout_;
+    QLineEdit* description_ = nullptr;
+    QListWidget* lines_ = nullptr;
+
+private:
+    QLabel* title_ = nullptr;
+    QGridLayout* entry_ = nullptr;
+    int entryColumns_ = 0;
+    QPushButton* clear_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* delete_ = nullptr;
+};
+
+template <typename Kind>
+class LineListPanelOf : public LineListPanel {
+public:
+    using Entry = typename Kind::Entry;
+
+    // Shows the category's lines with empty entry fields.
+    void Open(typename Kind::Category category = {}) {
+        editor_.Open(category);
+        SetTitle(kind_.title(category));
+        Refresh();
+    }
+
+protected:
+    LineListPanelOf(AppContext& context, const Kind& kind, const LineListLayout& layout, QWidget* parent)
+        : LineListPanel(context, layout, {kind.clearCaption, kind.addCaption, kind.deleteCaption}, parent),
+          kind_(kind),
+          editor_(context.session.caseRecord.affidavit, kind) {
+        SetTitle(kind.title({}));
+    }
+
+    // An amount of the entry, in the next column.
+    void AddAmount(const QString& caption, AmountLineEdit* field, std::string Entry::*value, int stretch) {
+        AddEntryColumn(caption, field, stretch);
+        amounts_.push_back({field, value});
+        QObject::connect(field, &QLineEdit::textEdited, this,
+                         [this, value](const QString& text) { editor_.FieldTyped(value, RecordText(text)); });
+    }
+
+    // A choice of the entry from a fixed list, in the next column.
+    void AddChoice(const QString& caption, QComboBox* field, std::string Entry::*value,
+                   const std::vector<std::string>& choices, int stretch) {
+        AddEntryColumn(caption, field, stretch);
+        choices_.push_back({field, value});
+        QObject::connect(field, &QComboBox::activated, this, [this, value, choices](int index) {
+            editor_.FieldTyped(value, choices.at(static_cast<std::size_t>(index)));
+        });
+    }
+
+    void DescriptionTyped(const std::string& text) override {
+        editor_.DescriptionTyped(text);
+        Refresh();
+    }
+
+    void DescriptionLeft() override {
+        editor_.DescriptionLeft();
+        ShowText(description_, editor_.entry().description);
+    }
+
+    void LineClicked(int row) override {
+        editor_.LineClicked(row);
+        Refresh();
+    }
+
+    void Commit() override {
+        // The amounts read as they will once left ("850" as "850.00").
+        for (const auto& [field, value] : amounts_) {
+            editor_.FieldTyped(value, AmountTextWhenLeft(editor_.entry().*value, field->rules()));
+        }
+        if (layout_.trimDescription) editor_.DescriptionLeft();
+        const bool stored = editor_.AddOrReplace(context_.dialogs);
+        Refresh();
+        if (stored && layout_.focusLinesAfterAdd) FocusLines();
+    }
+
+    void Delete() override {
+        editor_.Delete(context_.dialogs);
+        Refresh();
+    }
+
+    void Clear() override {
+        editor_.Clear();
+        Refresh();
+    }
+
+private:
+    void Refresh() {
+        const Entry& entry = editor_.entry();
+        ShowText(description_, entry.description);
+        for (const auto& [field, value] : choices_) ShowText(field, entry.*value);
+        for (const auto& [field, value] : amounts_) ShowText(field, entry.*value);
+        ShowCommands(editor_.commitCaption(), editor_.deleteVisible(), editor_.clearVisible());
+        ShowEntryLines(editor_.lines(), editor_.selectedLine());
+    }
+
+    const Kind& kind_;
+    LineListEditor<Kind> editor_;
+    std::vector<std::pair<AmountLineEdit*, std::string Entry::*>> amounts_;
+    std::vector<std::pair<QComboBox*, std::string Entry::*>> choices_;
+};
+
+}  // namespace qm::ui
