@@ -27,6 +27,11 @@ void CaseController::Recalculate() {
     ShowFigures();
 }
 
+void CaseController::PassSplitRefreshAndShow() {
+    recalculation_.PassAndSplitRefresh();
+    ShowFigures();
+}
+
 void CaseController::ForgetWorkingValues() {
     // The wage calculator stays open (its window is the user's), but the
     // period question, the entry value and the pension marks were the last
@@ -86,8 +91,7 @@ CaseController::ListChoice CaseController::ChooseFromList(ListId list, const std
         case ListId::Kind::VisitationBand: c.visitationBand = value; break;
     }
     if (listHasFocus) return ListChoice::Stored;
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
     return ListChoice::Recalculated;
 }
 
@@ -118,21 +122,18 @@ void CaseController::SetWageCalculatorOpen(bool open) { editing_.SetWageCalculat
 
 void CaseController::SetOverride(Party party, std::string TaxOverrides::*value, const std::string& text) {
     session_.caseRecord.overridesOf(party).*value = text;
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
 }
 
 void CaseController::SetSpouseOption(Party party, bool on) {
     session_.caseRecord.overridesOf(party).includeSpouseExemptionWhenJoint = on;
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
 }
 
 void CaseController::SetKeepSpousalSupportTaxable(bool on) {
     session_.caseRecord.keepSpousalSupportTaxable = on;
     // It changes the taxes: the figure shown must follow at once.
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
 }
 
 void CaseController::ClearOverrides() {
@@ -143,8 +144,7 @@ void CaseController::ClearOverrides() {
         overrides = emptied;
         overrides.includeSpouseExemptionWhenJoint = spouse;
     }
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
     emit valuesChanged();
 }
 
@@ -159,34 +159,29 @@ void CaseController::SetCreditDescription(Party party, DescribedAmount Additiona
 void CaseController::SetCreditAmount(Party party, DescribedAmount AdditionalCredits::*credit,
                                      const std::string& text) {
     (session_.caseRecord.creditsOf(party).*credit).amount = text;
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
 }
 
 void CaseController::SetDependentsAge17AndOlder(Party party, const std::string& count) {
     session_.caseRecord.creditsOf(party).dependentsAge17AndOlder = count;
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
 }
 
 void CaseController::SetSchoolDistrict(Party party, const std::string& district) {
     session_.caseRecord.creditsOf(party).schoolDistrict = district;
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
 }
 
 void CaseController::SetFreezeChildTaxCredit(bool on) {
     session_.caseRecord.freezeChildTaxCredit = on;
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
 }
 
 // ---- Calculators ----------------------------------------------------------------
 
 void CaseController::UseWageIncome(Party party, const std::string& yearlyAmount) {
     session_.caseRecord.parent(party).wageIncome = yearlyAmount;
-    recalculation_.PassAndSplitRefresh();
-    ShowFigures();
+    PassSplitRefreshAndShow();
     emit valuesChanged();
 }
 
@@ -243,35 +238,25 @@ CaseController::SplitChange CaseController::ToggleSplitCustody() {
     }
 }
 
-namespace {
-
-CaseController::Opening OpeningOf(const CaseFileOpening& opening) {
+CaseController::Opening CaseController::Replaced(const CaseFileOpening& opening) {
+    if (opening.caseReplaced) {
+        ForgetWorkingValues();
+        emit valuesChanged();
+    }
+    ShowFigures();
     return {opening.caseReplaced, opening.caseReplaced && opening.outcome.status == OpenStatus::Opened};
 }
 
-}  // namespace
+StagedDisplay CaseController::StagedFigures() {
+    return [this](const MainDisplay& staged) { emit displayChanged(staged); };
+}
 
 CaseController::Opening CaseController::OpenFile(const std::string& folder, const std::string& selectedFile) {
-    const CaseFileOpening opening =
-        OpenCaseFile(session_, dialogs_.inner(), recalculation_, folder, selectedFile,
-                     [this](const MainDisplay& staged) { emit displayChanged(staged); });
-    if (opening.caseReplaced) {
-        ForgetWorkingValues();
-        emit valuesChanged();
-    }
-    ShowFigures();
-    return OpeningOf(opening);
+    return Replaced(OpenCaseFile(session_, dialogs_.inner(), recalculation_, folder, selectedFile, StagedFigures()));
 }
 
 CaseController::Opening CaseController::OpenFileAt(const std::string& path) {
-    const CaseFileOpening opening = OpenCaseFileAt(session_, dialogs_.inner(), recalculation_, path,
-                                                   [this](const MainDisplay& staged) { emit displayChanged(staged); });
-    if (opening.caseReplaced) {
-        ForgetWorkingValues();
-        emit valuesChanged();
-    }
-    ShowFigures();
-    return OpeningOf(opening);
+    return Replaced(OpenCaseFileAt(session_, dialogs_.inner(), recalculation_, path, StagedFigures()));
 }
 
 SaveOutcome CaseController::SaveFile(const std::string& folder, const std::string& selectedFile,

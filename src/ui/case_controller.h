@@ -13,6 +13,7 @@
 #include "app/income_period.h"
 #include "app/main_screen_editing.h"
 #include "app/main_screen_fields.h"
+#include "app/open_case_file.h"
 #include "app/recalculation.h"
 #include "case/case_record.h"
 #include "case/session.h"
@@ -136,7 +137,11 @@ private:
     void ShowFigures() { emit displayChanged(session_.display); }
     // A pass and, with split custody on, the split custody refresh.
     void Recalculate();
+    void PassSplitRefreshAndShow();
     void ForgetWorkingValues();
+    Opening Replaced(const CaseFileOpening& opening);
+    // Shows the figures of a case being opened before its questions.
+    StagedDisplay StagedFigures();
     void AfterDocument();
     void RebuildPayerLine(UnnamedPayer naming);
 
