@@ -1,0 +1,104 @@
+#include "support/action_episode.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "files/client_file_save.h"
+#include "support/action_catalogue.h"
+#include "ui/main_window.h"
+
+namespace qm::ui::testing {
+namespace {
+
+constexpr const char* kSavedMessageEnd = "has been saved";
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+}  // namespace
+
+ActionEpisode::ActionEpisode() : dialogs_(cases_.path().toStdString()) {
+    const QDir examples(QString::fromStdString(UiFixture::SourcePath("examples")));
+    for (const QString& name : examples.entryList({QStringLiteral("*.qmk")}, QDir::Files, QDir::Name)) {
+        std::filesystem::copy_file(examples.filePath(name).toStdString(),
+                                   QDir(cases_.path()).filePath(name).toStdString());
+    }
+    fixture_ = std::make_unique<UiFixture>(true, &dialogs_);
+    performer_ = std::make_unique<ActionPerformer>(window());
+    asSaved_ = std::make_unique<SavedCaseFigures>(QDir(scratch_.path()).filePath("now.qmk").toStdString());
+    window().show();
+    window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&window())) qWarning("the main screen did not become active");
+    dialogs_.beforeShowing = [this](const std::string& text) { CheckFigureBeforeDialogue(text); };
+}
+
+void ActionEpisode::CheckFigureBeforeDialogue(const std::string& text) {
+    // A message or question is shown over the figure of the case as it now stands.
+    if (dialogueFailure_) return;
+    const SupportFigures screen = FiguresOnScreen(window());
+    const std::string current = fixture_->session().display.supportAmountText;
+    if (screen.amount == current) return;
+    dialogueFailure_ = CheckFailure{"a message was shown over a stale support figure",
+                                    "while showing \"" + FirstLine(text) + "\" the screen showed \"" +
+                                        screen.amount + "\" but the session's display holds \"" + current + "\"",
+                                    "stale figure at a message"};
+}
+
+std::optional<CheckFailure> ActionEpisode::Run(UserAction& action, RandomSource* random) {
+    dialogs_.ForgetShown();
+    dialogueFailure_.reset();
+    if (random) {
+        dialogs_.AnswerRandomly(*random, action.answers);
+    } else {
+        dialogs_.AnswerAsRecorded(action.answers);
+    }
+    performer_->Perform(action);
+    std::optional<CheckFailure> failure = dialogueFailure_;
+    if (!failure) failure = CheckFileJustSaved();
+    // While the period question is open the amount waits for its period.
+    if (!failure && !performer_->PeriodQuestionOpen()) failure = CheckScreenAgainstSavedCase();
+    if (failure) failure->signature += " after " + KindName(action.kind);
+    return failure;
+}
+
+std::optional<CheckFailure> ActionEpisode::CheckScreenAgainstSavedCase() {
+    std::string problem;
+    const auto core = asSaved_->Of(fixture_->session(), problem);
+    if (!core) return CheckFailure{"the case could not be saved and opened again", problem, "oracle failed"};
+    const SupportFigures screen = FiguresOnScreen(window());
+    const std::string differences = Differences(screen, *core);
+    if (differences.empty()) return std::nullopt;
+    return CheckFailure{"the screen differs from the case on record (" + differences + ")",
+                        "screen: " + Describe(screen) + "\n      core:   " + Describe(*core),
+                        "screen differs from the saved case"};
+}
+
+std::optional<CheckFailure> ActionEpisode::CheckFileJustSaved() {
+    const auto& shown = dialogs_.shownTexts();
+    const bool saved = std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.find(kSavedMessageEnd) != std::string::npos;
+    });
+    if (!saved || !dialogs_.lastSaveAnswer()) return std::nullopt;
+    const std::string path = ApplyClientFileExtension(*dialogs_.lastSaveAnswer()).path;
+    std::string problem;
+    const auto core = FiguresOfClientFile(path, fixture_->session().dataPath, dialogs_.lastPassword(), problem);
+    if (!core) return CheckFailure{"the saved file could not be opened again", problem, "saved file unreadable"};
+    const SupportFigures screen = FiguresOnScreen(window());
+    const std::string differences = Differences(screen, *core);
+    if (differences.empty()) return std::nullopt;
+    return CheckFailure{"the saved file differs from the screen (" + differences + ")",
+                        "screen: " + Describe(screen) + "\n      file:   " + Describe(*core),
+                        "saved file differs from the screen"};
+}
+
+std::optional<CheckFailure> Replay(const std::vector<UserAction>& actions) {
+    ActionEpisode episode;
+    for (UserAction action : actions) {
+        if (auto failure = episode.Run(action, nullptr)) return failure;
+    }
+    return std::nullopt;
+}
+
+}  // namespace qm::ui::testing
