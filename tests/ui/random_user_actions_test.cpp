@@ -12,6 +12,7 @@
 // as in action_catalogue.cpp), to look past a fault already known.
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -32,16 +33,19 @@ namespace {
 constexpr std::uint64_t kFirstSeed = 1;
 constexpr int kSeeds = 8;
 constexpr int kActionsPerSeed = 2500;
-// Shrinking replays whole lists on fresh programs: a budget per fault, and
-// only so many faults shrunk per run.
-constexpr int kNormalShrinkTries = 80;
-constexpr int kLongShrinkTries = 400;
-constexpr int kFaultsShrunk = 12;
+// Shrinking replays whole lists on fresh programs: a budget of replays per
+// fault and one for the whole run.
+struct ShrinkBudget {
+    int perFault = 0;
+    int perRun = 0;
+};
+constexpr ShrinkBudget kNormalShrinking{80, 700};
+constexpr ShrinkBudget kLongShrinking{400, 100000};
 
 struct Settings {
     std::vector<std::uint64_t> seeds;
     int actionsPerSeed = 0;
-    int shrinkTries = 0;
+    ShrinkBudget shrinking;
     std::set<std::string> excluded;
 };
 
@@ -61,13 +65,13 @@ Settings SettingsFromEnvironment() {
     if (seed.isEmpty()) {
         for (int i = 0; i < kSeeds; ++i) settings.seeds.push_back(kFirstSeed + std::uint64_t(i));
         settings.actionsPerSeed = kActionsPerSeed;
-        settings.shrinkTries = kNormalShrinkTries;
+        settings.shrinking = kNormalShrinking;
         return settings;
     }
     settings.seeds.push_back(seed == QLatin1String("random") ? std::random_device{}() : seed.toULongLong());
     settings.actionsPerSeed = qEnvironmentVariableIntValue("QM_RANDOM_ACTIONS_COUNT");
     if (settings.actionsPerSeed <= 0) settings.actionsPerSeed = kSeeds * kActionsPerSeed;
-    settings.shrinkTries = kLongShrinkTries;
+    settings.shrinking = kLongShrinking;
     return settings;
 }
 
@@ -81,6 +85,10 @@ struct Fault {
     std::vector<UserAction> shortest;
     std::string shrinkNote;
 };
+
+int SecondsSince(std::chrono::steady_clock::time_point start) {
+    return int(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
 
 void Print(const std::string& text) {
     std::fputs(text.c_str(), stdout);
@@ -101,7 +109,7 @@ std::string Report(int number, const Fault& fault) {
 
 class FaultCollector {
 public:
-    explicit FaultCollector(int shrinkTries) : shrinkTries_(shrinkTries) {}
+    explicit FaultCollector(ShrinkBudget budget) : budget_(budget) {}
 
     void Add(const CheckFailure& failure, std::uint64_t seed, int firstAction, int failingAction,
              const std::vector<UserAction>& episode) {
@@ -134,8 +142,9 @@ private:
             fault.shrinkNote = "; NOT reproduced on replay: " + (replayed ? replayed->signature : std::string("passes"));
             return;
         }
-        if (shrunk_++ >= kFaultsShrunk) {
-            fault.shrinkNote = "; not shrunk, enough faults shrunk this run";
+        const int tries = std::min(budget_.perFault, budget_.perRun - replays_);
+        if (tries <= 0) {
+            fault.shrinkNote = "; not shrunk: the run's replays are spent";
             return;
         }
         const std::string signature = fault.failure.signature;
@@ -145,15 +154,16 @@ private:
                 const auto failure = Replay(candidate);
                 return failure && failure->signature == signature;
             },
-            shrinkTries_);
+            tries);
+        replays_ += result.tries;
         fault.shortest = result.actions;
         fault.shrinkNote = ", " + std::to_string(result.tries) + " replays" +
                            (result.budgetSpent ? ", budget spent: may shrink further" : "");
         if (const auto minimal = Replay(fault.shortest)) fault.failure = *minimal;
     }
 
-    int shrinkTries_;
-    int shrunk_ = 0;
+    ShrinkBudget budget_;
+    int replays_ = 0;
     std::map<std::string, Fault> faults_;
 };
 
@@ -186,11 +196,12 @@ private slots:
 
     void screenAlwaysShowsTheCaseOnRecord() {
         const Settings settings = SettingsFromEnvironment();
-        FaultCollector faults(settings.shrinkTries);
+        FaultCollector faults(settings.shrinking);
         const auto start = std::chrono::steady_clock::now();
         int total = 0;
         std::unique_ptr<ActionCatalogue> catalogue;
         for (const std::uint64_t seed : settings.seeds) {
+            const auto seedStart = std::chrono::steady_clock::now();
             Print("seed " + std::to_string(seed) + ": " + std::to_string(settings.actionsPerSeed) + " actions\n");
             RandomSource random(seed);
             auto episode = std::make_unique<ActionEpisode>();
@@ -210,12 +221,12 @@ private slots:
                 history.clear();
                 firstAction = done + 1;
             }
+            Print("seed " + std::to_string(seed) + " done in " + std::to_string(SecondsSince(seedStart)) + " s\n");
         }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         Print("\n" + std::to_string(total) + " random actions over " + std::to_string(settings.seeds.size()) +
-              " seed(s) in " + std::to_string(int(seconds)) + " s\n");
-        QVERIFY2(faults.empty(), qPrintable(QStringLiteral("faults found:\n") + QString::fromStdString(faults.Summary())));
+              " seed(s) in " + std::to_string(SecondsSince(start)) + " s\n");
+        if (!faults.empty()) Print("\nFaults (occurrences, kind):\n" + faults.Summary());
+        QVERIFY2(faults.empty(), "the screen and the core disagreed; the faults are listed above");
     }
 
 private:

@@ -59,7 +59,11 @@ std::optional<CheckFailure> ActionEpisode::Run(UserAction& action, RandomSource*
     if (!failure) failure = CheckFileJustSaved();
     // While the period question is open the amount waits for its period.
     if (!failure && !performer_->PeriodQuestionOpen()) failure = CheckScreenAgainstSavedCase();
-    if (failure) failure->signature += " after " + KindName(action.kind);
+    // A command names itself: each command is a fault of its own.
+    if (failure) {
+        failure->signature += " after " + KindName(action.kind) +
+                              (action.kind == ActionKind::CommandClick ? " " + action.target : std::string());
+    }
     return failure;
 }
 

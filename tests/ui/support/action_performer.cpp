@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -66,6 +67,26 @@ QPoint ArrowOf(QComboBox* list) {
     option.subControls = QStyle::SC_All;
     const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
     return arrow.isValid() ? arrow.center() : list->rect().center();
+}
+
+// A mouse move delivered to the widget itself: QTest::mouseMove moves the
+// cursor, which sends nothing when an earlier program left it at that spot.
+void MoveMouse(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QPoint FarthestCorner(QWidget* widget, QPoint fromGlobal) {
+    const QRect inside = widget->rect().adjusted(2, 2, -2, -2);
+    QPoint farthest = inside.topLeft();
+    for (const QPoint corner : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
+        if ((widget->mapToGlobal(corner) - fromGlobal).manhattanLength() >
+            (widget->mapToGlobal(farthest) - fromGlobal).manhattanLength()) {
+            farthest = corner;
+        }
+    }
+    return farthest;
 }
 
 // A list's popup stays open only within an action.
@@ -240,9 +261,13 @@ void ActionPerformer::PickFrom(QComboBox* list, Pick how, int number) {
             }
             if (visible.isEmpty()) break;
             const QPoint at = visible[std::abs(number) % visible.size()];
-            // The popup ignores a release too soon after it opened unless the mouse moved.
-            QTest::mouseMove(view->viewport(), at);
-            Click(view->viewport(), at);
+            // The popup ignores a release soon after it opened unless the mouse
+            // first moved away from where it was pressed: the hand moves over
+            // the popup, then onto the entry.
+            QWidget* viewport = view->viewport();
+            MoveMouse(viewport, FarthestCorner(viewport, list->mapToGlobal(ArrowOf(list))));
+            MoveMouse(viewport, at);
+            Click(viewport, at);
             break;
         }
         case Pick::PopupKeys:
