@@ -27,6 +27,15 @@ const Texts kCommands = {"splitButton",     "splitButton",          "splitButton
                          "startOverButton", "ipersNoncustodialButton", "ipersCustodialButton"};
 const std::vector<int> kSectionRows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
 
+// A side window's closing: its button (how 0) or Escape (how 1).
+UserAction CloseAction(RandomSource& random, ActionKind kind, std::string button) {
+    UserAction action;
+    action.kind = kind;
+    action.target = std::move(button);
+    action.how = random.Below(2);
+    return action;
+}
+
 const char* Side(int party) { return party == 0 ? "NC" : "C"; }
 
 UserAction Action(ActionKind kind, std::string target = {}) {
@@ -194,9 +203,7 @@ UserAction ActionCatalogue::WageCalculatorAction(RandomSource& random) const {
         case 0:
         case 1: return Action(ActionKind::WageUseThis, "useThis" + std::to_string(party));
         case 2: {
-            UserAction action = Action(ActionKind::WageClose, "returnButton");
-            action.how = random.Below(2);
-            return action;
+            return CloseAction(random, ActionKind::WageClose, "returnButton");
         }
         default: {
             const std::string entry = "wageEntry" + std::to_string(random.Below(4)) + "_" + std::to_string(party);
@@ -214,9 +221,7 @@ UserAction ActionCatalogue::OverridesAction(RandomSource& random) const {
                           random.Pick(Texts{"spouseOption0", "spouseOption1", "keepSpousalSupportTaxable"}));
         case 1: return Action(ActionKind::OverridesClear, "clearButton");
         case 2: {
-            UserAction action = Action(ActionKind::OverridesClose, "doneButton");
-            action.how = random.Below(2);
-            return action;
+            return CloseAction(random, ActionKind::OverridesClose, "doneButton");
         }
         default: {
             const std::string field = "override" + std::to_string(random.Below(10)) + "_" + std::to_string(random.Below(2));
@@ -239,9 +244,7 @@ UserAction ActionCatalogue::CreditsAction(RandomSource& random) const {
         }
         case 3: return Action(ActionKind::FreezeClick, "freezeChildTaxCredit");
         case 4: {
-            UserAction action = Action(ActionKind::CreditsClose, "returnButton");
-            action.how = random.Below(2);
-            return action;
+            return CloseAction(random, ActionKind::CreditsClose, "returnButton");
         }
         default: {
             const bool amount = random.Percent(60);

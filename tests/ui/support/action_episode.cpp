@@ -67,16 +67,22 @@ std::optional<CheckFailure> ActionEpisode::Run(UserAction& action, RandomSource*
     return failure;
 }
 
-std::optional<CheckFailure> ActionEpisode::CheckScreenAgainstSavedCase() {
-    std::string problem;
-    const auto core = asSaved_->Of(fixture_->session(), problem);
-    if (!core) return CheckFailure{"the case could not be saved and opened again", problem, "oracle failed"};
+std::optional<CheckFailure> ActionEpisode::CompareScreenWith(const std::optional<SupportFigures>& core,
+                                                             const std::string& problem, const Comparison& with) {
+    if (!core) return CheckFailure{with.unavailable, problem, with.unavailable};
     const SupportFigures screen = FiguresOnScreen(window());
     const std::string differences = Differences(screen, *core);
     if (differences.empty()) return std::nullopt;
-    return CheckFailure{"the screen differs from the case on record (" + differences + ")",
-                        "screen: " + Describe(screen) + "\n      core:   " + Describe(*core),
-                        "screen differs from the saved case"};
+    return CheckFailure{with.check + " (" + differences + ")",
+                        "screen: " + Describe(screen) + "\n      " + with.source + Describe(*core), with.check};
+}
+
+std::optional<CheckFailure> ActionEpisode::CheckScreenAgainstSavedCase() {
+    std::string problem;
+    const auto core = asSaved_->Of(fixture_->session(), problem);
+    return CompareScreenWith(core, problem,
+                             {"the screen differs from the case on record", "core:   ",
+                              "the case could not be saved and opened again"});
 }
 
 std::optional<CheckFailure> ActionEpisode::CheckFileJustSaved() {
@@ -88,13 +94,9 @@ std::optional<CheckFailure> ActionEpisode::CheckFileJustSaved() {
     const std::string path = ApplyClientFileExtension(*dialogs_.lastSaveAnswer()).path;
     std::string problem;
     const auto core = FiguresOfClientFile(path, fixture_->session().dataPath, dialogs_.lastPassword(), problem);
-    if (!core) return CheckFailure{"the saved file could not be opened again", problem, "saved file unreadable"};
-    const SupportFigures screen = FiguresOnScreen(window());
-    const std::string differences = Differences(screen, *core);
-    if (differences.empty()) return std::nullopt;
-    return CheckFailure{"the saved file differs from the screen (" + differences + ")",
-                        "screen: " + Describe(screen) + "\n      file:   " + Describe(*core),
-                        "saved file differs from the screen"};
+    return CompareScreenWith(core, problem,
+                             {"the saved file differs from the screen", "file:   ",
+                              "the saved file could not be opened again"});
 }
 
 std::optional<CheckFailure> Replay(const std::vector<UserAction>& actions) {

@@ -39,6 +39,13 @@ public:
     std::optional<CheckFailure> Run(UserAction& action, RandomSource* random);
 
 private:
+    struct Comparison {
+        std::string check;        // the failure's words and signature
+        std::string source;       // where the figures came from, as the detail shows it
+        std::string unavailable;  // when the core had no figures
+    };
+    std::optional<CheckFailure> CompareScreenWith(const std::optional<SupportFigures>& core,
+                                                  const std::string& problem, const Comparison& with);
     std::optional<CheckFailure> CheckScreenAgainstSavedCase();
     std::optional<CheckFailure> CheckFileJustSaved();
     void CheckFigureBeforeDialogue(const std::string& text);
