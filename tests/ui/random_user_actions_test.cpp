@@ -8,8 +8,9 @@
 //
 // The normal run uses fixed seeds. A long run:
 //   QM_RANDOM_ACTIONS_SEED=<number>|random QM_RANDOM_ACTIONS_COUNT=<actions>
-// QM_RANDOM_ACTIONS_EXCLUDE=<kind>,<kind> leaves kinds of action out (names
-// as in action_catalogue.cpp), to look past a fault already known.
+// QM_RANDOM_ACTIONS_EXCLUDE=<kind>,<kind>:<target> leaves kinds of action
+// out (names as in action_catalogue.cpp, a target as the action lists show
+// it), to look past a fault already known.
 #include <QtTest>
 
 #include <algorithm>

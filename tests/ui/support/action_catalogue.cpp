@@ -100,7 +100,7 @@ std::string KindName(ActionKind kind) {
         "SupportAmountClick", "ActivateMainScreen", "WageEntry", "WageUseThis",        "WageClose",
         "OverrideEntry",    "OverrideBoxClick", "OverridesClear", "OverridesClose",    "CreditText",
         "CreditListPick",   "SchoolDistrictTyped", "FreezeClick", "CreditsClose",      "FileOpen",
-        "FileSave",         "PasswordBoxClick"};
+        "FileSave",         "FileSaveWithPassword"};
     return names[static_cast<int>(kind)];
 }
 
@@ -122,10 +122,12 @@ ActionCatalogue::ActionCatalogue(MainWindow& window) {
 }
 
 UserAction ActionCatalogue::Next(RandomSource& random, MainWindow& window) const {
+    const auto excluded = [this](const UserAction& action) {
+        const std::string kind = KindName(action.kind);
+        return excluded_.count(kind) > 0 || excluded_.count(kind + ":" + action.target) > 0;
+    };
     UserAction action = Draw(random, window);
-    for (int tries = 0; tries < 1000 && excluded_.count(KindName(action.kind)); ++tries) {
-        action = Draw(random, window);
-    }
+    for (int tries = 0; tries < 1000 && excluded(action); ++tries) action = Draw(random, window);
     return action;
 }
 
@@ -256,9 +258,10 @@ UserAction ActionCatalogue::CreditsAction(RandomSource& random) const {
 }
 
 UserAction ActionCatalogue::FilePanelAction(RandomSource& random) const {
-    return Action(Weighted<ActionKind>(random, {{10, ActionKind::FileOpen},
-                                                {8, ActionKind::FileSave},
-                                                {1, ActionKind::PasswordBoxClick}}));
+    // A password costs a slow digest at every save and opening: rare.
+    return Action(Weighted<ActionKind>(random, {{100, ActionKind::FileOpen},
+                                                {80, ActionKind::FileSave},
+                                                {1, ActionKind::FileSaveWithPassword}}));
 }
 
 }  // namespace qm::ui::testing

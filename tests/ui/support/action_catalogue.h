@@ -22,8 +22,9 @@ public:
     // Reads the names of the main screen's inputs from a window as built.
     explicit ActionCatalogue(MainWindow& window);
 
-    // Kinds never drawn (by name, see KindName), to look past a known fault.
-    void Exclude(std::set<std::string> kindNames) { excluded_ = std::move(kindNames); }
+    // Kinds never drawn, to look past a known fault: a kind's name (see
+    // KindName) or a name and a target, e.g. "CommandClick:splitButton".
+    void Exclude(std::set<std::string> kinds) { excluded_ = std::move(kinds); }
 
     // The next action for the screen as it is now. Questions it will meet are
     // answered when it runs.

@@ -371,13 +371,20 @@ bool ActionPerformer::PerformOnMainScreen(const UserAction& a) {
             return true;
         case ActionKind::ActivateMainScreen: return ActivateMain();
         case ActionKind::FileOpen:
-        case ActionKind::FileSave:
-        case ActionKind::PasswordBoxClick: {
+        case ActionKind::FileSave: {
             QWidget* panel = OpenFilePanel();
-            const char* button = a.kind == ActionKind::FileOpen   ? "openFileButton"
-                                 : a.kind == ActionKind::FileSave ? "saveFileButton"
-                                                                  : "passwordProtectBox";
-            return panel && ClickButton(panel, button);
+            return panel && ClickButton(panel, a.kind == ActionKind::FileOpen ? "openFileButton" : "saveFileButton");
+        }
+        case ActionKind::FileSaveWithPassword: {
+            QWidget* panel = OpenFilePanel();
+            auto* box = panel ? panel->findChild<QCheckBox*>(QStringLiteral("passwordProtectBox")) : nullptr;
+            if (!box) return false;
+            // Ticked only for this save: every file with a password costs a
+            // slow digest each time it is saved or opened.
+            if (!box->isChecked()) Click(box);
+            ClickButton(panel, "saveFileButton");
+            if (box->isChecked()) Click(box);
+            return true;
         }
         default: return false;
     }

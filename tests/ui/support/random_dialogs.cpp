@@ -10,22 +10,24 @@ constexpr int kQuestionsPerAction = 25;
 
 bool Mentions(const std::string& text, const char* words) { return text.find(words) != std::string::npos; }
 
-// Answers a user might type, by what the box asks: good ones, the limits,
+// An answer a user might type, by what the box asks: good ones, the limits,
 // commas and signs, fractions, words and Cancel ("").
-const std::vector<std::string>& TextAnswersFor(const std::string& prompt) {
-    static const std::vector<std::string> children = {"", "0", "1", "1", "2", "2", "3", "5", "15",
-                                                      "16", "1.5", "2.5", "two", "-1"};
+std::string TextAnswerFor(const std::string& prompt, RandomSource& random) {
+    static const std::vector<std::string> oddCounts = {"", "", "1.5", "2.5", "two", "-1", "99"};
     static const std::vector<std::string> wages = {"", "30000", "30000", "25000", "60000.50", "30,000",
                                                    "$30000", "0", "-100", "abc", "99999999"};
     static const std::vector<std::string> percentages = {"", "3.70", "3.70", "6.04", "5.37", "15.3",
                                                          "15.31", "20", "0", "-1", "abc", "1,5"};
     static const std::vector<std::string> passwords = {"Secret", "Secret", "Secret", "Other", ""};
     static const std::vector<std::string> other = {"", "1", "abc"};
-    if (Mentions(prompt, "How many children")) return children;
-    if (Mentions(prompt, "wages covered")) return wages;
-    if (Mentions(prompt, "percentage")) return percentages;
-    if (Mentions(prompt, "password")) return passwords;
-    return other;
+    if (Mentions(prompt, "How many children")) {
+        // Mostly a count from 0 to 16 (16 is one too many).
+        return random.Percent(70) ? std::to_string(random.Between(0, 16)) : random.Pick(oddCounts);
+    }
+    if (Mentions(prompt, "wages covered")) return random.Pick(wages);
+    if (Mentions(prompt, "percentage")) return random.Pick(percentages);
+    if (Mentions(prompt, "password")) return random.Pick(passwords);
+    return random.Pick(other);
 }
 
 std::vector<std::string> ClientFilesIn(const std::string& folder) {
@@ -108,7 +110,7 @@ std::string RandomDialogs::Text(const std::string& prompt) {
         replay_.texts.pop_front();
         return answer;
     }
-    std::string answer = random_->Pick(TextAnswersFor(prompt));
+    std::string answer = TextAnswerFor(prompt, *random_);
     record_->texts.push_back(answer);
     return answer;
 }

@@ -48,7 +48,6 @@ std::string Words(const UserAction& a) {
         case ActionKind::IncomeFlagClick:
         case ActionKind::OverrideBoxClick:
         case ActionKind::FreezeClick:
-        case ActionKind::PasswordBoxClick:
         case ActionKind::CommandClick:
         case ActionKind::WageUseThis:
         case ActionKind::OverridesClear: return "click " + target;
@@ -72,6 +71,8 @@ std::string Words(const UserAction& a) {
         case ActionKind::SchoolDistrictTyped: return "type " + Quoted(a.text) + " into " + target;
         case ActionKind::FileOpen: return "file panel: click OPEN A FILE";
         case ActionKind::FileSave: return "file panel: click SAVE A FILE";
+        case ActionKind::FileSaveWithPassword:
+            return "file panel: tick Password Protect, click SAVE A FILE, untick it";
     }
     return "?";
 }

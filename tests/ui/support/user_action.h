@@ -42,7 +42,7 @@ enum class ActionKind {
     // File panel
     FileOpen,
     FileSave,
-    PasswordBoxClick,
+    FileSaveWithPassword,  // tick Password Protect, save, untick
 };
 
 // How a text entry is left.
