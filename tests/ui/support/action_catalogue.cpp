@@ -24,7 +24,8 @@ const Texts kWageTexts = {"", "40", "12.50", "5", "18.75", "0", "60", "123456789
 const Texts kDistricts = {"", "Ad", "Adel", "zzz"};
 const Texts kCommands = {"splitButton",     "splitButton",          "splitButton",
                          "reverseButton",   "reverseButton",        "startOverButton",
-                         "startOverButton", "ipersNoncustodialButton", "ipersCustodialButton"};
+                         "startOverButton", "ipersNoncustodialButton", "ipersCustodialButton",
+                         "analysisButton"};
 const std::vector<int> kSectionRows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
 
 // A side window's closing: its button (how 0) or Escape (how 1).

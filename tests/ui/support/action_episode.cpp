@@ -8,6 +8,7 @@
 
 #include "files/client_file_save.h"
 #include "support/action_catalogue.h"
+#include "ui/documents/documents_desk.h"
 #include "ui/main_window.h"
 
 namespace qm::ui::testing {
@@ -27,6 +28,7 @@ ActionEpisode::ActionEpisode() : dialogs_(cases_.path().toStdString()) {
     }
     fixture_ = std::make_unique<UiFixture>(true, &dialogs_);
     performer_ = std::make_unique<ActionPerformer>(window());
+    DocumentsDeskOf(window()).SetViewer(&viewer_);
     asSaved_ = std::make_unique<SavedCaseFigures>(QDir(scratch_.path()).filePath("now.qmk").toStdString());
     window().show();
     window().activateWindow();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "documents/fake_document_viewer.h"
 #include "support/action_performer.h"
 #include "support/case_oracle.h"
 #include "support/random_dialogs.h"
@@ -56,6 +57,8 @@ private:
     std::unique_ptr<UiFixture> fixture_;
     std::unique_ptr<ActionPerformer> performer_;
     std::unique_ptr<SavedCaseFigures> asSaved_;
+    // Documents are made but only kept, never shown in a preview.
+    qm::testing::FakeDocumentViewer viewer_;
     std::optional<CheckFailure> dialogueFailure_;
 };
 
