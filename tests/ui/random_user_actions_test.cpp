@@ -6,6 +6,10 @@
 // would be saved, a saved file must open to the figures on screen, and no
 // message may be shown over a figure the session has already replaced.
 //
+// Each seed drives one program; after a failure the seed goes on with a fresh
+// program, so one run lists every distinct fault (by check and kind of
+// action), each with its shortest action list.
+//
 // The normal run uses fixed seeds. A long run:
 //   QM_RANDOM_ACTIONS_SEED=<number>|random QM_RANDOM_ACTIONS_COUNT=<actions>
 // QM_RANDOM_ACTIONS_EXCLUDE=<kind>,<kind>:<target> leaves kinds of action

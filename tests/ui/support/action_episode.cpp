@@ -16,7 +16,12 @@ namespace {
 
 constexpr const char* kSavedMessageEnd = "has been saved";
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+// Enough of a message to know it again.
+std::string Opening(const std::string& text) {
+    constexpr std::size_t kShown = 70;
+    const std::string line = text.substr(0, text.find('\n'));
+    return line.size() > kShown ? line.substr(0, kShown) + "..." : line;
+}
 
 }  // namespace
 
@@ -43,7 +48,7 @@ void ActionEpisode::CheckFigureBeforeDialogue(const std::string& text) {
     const std::string current = fixture_->session().display.supportAmountText;
     if (screen.amount == current) return;
     dialogueFailure_ = CheckFailure{"a message was shown over a stale support figure",
-                                    "while showing \"" + FirstLine(text) + "\" the screen showed \"" +
+                                    "while showing \"" + Opening(text) + "\" the screen showed \"" +
                                         screen.amount + "\" but the session's display holds \"" + current + "\"",
                                     "stale figure at a message"};
 }
