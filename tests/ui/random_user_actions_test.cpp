@@ -155,7 +155,7 @@ private:
         const std::string signature = fault.failure.signature;
         const ShrinkResult result = ShrinkActions(
             fault.shortest,
-            [&signature](const std::vector<UserAction>& candidate) {
+            [&signature](std::vector<UserAction> candidate) {
                 const auto failure = Replay(candidate);
                 return failure && failure->signature == signature;
             },
@@ -204,6 +204,8 @@ private slots:
         FaultCollector faults(settings.shrinking);
         const auto start = std::chrono::steady_clock::now();
         int total = 0;
+        int reached = 0;
+        int caseChanges = 0;
         std::unique_ptr<ActionCatalogue> catalogue;
         for (const std::uint64_t seed : settings.seeds) {
             const auto seedStart = std::chrono::steady_clock::now();
@@ -220,16 +222,23 @@ private slots:
                 history.push_back(catalogue->Next(random, episode->window()));
                 const auto failure = episode->Run(history.back(), &random);
                 if (!failure) continue;
+                reached += episode->reached();
+                caseChanges += episode->caseChanges();
                 faults.Add(*failure, seed, firstAction, done, history);
                 // Go on from a fresh program for the rest of the seed's actions.
                 episode = std::make_unique<ActionEpisode>();
                 history.clear();
                 firstAction = done + 1;
             }
+            reached += episode->reached();
+            caseChanges += episode->caseChanges();
             Print("seed " + std::to_string(seed) + " done in " + std::to_string(SecondsSince(seedStart)) + " s\n");
         }
         Print("\n" + std::to_string(total) + " random actions over " + std::to_string(settings.seeds.size()) +
-              " seed(s) in " + std::to_string(SecondsSince(start)) + " s\n");
+              " seed(s) in " + std::to_string(SecondsSince(start)) + " s: " + std::to_string(reached) +
+              " reached their target, " + std::to_string(caseChanges) + " changed the case\n");
+        // Actions that never arrive would make a run that finds nothing.
+        QVERIFY2(reached > total / 2, "most actions did not reach their target");
         if (!faults.empty()) Print("\nFaults (occurrences, kind):\n" + faults.Summary());
         QVERIFY2(faults.empty(), "the screen and the core disagreed; the faults are listed above");
     }

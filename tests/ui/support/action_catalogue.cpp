@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 
-#include "ui/main_screen/amount_line_edit.h"
+#include "ui/amount_line_edit.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_window.h"
 

@@ -44,12 +44,12 @@ ActionEpisode::ActionEpisode() : dialogs_(cases_.path().toStdString()) {
 void ActionEpisode::CheckFigureBeforeDialogue(const std::string& text) {
     // A message or question is shown over the figure of the case as it now stands.
     if (dialogueFailure_) return;
-    const SupportFigures screen = FiguresOnScreen(window());
+    const std::string onScreen = FiguresOnScreen(window()).supportAmount.toStdString();
     const std::string current = fixture_->session().display.supportAmountText;
-    if (screen.amount == current) return;
+    if (onScreen == current) return;
     dialogueFailure_ = CheckFailure{"a message was shown over a stale support figure",
                                     "while showing \"" + Opening(text) + "\" the screen showed \"" +
-                                        screen.amount + "\" but the session's display holds \"" + current + "\"",
+                                        onScreen + "\" but the session's display holds \"" + current + "\"",
                                     "stale figure at a message"};
 }
 
@@ -61,7 +61,8 @@ std::optional<CheckFailure> ActionEpisode::Run(UserAction& action, RandomSource*
     } else {
         dialogs_.AnswerAsRecorded(action.answers);
     }
-    performer_->Perform(action);
+    if (performer_->Perform(action)) ++reached_;
+    action.clickedField = performer_->clickedField();
     std::optional<CheckFailure> failure = dialogueFailure_;
     if (!failure) failure = CheckFileJustSaved();
     // While the period question is open the amount waits for its period.
@@ -74,22 +75,18 @@ std::optional<CheckFailure> ActionEpisode::Run(UserAction& action, RandomSource*
     return failure;
 }
 
-std::optional<CheckFailure> ActionEpisode::CompareScreenWith(const std::optional<SupportFigures>& core,
-                                                             const std::string& problem, const Comparison& with) {
-    if (!core) return CheckFailure{with.unavailable, problem, with.unavailable};
-    const SupportFigures screen = FiguresOnScreen(window());
-    const std::string differences = Differences(screen, *core);
-    if (differences.empty()) return std::nullopt;
-    return CheckFailure{with.check + " (" + differences + ")",
-                        "screen: " + Describe(screen) + "\n      " + with.source + Describe(*core), with.check};
+std::optional<CheckFailure> ActionEpisode::CompareScreenWith(const CaseFigures& core, const std::string& check,
+                                                             const std::string& source) {
+    const CaseFigures screen = FiguresOnScreen(window());
+    if (SameFigures(screen, core)) return std::nullopt;
+    return CheckFailure{check,
+                        "screen: " + Describe(screen).toStdString() + "\n      " + source + Describe(core).toStdString(),
+                        check};
 }
 
 std::optional<CheckFailure> ActionEpisode::CheckScreenAgainstSavedCase() {
-    std::string problem;
-    const auto core = asSaved_->Of(fixture_->session(), problem);
-    return CompareScreenWith(core, problem,
-                             {"the screen differs from the case on record", "core:   ",
-                              "the case could not be saved and opened again"});
+    return CompareScreenWith(asSaved_->Of(fixture_->session()), "the screen differs from the case on record",
+                             "core:   ");
 }
 
 std::optional<CheckFailure> ActionEpisode::CheckFileJustSaved() {
@@ -99,16 +96,13 @@ std::optional<CheckFailure> ActionEpisode::CheckFileJustSaved() {
     });
     if (!saved || !dialogs_.lastSaveAnswer()) return std::nullopt;
     const std::string path = ApplyClientFileExtension(*dialogs_.lastSaveAnswer()).path;
-    std::string problem;
-    const auto core = FiguresOfClientFile(path, fixture_->session().dataPath, dialogs_.lastPassword(), problem);
-    return CompareScreenWith(core, problem,
-                             {"the saved file differs from the screen", "file:   ",
-                              "the saved file could not be opened again"});
+    return CompareScreenWith(FiguresOfFile(path, fixture_->session().dataPath, dialogs_.lastPassword()),
+                             "the saved file differs from the screen", "file:   ");
 }
 
-std::optional<CheckFailure> Replay(const std::vector<UserAction>& actions) {
+std::optional<CheckFailure> Replay(std::vector<UserAction>& actions) {
     ActionEpisode episode;
-    for (UserAction action : actions) {
+    for (UserAction& action : actions) {
         if (auto failure = episode.Run(action, nullptr)) return failure;
     }
     return std::nullopt;

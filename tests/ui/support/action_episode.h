@@ -12,7 +12,7 @@
 
 #include "documents/fake_document_viewer.h"
 #include "support/action_performer.h"
-#include "support/case_oracle.h"
+#include "support/saved_case_figures.h"
 #include "support/random_dialogs.h"
 #include "support/ui_fixture.h"
 #include "support/user_action.h"
@@ -39,14 +39,15 @@ public:
     // Then the checks: the first failure, if any.
     std::optional<CheckFailure> Run(UserAction& action, RandomSource* random);
 
+    // What the actions did: how many reached their target, and after how
+    // many the case on record had changed.
+    int reached() const { return reached_; }
+    int caseChanges() const { return asSaved_->changes(); }
+
 private:
-    struct Comparison {
-        std::string check;        // the failure's words and signature
-        std::string source;       // where the figures came from, as the detail shows it
-        std::string unavailable;  // when the core had no figures
-    };
-    std::optional<CheckFailure> CompareScreenWith(const std::optional<SupportFigures>& core,
-                                                  const std::string& problem, const Comparison& with);
+    // `check` names the failure, `source` where the figures came from.
+    std::optional<CheckFailure> CompareScreenWith(const CaseFigures& core, const std::string& check,
+                                                  const std::string& source);
     std::optional<CheckFailure> CheckScreenAgainstSavedCase();
     std::optional<CheckFailure> CheckFileJustSaved();
     void CheckFigureBeforeDialogue(const std::string& text);
@@ -60,9 +61,11 @@ private:
     // Documents are made but only kept, never shown in a preview.
     qm::testing::FakeDocumentViewer viewer_;
     std::optional<CheckFailure> dialogueFailure_;
+    int reached_ = 0;
 };
 
-// Replays a list of actions on a fresh program; the first failure, if any.
-std::optional<CheckFailure> Replay(const std::vector<UserAction>& actions);
+// Replays a list of actions on a fresh program (noting in each what it
+// clicked); the first failure, if any.
+std::optional<CheckFailure> Replay(std::vector<UserAction>& actions);
 
 }  // namespace qm::ui::testing

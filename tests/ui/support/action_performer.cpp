@@ -237,7 +237,10 @@ void ActionPerformer::LeaveField(QLineEdit* field, Leave how, int number) {
             for (QLineEdit* other : field->window()->findChildren<QLineEdit*>()) {
                 if (other != field && other->isVisible() && other->isEnabled()) others.push_back(other);
             }
-            if (!others.isEmpty()) Click(others[std::abs(number) % others.size()]);
+            if (others.isEmpty()) break;
+            QLineEdit* other = others[std::abs(number) % others.size()];
+            clickedField_ = (other->accessibleName().isEmpty() ? other->objectName() : other->accessibleName()).toStdString();
+            Click(other);
             break;
         }
     }
@@ -307,6 +310,7 @@ void ActionPerformer::PressKeyIn(QWidget* window, int key) {
 }
 
 bool ActionPerformer::Perform(const UserAction& action) {
+    clickedField_.clear();
     const bool done = PerformOnMainScreen(action) || PerformInSideWindow(action);
     CloseStrayPopup();
     Settle();

@@ -33,6 +33,8 @@ public:
     // in the way): then only the way there was walked.
     bool Perform(const UserAction& action);
     bool PeriodQuestionOpen() const;
+    // The field the last action's click left its field for; empty if none.
+    const std::string& clickedField() const { return clickedField_; }
 
 private:
     bool PerformOnMainScreen(const UserAction& action);
@@ -64,6 +66,7 @@ private:
 
     MainWindow& main_;
     std::map<std::string, QPointer<QWidget>> mainInputs_;
+    std::string clickedField_;
 };
 
 }  // namespace qm::ui::testing

@@ -10,7 +10,7 @@ std::string LeaveWords(int how) {
         case Leave::Tab: return "leave with Tab";
         case Leave::Return: return "press Return";
         case Leave::ClickSections: return "leave with a click on its sections entry";
-        case Leave::ClickOtherField: return "leave with a click on another field";
+        case Leave::ClickOtherField: return "leave with a click on another field";  // named when known
     }
     return "?";
 }
@@ -31,9 +31,11 @@ std::string PickWords(const UserAction& a) {
 }
 
 std::string Entry(const UserAction& a, const std::string& where) {
-    if (a.text.empty()) return "empty " + where + " and " + LeaveWords(a.how);
-    return std::string(a.paste ? "paste " : "type ") + Quoted(a.text) + " into " + where + " and " +
-           LeaveWords(a.how);
+    const std::string leave = a.how == int(Leave::ClickOtherField) && !a.clickedField.empty()
+                                  ? "leave with a click on " + Quoted(a.clickedField)
+                                  : LeaveWords(a.how);
+    if (a.text.empty()) return "empty " + where + " and " + leave;
+    return std::string(a.paste ? "paste " : "type ") + Quoted(a.text) + " into " + where + " and " + leave;
 }
 
 std::string Words(const UserAction& a) {

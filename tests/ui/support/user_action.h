@@ -58,6 +58,8 @@ struct UserAction {
     int how = 0;         // Leave, Pick, or the kind's own variant
     bool paste = false;  // the text goes in through the clipboard
     DialogueAnswers answers;
+    // Filled in when it ran: the field a click left it for (only shown).
+    std::string clickedField;
 };
 
 // The action in words, with the answers its questions got, e.g.
