@@ -25,10 +25,11 @@ CaseFigures FiguresOnScreen(const MainWindow& mainWindow) {
             ShownText(mainWindow, "beyondGuidelines")};
 }
 
-CaseFigures FiguresOfFile(const std::string& path, const std::string& dataPath) {
+CaseFigures FiguresOfFile(const std::string& path, const std::string& dataPath, const std::string& password) {
     Session opened;
     opened.dataPath = dataPath;
     qm::testing::ScriptedDialogs quiet;
+    if (!password.empty()) quiet.textAnswers = {password};
     OpenClientFileAt(opened, quiet, path);
     const MainDisplay& d = opened.display;
     return {Q(d.supportAmountText), d.payerLineVisible ? Q(d.payerLine) : QString(),

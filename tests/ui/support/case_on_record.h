@@ -26,8 +26,10 @@ struct CaseFigures {
 CaseFigures FiguresOnScreen(const MainWindow& mainWindow);
 // The figures of `session`'s case as saved and opened again.
 CaseFigures FiguresOfSavedCase(const Session& session);
-// The figures of a client file as the command line opens it.
-CaseFigures FiguresOfFile(const std::string& path, const std::string& dataPath);
+// The figures of a client file as the command line opens it; `password`
+// answers the password question of a protected file.
+CaseFigures FiguresOfFile(const std::string& path, const std::string& dataPath,
+                          const std::string& password = {});
 
 // The screen shows the case on record. With split custody on, the screen
 // names unnamed payers in full once it is active again ("Noncustodial

@@ -17,7 +17,8 @@ namespace qm::ui::testing {
 class UiFixture {
 public:
     // copyShippedData false: an empty data folder (no tables).
-    explicit UiFixture(bool copyShippedData = true);
+    // otherDialogs: answers from elsewhere instead of `dialogs`.
+    explicit UiFixture(bool copyShippedData = true, Dialogs* otherDialogs = nullptr);
 
     qm::testing::ScriptedDialogs dialogs;
     Application& app() { return *app_; }

@@ -1,0 +1,111 @@
+#include "support/action_episode.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "files/client_file_save.h"
+#include "support/action_catalogue.h"
+#include "ui/documents/documents_desk.h"
+#include "ui/main_window.h"
+
+namespace qm::ui::testing {
+namespace {
+
+constexpr const char* kSavedMessageEnd = "has been saved";
+
+// Enough of a message to know it again.
+std::string Opening(const std::string& text) {
+    constexpr std::size_t kShown = 70;
+    const std::string line = text.substr(0, text.find('\n'));
+    return line.size() > kShown ? line.substr(0, kShown) + "..." : line;
+}
+
+}  // namespace
+
+ActionEpisode::ActionEpisode() : dialogs_(cases_.path().toStdString()) {
+    const QDir examples(QString::fromStdString(UiFixture::SourcePath("examples")));
+    for (const QString& name : examples.entryList({QStringLiteral("*.qmk")}, QDir::Files, QDir::Name)) {
+        std::filesystem::copy_file(examples.filePath(name).toStdString(),
+                                   QDir(cases_.path()).filePath(name).toStdString());
+    }
+    fixture_ = std::make_unique<UiFixture>(true, &dialogs_);
+    performer_ = std::make_unique<ActionPerformer>(window());
+    DocumentsDeskOf(window()).SetViewer(&viewer_);
+    asSaved_ = std::make_unique<SavedCaseFigures>(QDir(scratch_.path()).filePath("now.qmk").toStdString());
+    window().show();
+    window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&window())) qWarning("the main screen did not become active");
+    dialogs_.beforeShowing = [this](const std::string& text) { CheckFigureBeforeDialogue(text); };
+}
+
+void ActionEpisode::CheckFigureBeforeDialogue(const std::string& text) {
+    // A message or question is shown over the figure of the case as it now stands.
+    if (dialogueFailure_) return;
+    const std::string onScreen = FiguresOnScreen(window()).supportAmount.toStdString();
+    const std::string current = fixture_->session().display.supportAmountText;
+    if (onScreen == current) return;
+    dialogueFailure_ = CheckFailure{"a message was shown over a stale support figure",
+                                    "while showing \"" + Opening(text) + "\" the screen showed \"" +
+                                        onScreen + "\" but the session's display holds \"" + current + "\"",
+                                    "stale figure at a message"};
+}
+
+std::optional<CheckFailure> ActionEpisode::Run(UserAction& action, RandomSource* random) {
+    dialogs_.ForgetShown();
+    dialogueFailure_.reset();
+    if (random) {
+        dialogs_.AnswerRandomly(*random, action.answers);
+    } else {
+        dialogs_.AnswerAsRecorded(action.answers);
+    }
+    if (performer_->Perform(action)) ++reached_;
+    action.clickedField = performer_->clickedField();
+    std::optional<CheckFailure> failure = dialogueFailure_;
+    if (!failure) failure = CheckFileJustSaved();
+    // While the period question is open the amount waits for its period.
+    if (!failure && !performer_->PeriodQuestionOpen()) failure = CheckScreenAgainstSavedCase();
+    // A command names itself: each command is a fault of its own.
+    if (failure) {
+        failure->signature += " after " + KindName(action.kind) +
+                              (action.kind == ActionKind::CommandClick ? " " + action.target : std::string());
+    }
+    return failure;
+}
+
+std::optional<CheckFailure> ActionEpisode::CompareScreenWith(const CaseFigures& core, const std::string& check,
+                                                             const std::string& source) {
+    const CaseFigures screen = FiguresOnScreen(window());
+    if (SameFigures(screen, core)) return std::nullopt;
+    return CheckFailure{check,
+                        "screen: " + Describe(screen).toStdString() + "\n      " + source + Describe(core).toStdString(),
+                        check};
+}
+
+std::optional<CheckFailure> ActionEpisode::CheckScreenAgainstSavedCase() {
+    return CompareScreenWith(asSaved_->Of(fixture_->session()), "the screen differs from the case on record",
+                             "core:   ");
+}
+
+std::optional<CheckFailure> ActionEpisode::CheckFileJustSaved() {
+    const auto& shown = dialogs_.shownTexts();
+    const bool saved = std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.find(kSavedMessageEnd) != std::string::npos;
+    });
+    if (!saved || !dialogs_.lastSaveAnswer()) return std::nullopt;
+    const std::string path = ApplyClientFileExtension(*dialogs_.lastSaveAnswer()).path;
+    return CompareScreenWith(FiguresOfFile(path, fixture_->session().dataPath, dialogs_.lastPassword()),
+                             "the saved file differs from the screen", "file:   ");
+}
+
+std::optional<CheckFailure> Replay(std::vector<UserAction>& actions) {
+    ActionEpisode episode;
+    for (UserAction& action : actions) {
+        if (auto failure = episode.Run(action, nullptr)) return failure;
+    }
+    return std::nullopt;
+}
+
+}  // namespace qm::ui::testing
