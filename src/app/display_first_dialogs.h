@@ -12,13 +12,17 @@ namespace qm {
 
 class DisplayFirstDialogs : public Dialogs {
 public:
-    DisplayFirstDialogs(Dialogs& inner, std::function<void()> showDisplay)
-        : inner_(inner), showDisplay_(std::move(showDisplay)) {}
+    // Messages only: for figures that stand only once something has
+    // happened (a case being opened), not while the user is still asked.
+    enum class When { EveryDialogue, MessagesOnly };
+
+    DisplayFirstDialogs(Dialogs& inner, std::function<void()> showDisplay, When when = When::EveryDialogue)
+        : inner_(inner), showDisplay_(std::move(showDisplay)), when_(when) {}
 
     Dialogs& inner() { return inner_; }
 
     void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-        Before();
+        if (showDisplay_) showDisplay_();
         inner_.ShowMessage(text, title, icon);
     }
     bool AskYesNo(const std::string& text, const std::string& title, bool defaultYes,
@@ -53,11 +57,12 @@ public:
 
 private:
     void Before() {
-        if (showDisplay_) showDisplay_();
+        if (showDisplay_ && when_ == When::EveryDialogue) showDisplay_();
     }
 
     Dialogs& inner_;
     std::function<void()> showDisplay_;
+    When when_;
 };
 
 }  // namespace qm

@@ -11,9 +11,10 @@ template <typename Open>
 CaseFileOpening OpenOnCopy(Session& session, Dialogs& dialogs, Recalculation& recalculation,
                            const StagedDisplay& showStaged, Open open) {
     Session staged = session;
-    DisplayFirstDialogs stagedDialogs(dialogs, [&] {
-        if (showStaged) showStaged(staged.display);
-    });
+    // A message about the file (a wrong password) stands over the case it
+    // leaves; the questions before it over the case still on screen.
+    DisplayFirstDialogs stagedDialogs(
+        dialogs, [&] { if (showStaged) showStaged(staged.display); }, DisplayFirstDialogs::When::MessagesOnly);
     CaseFileOpening opening;
     opening.outcome = open(staged, stagedDialogs);
     switch (opening.outcome.status) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "case/reset_case.h"
 #include "files/client_file_save.h"
 #include "support/action_catalogue.h"
 #include "ui/documents/documents_desk.h"
@@ -41,12 +42,22 @@ ActionEpisode::ActionEpisode() : dialogs_(cases_.path().toStdString()) {
     dialogs_.beforeShowing = [this](const std::string& text) { CheckFigureBeforeDialogue(text); };
 }
 
+std::string ActionEpisode::NewCaseFigure() const {
+    Session fresh;
+    fresh.dataPath = fixture_->session().dataPath;
+    ResetCase(fresh);
+    return fresh.display.supportAmountText;
+}
+
 void ActionEpisode::CheckFigureBeforeDialogue(const std::string& text) {
     // A message or question is shown over the figure of the case as it now stands.
     if (dialogueFailure_) return;
     const std::string onScreen = FiguresOnScreen(window()).supportAmount.toStdString();
     const std::string current = fixture_->session().display.supportAmountText;
     if (onScreen == current) return;
+    // A wrong password leaves a new case: its message stands over the new
+    // case's figure before the case on screen is replaced.
+    if (opening_ && onScreen == NewCaseFigure()) return;
     dialogueFailure_ = CheckFailure{"a message was shown over a stale support figure",
                                     "while showing \"" + Opening(text) + "\" the screen showed \"" +
                                         onScreen + "\" but the session's display holds \"" + current + "\"",
@@ -61,7 +72,9 @@ std::optional<CheckFailure> ActionEpisode::Run(UserAction& action, RandomSource*
     } else {
         dialogs_.AnswerAsRecorded(action.answers);
     }
+    opening_ = action.kind == ActionKind::FileOpen;
     if (performer_->Perform(action)) ++reached_;
+    opening_ = false;
     action.clickedField = performer_->clickedField();
     std::optional<CheckFailure> failure = dialogueFailure_;
     if (!failure) failure = CheckFileJustSaved();

@@ -51,6 +51,8 @@ private:
     std::optional<CheckFailure> CheckScreenAgainstSavedCase();
     std::optional<CheckFailure> CheckFileJustSaved();
     void CheckFigureBeforeDialogue(const std::string& text);
+    // The figure a new case shows (what a wrong password leaves).
+    std::string NewCaseFigure() const;
 
     QTemporaryDir cases_;
     QTemporaryDir scratch_;
@@ -61,6 +63,8 @@ private:
     // Documents are made but only kept, never shown in a preview.
     qm::testing::FakeDocumentViewer viewer_;
     std::optional<CheckFailure> dialogueFailure_;
+    // The action running opens a client file.
+    bool opening_ = false;
     int reached_ = 0;
 };
 
