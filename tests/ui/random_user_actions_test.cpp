@@ -46,6 +46,8 @@ struct ShrinkBudget {
 };
 constexpr ShrinkBudget kNormalShrinking{80, 700};
 constexpr ShrinkBudget kLongShrinking{400, 100000};
+constexpr int kLongRunTimeoutMs = 24 * 3600 * 1000;
+constexpr int kProgressEvery = 10000;
 
 struct Settings {
     std::vector<std::uint64_t> seeds;
@@ -219,6 +221,9 @@ private slots:
             std::vector<UserAction> history;
             int firstAction = 1;
             for (int done = 1; done <= settings.actionsPerSeed; ++done, ++total) {
+                if (done % kProgressEvery == 0) {
+                    Print("  " + std::to_string(done) + " actions, " + std::to_string(SecondsSince(seedStart)) + " s\n");
+                }
                 history.push_back(catalogue->Next(random, episode->window()));
                 const auto failure = episode->Run(history.back(), &random);
                 if (!failure) continue;
@@ -247,5 +252,15 @@ private:
     NoPainting noPainting_;
 };
 
-QTEST_MAIN(RandomUserActionsTest)
+int main(int argc, char** argv) {
+    // A long run outlasts QtTest's five minutes for one test function.
+    if (qEnvironmentVariableIsSet("QM_RANDOM_ACTIONS_SEED") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(kLongRunTimeoutMs));
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    RandomUserActionsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "random_user_actions_test.moc"
