@@ -38,14 +38,16 @@ namespace {
 constexpr std::uint64_t kFirstSeed = 1;
 constexpr int kSeeds = 8;
 constexpr int kActionsPerSeed = 2500;
-// Shrinking replays whole lists on fresh programs: a budget of replays per
-// fault and one for the whole run.
+// Shrinking replays lists on fresh programs: a budget of actions replayed
+// per fault and one for the whole run (about 1.5 ms an action here).
 struct ShrinkBudget {
-    int perFault = 0;
-    int perRun = 0;
+    long perFault = 0;
+    long perRun = 0;
 };
-constexpr ShrinkBudget kNormalShrinking{80, 700};
-constexpr ShrinkBudget kLongShrinking{400, 100000};
+constexpr ShrinkBudget kNormalShrinking{12000, 30000};
+constexpr ShrinkBudget kLongShrinking{400000, 10000000};
+constexpr int kLongRunTimeoutMs = 24 * 3600 * 1000;
+constexpr int kProgressEvery = 10000;
 
 struct Settings {
     std::vector<std::uint64_t> seeds;
@@ -142,13 +144,18 @@ public:
 
 private:
     void Shrink(Fault& fault) {
+        if (replayed_ >= budget_.perRun) {
+            fault.shrinkNote = "; not shrunk: the run's replays are spent";
+            return;
+        }
+        replayed_ += long(fault.shortest.size()) + kProgramCost;
         const auto replayed = Replay(fault.shortest);
         if (!replayed || replayed->signature != fault.failure.signature) {
             fault.shrinkNote = "; NOT reproduced on replay: " + (replayed ? replayed->signature : std::string("passes"));
             return;
         }
-        const int tries = std::min(budget_.perFault, budget_.perRun - replays_);
-        if (tries <= 0) {
+        const long budget = std::min(budget_.perFault, budget_.perRun - replayed_);
+        if (budget <= 0) {
             fault.shrinkNote = "; not shrunk: the run's replays are spent";
             return;
         }
@@ -159,16 +166,17 @@ private:
                 const auto failure = Replay(candidate);
                 return failure && failure->signature == signature;
             },
-            tries);
-        replays_ += result.tries;
+            budget);
+        replayed_ += result.actionsReplayed;
         fault.shortest = result.actions;
-        fault.shrinkNote = ", " + std::to_string(result.tries) + " replays" +
+        fault.shrinkNote = ", " + std::to_string(result.tries) + " replays of " +
+                           std::to_string(result.actionsReplayed) + " actions" +
                            (result.budgetSpent ? ", budget spent: may shrink further" : "");
         if (const auto minimal = Replay(fault.shortest)) fault.failure = *minimal;
     }
 
     ShrinkBudget budget_;
-    int replays_ = 0;
+    long replayed_ = 0;
     std::map<std::string, Fault> faults_;
 };
 
@@ -219,6 +227,9 @@ private slots:
             std::vector<UserAction> history;
             int firstAction = 1;
             for (int done = 1; done <= settings.actionsPerSeed; ++done, ++total) {
+                if (done % kProgressEvery == 0) {
+                    Print("  " + std::to_string(done) + " actions, " + std::to_string(SecondsSince(seedStart)) + " s\n");
+                }
                 history.push_back(catalogue->Next(random, episode->window()));
                 const auto failure = episode->Run(history.back(), &random);
                 if (!failure) continue;
@@ -247,5 +258,15 @@ private:
     NoPainting noPainting_;
 };
 
-QTEST_MAIN(RandomUserActionsTest)
+int main(int argc, char** argv) {
+    // A long run outlasts QtTest's five minutes for one test function.
+    if (qEnvironmentVariableIsSet("QM_RANDOM_ACTIONS_SEED") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(kLongRunTimeoutMs));
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    RandomUserActionsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "random_user_actions_test.moc"

@@ -314,6 +314,9 @@ bool ActionPerformer::Perform(const UserAction& action) {
     const bool done = PerformOnMainScreen(action) || PerformInSideWindow(action);
     CloseStrayPopup();
     Settle();
+    // Back in the event loop, objects given to deleteLater (finished
+    // animations among them) would go now; processEvents alone keeps them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return done;
 }
 

@@ -7,15 +7,21 @@ namespace {
 
 class Shrinker {
 public:
-    Shrinker(const StillFails& stillFails, int maxTries) : stillFails_(stillFails), maxTries_(maxTries) {}
+    Shrinker(const StillFails& stillFails, long budget) : stillFails_(stillFails), budget_(budget) {}
 
     bool Fails(const std::vector<UserAction>& candidate) {
-        if (tries_ >= maxTries_) return false;
+        const long cost = long(candidate.size()) + kProgramCost;
+        if (replayed_ + cost > budget_) {
+            spent_ = true;
+            return false;
+        }
+        replayed_ += cost;
         ++tries_;
         return stillFails_(candidate);
     }
-    bool spent() const { return tries_ >= maxTries_; }
+    bool spent() const { return spent_; }
     int tries() const { return tries_; }
+    long replayed() const { return replayed_; }
 
     // The failure usually needs only the last few actions.
     void ShortestTail(std::vector<UserAction>& actions) {
@@ -63,18 +69,20 @@ public:
 
 private:
     const StillFails& stillFails_;
-    int maxTries_;
+    long budget_;
+    long replayed_ = 0;
     int tries_ = 0;
+    bool spent_ = false;
 };
 
 }  // namespace
 
-ShrinkResult ShrinkActions(std::vector<UserAction> actions, const StillFails& stillFails, int maxTries) {
-    Shrinker shrinker(stillFails, maxTries);
+ShrinkResult ShrinkActions(std::vector<UserAction> actions, const StillFails& stillFails, long budget) {
+    Shrinker shrinker(stillFails, budget);
     shrinker.ShortestTail(actions);
     shrinker.LeaveOutChunks(actions);
     shrinker.LeaveOutSingles(actions);
-    return {std::move(actions), shrinker.tries(), shrinker.spent()};
+    return {std::move(actions), shrinker.tries(), shrinker.replayed(), shrinker.spent()};
 }
 
 }  // namespace qm::ui::testing
