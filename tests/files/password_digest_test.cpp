@@ -12,7 +12,9 @@ TEST(PasswordDigest, DefaultLineNamesSchemeAndWorkFactorAndVerifies) {
     const auto line = MakePasswordDigest("Zo\u00eb's case");
     ASSERT_TRUE(line);
     EXPECT_EQ(line->rfind("$pbkdf2-sha256$600000$", 0), 0u) << *line;
-    EXPECT_EQ(line->find("Zo"), std::string::npos);
+    // The password is not in the line (a two-letter piece of it may turn up
+    // in the base64 salt or digest by chance; the whole password cannot).
+    EXPECT_EQ(line->find("Zo\u00eb's case"), std::string::npos);
     EXPECT_TRUE(HasPassword(*line));
     EXPECT_TRUE(IsPasswordDigest(*line));
     EXPECT_TRUE(PasswordMatches(*line, "Zo\u00eb's case"));
