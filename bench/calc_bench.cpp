@@ -5,8 +5,11 @@
 #include <string>
 
 #include "calc/calculation_pass.h"
-#include "case/split_custody_ops.h"
-#include "files/data_folder.h"
+#include "case/split_custody_settlement.h"
+#include "text/data_folder.h"
+#include "app/session.h"
+#include "app/session_pass.h"
+#include "app/split_custody_refresh.h"
 
 namespace {
 

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "documents/analysis_document.h"
+#include "app/analysis_production.h"
 #include "documents/cover_page.h"
 #include "documents/financial_affidavit.h"
 #include "documents/worksheet_form1.h"
 #include "documents/worksheet_form2.h"
-#include "files/client_file_open.h"
+#include "app/client_file_open.h"
+#include "app/document_production.h"
+#include "app/session.h"
 
 namespace {
 

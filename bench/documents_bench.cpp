@@ -4,6 +4,7 @@
 
 #include "documents/cover_page.h"
 #include "documents/worksheet_form1.h"
+#include "app/session.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ qm::Session BenchSession() {
 
 void BM_ComposeWorksheetForm1(benchmark::State& state) {
     const qm::Session s = BenchSession();
-    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeWorksheetForm1(s));
+    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeWorksheetForm1(s.caseRecord, s.results));
 }
 BENCHMARK(BM_ComposeWorksheetForm1);
 
@@ -41,7 +42,7 @@ void BM_ComposeWorksheetForm1SplitCustody(benchmark::State& state) {
     qm::Session s = BenchSession();
     s.caseRecord.split.splitMode = 2;
     s.caseRecord.split.splitPayer = "NC";
-    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeWorksheetForm1(s));
+    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeWorksheetForm1(s.caseRecord, s.results));
 }
 BENCHMARK(BM_ComposeWorksheetForm1SplitCustody);
 

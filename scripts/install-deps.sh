@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git ccache
+  build-essential cmake ninja-build pkg-config git ccache python3
   libssl-dev                                # password digests (libcrypto)
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
   qt6-base-dev libgl-dev                    # command line and windows

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 

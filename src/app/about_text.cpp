@@ -4,7 +4,7 @@
 #include <cctype>
 #include <fstream>
 
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 
 namespace qm {
 namespace {

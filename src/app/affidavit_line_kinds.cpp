@@ -3,7 +3,7 @@
 #include "app/affidavit_line_values.h"
 #include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
-#include "case/fixed_columns.h"
+#include "text/fixed_columns.h"
 
 namespace qm {
 namespace {

@@ -14,8 +14,8 @@
 #include "app/affidavit_line_kinds.h"
 #include "app/affidavit_line_matching.h"
 #include "case/affidavit_record.h"
-#include "case/dialogs.h"
-#include "case/fixed_columns.h"
+#include "dialogs/dialogs.h"
+#include "text/fixed_columns.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "app/affidavit_line_matching.h"
 
-#include "case/fixed_columns.h"
-#include "files/upper_case_text.h"
+#include "text/fixed_columns.h"
+#include "text/upper_case_text.h"
 
 namespace qm {
 

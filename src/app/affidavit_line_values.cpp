@@ -1,9 +1,9 @@
 #include "app/affidavit_line_values.h"
 
 #include "app/amount_entry.h"
-#include "case/amount_text.h"
-#include "case/fixed_columns.h"
-#include "case/number_masks.h"
+#include "text/amount_text.h"
+#include "text/fixed_columns.h"
+#include "text/number_masks.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "case/amount_text.h"
-#include "case/number_masks.h"
+#include "text/amount_text.h"
+#include "text/number_masks.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 
 namespace qm {
 

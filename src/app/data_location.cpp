@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "files/cp1252.h"
-#include "files/data_folder.h"
-#include "files/safe_file_replace.h"
+#include "text/cp1252.h"
+#include "text/data_folder.h"
+#include "text/safe_file_replace.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

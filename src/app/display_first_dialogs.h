@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 
 namespace qm {
 

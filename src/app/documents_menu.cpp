@@ -1,12 +1,14 @@
 #include "app/documents_menu.h"
 
 #include "app/outside_programs.h"
-#include "documents/analysis_document.h"
+#include "app/analysis_production.h"
 #include "documents/client_questionnaire.h"
 #include "documents/cover_page.h"
 #include "documents/financial_affidavit.h"
 #include "documents/worksheet_form1.h"
 #include "documents/worksheet_form2.h"
+#include "app/document_production.h"
+#include "app/session.h"
 
 namespace qm {
 

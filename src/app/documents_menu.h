@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "app/recalculation.h"
-#include "case/dialogs.h"
-#include "case/session.h"
+#include "dialogs/dialogs.h"
+#include "app/session.h"
 #include "documents/document_delivery.h"
 #include "documents/document_kind.h"
+#include "app/document_production.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "files/upper_case_text.h"
+#include "text/upper_case_text.h"
 
 namespace qm {
 namespace fs = std::filesystem;

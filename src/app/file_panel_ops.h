@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "app/forms_info_commands.h"
 
-#include "case/fixed_columns.h"
+#include "text/fixed_columns.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "case/case_record.h"
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "case/forms_info_ops.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
 #include "app/help_file.h"
 
-#include "case/amount_text.h"
-#include "files/data_folder.h"
+#include "text/amount_text.h"
+#include "text/data_folder.h"
 
 namespace qm {
 namespace {

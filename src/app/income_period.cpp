@@ -1,7 +1,7 @@
 #include "app/income_period.h"
 
-#include "case/amount_text.h"
-#include "case/number_masks.h"
+#include "text/amount_text.h"
+#include "text/number_masks.h"
 
 namespace qm {
 

@@ -1,7 +1,8 @@
 #include "app/ipers_pension.h"
 
-#include "case/amount_text.h"
-#include "case/number_masks.h"
+#include "text/amount_text.h"
+#include "text/number_masks.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/recalculation.h"
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "case/party.h"
-#include "case/session.h"
+#include "app/session.h"
 
 namespace qm {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/forms_info_sections.h"
-#include "case/fixed_columns.h"
-#include "case/lawyer_list_file.h"
+#include "text/fixed_columns.h"
+#include "files/lawyer_list_file.h"
 
 namespace qm {
 namespace {

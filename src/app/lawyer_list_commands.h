@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "case/forms_info.h"
 
 namespace qm {

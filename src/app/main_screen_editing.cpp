@@ -1,7 +1,8 @@
 #include "app/main_screen_editing.h"
 
 #include "app/amount_entry.h"
-#include "case/amount_text.h"
+#include "text/amount_text.h"
+#include "app/session.h"
 
 namespace qm {
 

@@ -11,8 +11,8 @@
 #include "app/income_period.h"
 #include "app/main_screen_fields.h"
 #include "app/recalculation.h"
-#include "case/dialogs.h"
-#include "case/session.h"
+#include "dialogs/dialogs.h"
+#include "app/session.h"
 
 namespace qm {
 

@@ -2,7 +2,8 @@
 
 #include "app/display_first_dialogs.h"
 #include "app/open_failure.h"
-#include "files/upper_case_text.h"
+#include "text/upper_case_text.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/recalculation.h"
-#include "case/dialogs.h"
-#include "case/session.h"
-#include "files/client_file_open.h"
+#include "dialogs/dialogs.h"
+#include "app/session.h"
+#include "app/client_file_open.h"
 
 namespace qm {
 

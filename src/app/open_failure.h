@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "files/client_file_open.h"
+#include "app/client_file_open.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/word_processor_choice.h"
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 
 namespace qm {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/program_starter.h"
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "app/parties_summary.h"
 
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 #include "case/forms_info_ops.h"
 
 namespace qm {

@@ -1,6 +1,7 @@
 #include "app/recalculation.h"
 
-#include "case/split_custody_ops.h"
+#include "app/session_pass.h"
+#include "app/split_custody_refresh.h"
 
 namespace qm {
 

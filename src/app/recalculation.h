@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "calc/calculation_pass.h"
-#include "case/session.h"
+#include "app/session.h"
 
 namespace qm {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/small_text_file.h"
+#include "text/small_text_file.h"
 #include "calc/school_surtax.h"
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 
 namespace fs = std::filesystem;
 

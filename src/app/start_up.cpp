@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "case/remembered_lawyer.h"
-#include "files/data_folder.h"
+#include "files/remembered_lawyer.h"
+#include "text/data_folder.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "case/dialogs.h"
-#include "case/session.h"
+#include "dialogs/dialogs.h"
+#include "app/session.h"
 
 namespace qm {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <set>
 
-#include "case/fixed_columns.h"
-#include "files/data_folder.h"
-#include "files/file_replacement.h"
+#include "text/fixed_columns.h"
+#include "text/data_folder.h"
+#include "text/file_replacement.h"
 
 namespace qm {
 

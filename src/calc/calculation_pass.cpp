@@ -21,11 +21,11 @@ PassOutcome& Stop(PassOutcome& outcome, int step) {
 
 }  // namespace
 
-PassOutcome RunCalculationPass(Session& session) {
+PassOutcome CalculateResults(CaseRecord& caseRecord, const std::string& dataPath, CalcResults& results) {
     PassOutcome outcome;
-    PassContext ctx{session, outcome};
+    PassContext ctx{caseRecord, dataPath, results, outcome};
 
-    session.display.supportAmountText.clear();                // 1
+    // 1: clearing the screen's support amount is the caller's part.
     ForBothParents(ctx, StepFederalGrossIncome);              // 2
     ForBothParents(ctx, StepChildTaxCredit);                  // 3
     ForBothParents(ctx, StepExemptionsAndDeductions);         // 4

@@ -1,10 +1,11 @@
 // One calculation pass: from the case and the data folder's tables to the
-// complete results and the monthly support amount on the main screen.
+// complete results.
 #pragma once
 
 #include <string>
 
-#include "case/session.h"
+#include "calc/calc_results.h"
+#include "case/case_record.h"
 
 namespace qm {
 
@@ -19,9 +20,13 @@ struct PassOutcome {
     std::string failureMessage;        // names the file and the data folder
 };
 
-// Runs the 22 steps in order, noncustodial parent first in every step, and
-// writes session.results, the child tax credit into the additional federal
-// credits (unless frozen), the spouse-option availability and the display.
-PassOutcome RunCalculationPass(Session& session);
+// Runs the 22 steps in order, noncustodial parent first in every step, on the
+// tables of `dataPath`, and writes `results` and the child tax credit into the
+// case's additional federal credits (unless frozen).
+// What the guideline percentage gives on the noncustodial parent's whole
+// net monthly income; shown when that income is beyond the income cap.
+double BeyondGuidelinesAmount(const CalcResults& results);
+
+PassOutcome CalculateResults(CaseRecord& caseRecord, const std::string& dataPath, CalcResults& results);
 
 }  // namespace qm

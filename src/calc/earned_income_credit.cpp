@@ -4,7 +4,7 @@
 #include "calc/pass_steps.h"
 #include "calc/settled_value.h"
 #include "calc/table_failure.h"
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 
 namespace qm {
 namespace {
@@ -44,7 +44,7 @@ bool StepEarnedIncomeCredit(PassContext& ctx, Party party) {
         !AtOrAboveEicLimit(earned, joint, eicChildren)) {
         const char* tableName = joint ? kEicTableJoint : kEicTableOther;
         const EicLookup lookup =
-            LookUpEicCredit(ctx.session.dataPath, tableName, earned, eicChildren);
+            LookUpEicCredit(ctx.dataPath, tableName, earned, eicChildren);
         if (!lookup.ok) {
             // Only the noncustodial parent's failure lets the pass go on (with
             // no credit for that parent); the caller runs the recovery.

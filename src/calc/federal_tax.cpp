@@ -4,8 +4,8 @@
 #include "calc/filing_status.h"
 #include "calc/income_sums.h"
 #include "calc/pass_steps.h"
-#include "case/amount_text.h"
-#include "case/number_masks.h"
+#include "text/amount_text.h"
+#include "text/number_masks.h"
 
 namespace qm {
 
@@ -41,7 +41,6 @@ void StepExemptionsAndDeductions(PassContext& ctx, Party party) {
 
     double count = LeadingNumber(parent.taxDependentChildren) + 1.0;
     const bool joint = status == FilingStatusKind::Joint;
-    ctx.session.display.spouseOptionAvailable[Index(party)] = joint;
     if (joint && overrides.includeSpouseExemptionWhenJoint) count += 1.0;
     r.exemptionCount = count;
     r.personalExemptions = kExemptionAmount * count;

@@ -3,7 +3,7 @@
 #include "calc/income_sums.h"
 #include "calc/pass_steps.h"
 #include "calc/social_security_rules.h"
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 
 namespace qm {
 

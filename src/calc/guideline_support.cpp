@@ -8,25 +8,26 @@
 #include "calc/settled_value.h"
 #include "calc/support_rules.h"
 #include "calc/table_failure.h"
-#include "case/amount_text.h"
-#include "case/number_masks.h"
+#include "text/amount_text.h"
+#include "text/number_masks.h"
 
 namespace qm {
 namespace {
 
 constexpr double kMinimumSupportBelow = 501.0;  // monthly net income of the noncustodial parent
 constexpr double kIncomeCap = 6000.0;
-constexpr const char* kBeyondGuidelinesPrefix = "Beyond Guidelines: Actual % is ";
 
-double NoncustodialMonthly(PassContext& ctx) {
-    return Settled(ctx.results().of(Party::NC).netMonthlyIncome);
+double NoncustodialMonthly(const CalcResults& results) {
+    return Settled(results.of(Party::NC).netMonthlyIncome);
 }
 
-void ShowSupport(PassContext& ctx, double amount) {
-    ctx.session.display.supportAmountText = FormatNumber(amount, Mask::Dollar);
-}
+double NoncustodialMonthly(PassContext& ctx) { return NoncustodialMonthly(ctx.results()); }
 
 }  // namespace
+
+double BeyondGuidelinesAmount(const CalcResults& results) {
+    return results.guidelinePercentage * NoncustodialMonthly(results);
+}
 
 bool StepGuidelinePercentage(PassContext& ctx) {
     CalcResults& results = ctx.results();
@@ -36,7 +37,7 @@ bool StepGuidelinePercentage(PassContext& ctx) {
         return true;
     }
     const GuidelineLookup lookup = LookUpGuidelinePercentage(
-        ctx.session.dataPath, LeadingNumber(ctx.caseRecord().childrenForSupport),
+        ctx.dataPath, LeadingNumber(ctx.caseRecord().childrenForSupport),
         WholeDollarsUp(results.of(Party::C).netMonthlyIncome), WholeDollarsUp(ncm));
     if (!lookup.ok) {
         ReportTableFailure(ctx, lookup.tableName, lookup.problem);
@@ -48,15 +49,12 @@ bool StepGuidelinePercentage(PassContext& ctx) {
 
 void StepMonthlySupport(PassContext& ctx) {
     CalcResults& results = ctx.results();
-    MainDisplay& display = ctx.session.display;
     const double ncm = NoncustodialMonthly(ctx);
     const double percentage = results.guidelinePercentage;
 
     results.guidelineSupport = percentage * (ncm > kIncomeCap ? kIncomeCap : ncm);
     results.minimumSupportApplied = 0.0;
     results.beyondGuidelines = 0.0;
-    display.beyondGuidelinesVisible = false;
-    display.beyondGuidelinesText.clear();
 
     if (ncm < kMinimumSupportBelow) {
         results.guidelineSupport = MinimumSupport(LeadingNumber(ctx.caseRecord().childrenForSupport));
@@ -64,14 +62,9 @@ void StepMonthlySupport(PassContext& ctx) {
         results.minimumSupportApplied = 1.0;
     }
     if (ncm > kIncomeCap) {
-        // What the percentage would give on the whole income.
+        // The percentage on the whole income: BeyondGuidelinesAmount.
         results.beyondGuidelines = 1.0;
-        display.beyondGuidelinesVisible = true;
-        display.beyondGuidelinesText =
-            kBeyondGuidelinesPrefix + FormatNumber(percentage * ncm, Mask::Dollar);
     }
-    // The Analysis runs passes on changed inputs; the screen keeps its amount.
-    if (ctx.session.currentDocument != document_code::kAnalysis) ShowSupport(ctx, results.guidelineSupport);
 }
 
 void StepExtraordinaryVisitation(PassContext& ctx) {
@@ -84,9 +77,7 @@ void StepExtraordinaryVisitation(PassContext& ctx) {
                                                     LeadingNumber(ctx.caseRecord().childrenForSupport))
                                     .amount;
         results.adjustedSupport = adjusted;
-        ShowSupport(ctx, adjusted);
     }
-    if (ctx.session.display.supportAmountText.empty()) ShowSupport(ctx, results.guidelineSupport);
 }
 
 }  // namespace qm

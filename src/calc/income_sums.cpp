@@ -1,6 +1,6 @@
 #include "calc/income_sums.h"
 
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 
 namespace qm {
 

@@ -7,7 +7,7 @@
 #include "calc/pass_steps.h"
 #include "calc/school_surtax.h"
 #include "calc/settled_value.h"
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 
 namespace qm {
 namespace {

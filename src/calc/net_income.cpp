@@ -5,7 +5,7 @@
 
 #include "calc/income_sums.h"
 #include "calc/pass_steps.h"
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 
 namespace qm {
 

@@ -8,11 +8,13 @@
 namespace qm {
 
 struct PassContext {
-    Session& session;
+    CaseRecord& record;
+    const std::string& dataPath;
+    CalcResults& calcResults;
     PassOutcome& outcome;
 
-    CaseRecord& caseRecord() { return session.caseRecord; }
-    CalcResults& results() { return session.results; }
+    CaseRecord& caseRecord() { return record; }
+    CalcResults& results() { return calcResults; }
 };
 
 // A step returns false when the pass must end where it is (a table could not

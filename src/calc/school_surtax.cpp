@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "case/amount_text.h"
-#include "files/data_folder.h"
+#include "text/amount_text.h"
+#include "text/data_folder.h"
 
 namespace qm {
 namespace {

@@ -2,7 +2,7 @@
 // federal and Iowa incomes.
 #include "calc/pass_steps.h"
 #include "calc/social_security_rules.h"
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 // figure that is exactly on a bound is treated as on it.
 #pragma once
 
-#include "case/number_masks.h"
+#include "text/number_masks.h"
 
 namespace qm {
 

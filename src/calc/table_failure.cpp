@@ -9,7 +9,7 @@ void ReportTableFailure(PassContext& ctx, std::string_view tableName, std::strin
     outcome.dataRecoveryNeeded = true;
     outcome.failedTable = std::string(tableName);
     outcome.failureMessage = "The table file \"" + std::string(tableName) +
-                             "\" could not be read from the data folder \"" + ctx.session.dataPath +
+                             "\" could not be read from the data folder \"" + ctx.dataPath +
                              "\": " + std::string(problem) + ".";
 }
 

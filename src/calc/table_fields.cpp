@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 
 namespace qm {
 

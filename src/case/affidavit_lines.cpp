@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "case/fixed_columns.h"
-#include "case/number_masks.h"
+#include "text/fixed_columns.h"
+#include "text/number_masks.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "case/affidavit_totals.h"
 
 #include "case/affidavit_lines.h"
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 #include "case/party.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "case/forms_info_ops.h"
-#include "case/reverse_parties.h"
+#include "case/exchange_parents.h"
 
 namespace qm {
 namespace {

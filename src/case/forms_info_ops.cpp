@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "case/fixed_columns.h"
+#include "text/fixed_columns.h"
 
 namespace qm {
 namespace {

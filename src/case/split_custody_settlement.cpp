@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "case/number_masks.h"
-#include "case/split_custody_ops.h"
+#include "text/number_masks.h"
+#include "case/split_custody_settlement.h"
 
 namespace qm {
 

@@ -15,8 +15,9 @@
 #include "cli/results_json.h"
 #include "cli/terminal_dialogs.h"
 #include "documents/document_delivery.h"
-#include "documents/document_preparation.h"
-#include "files/safe_file_replace.h"
+#include "app/document_production.h"
+#include "text/safe_file_replace.h"
+#include "app/session.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;

@@ -6,7 +6,8 @@
 
 #include "app/open_failure.h"
 #include "cli/cli_commands.h"
-#include "files/client_file_open.h"
+#include "app/client_file_open.h"
+#include "app/session.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "case/session.h"
+#include "app/session.h"
 #include "cli/terminal_dialogs.h"
 
 namespace qm::cli {

@@ -8,17 +8,18 @@
 #include <QJsonDocument>
 
 #include "calc/calculation_pass.h"
-#include "case/number_masks.h"
-#include "case/reset_case.h"
+#include "text/number_masks.h"
+#include "app/reset_case.h"
 #include "cli/capturing_viewer.h"
 #include "cli/case_opening.h"
 #include "cli/document_kinds.h"
 #include "cli/results_json.h"
 #include "cli/terminal_dialogs.h"
-#include "documents/document_preparation.h"
+#include "app/document_production.h"
 #include "documents/missing_information.h"
-#include "files/client_file_save.h"
-#include "files/safe_file_replace.h"
+#include "app/client_file_save.h"
+#include "text/safe_file_replace.h"
+#include "app/session.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;

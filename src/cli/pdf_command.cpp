@@ -10,8 +10,9 @@
 #include "cli/document_kinds.h"
 #include "cli/terminal_dialogs.h"
 #include "documents/document_delivery.h"
-#include "documents/document_preparation.h"
+#include "app/document_production.h"
 #include "rtf/rtf_pages.h"
+#include "app/session.h"
 
 namespace qm::cli {
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "calc/results_fields.h"
+#include "app/session.h"
 
 namespace qm::cli {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QJsonObject>
 
-#include "case/session.h"
+#include "app/session.h"
 
 namespace qm::cli {
 

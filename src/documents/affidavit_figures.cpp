@@ -1,7 +1,7 @@
 #include "documents/affidavit_figures.h"
 
-#include "case/amount_text.h"
-#include "case/fixed_columns.h"
+#include "text/amount_text.h"
+#include "text/fixed_columns.h"
 
 namespace qm {
 

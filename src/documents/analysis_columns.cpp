@@ -1,6 +1,6 @@
 #include "documents/analysis_columns.h"
 
-#include "case/number_masks.h"
+#include "text/number_masks.h"
 #include "documents/rtf_paragraphs.h"
 
 namespace qm {

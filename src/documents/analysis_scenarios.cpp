@@ -1,8 +1,34 @@
 #include "documents/analysis_scenarios.h"
 
-#include "case/amount_text.h"
+#include "documents/visitation_adjustment.h"
+#include "text/amount_text.h"
 
 namespace qm {
+namespace {
+
+bool AnyTaxOverride(const CaseRecord& caseRecord) {
+    for (const Party p : kParties) {
+        const TaxOverrides& o = caseRecord.overridesOf(p);
+        if (IsOverridden(o.federalTaxOverride) || IsOverridden(o.stateTaxOverride) ||
+            IsOverridden(o.ficaOverride)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ClaimAnalysisDecline ClaimAnalysisDeclineFor(const CaseRecord& caseRecord) {
+    if (caseRecord.split.isOn()) return ClaimAnalysisDecline::SplitCustody;
+    if (VisitationRate(caseRecord.visitationBand)) {
+        return ClaimAnalysisDecline::ExtraordinaryVisitation;
+    }
+    if (caseRecord.freezeChildTaxCredit) return ClaimAnalysisDecline::FrozenTaxCredits;
+    if (AnyTaxOverride(caseRecord)) return ClaimAnalysisDecline::TaxOverrides;
+    return ClaimAnalysisDecline::None;
+}
+
 
 int TotalTaxDependents(const CaseRecord& caseRecord) {
     int total = 0;

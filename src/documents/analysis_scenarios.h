@@ -34,4 +34,34 @@ std::vector<ClaimSplit> PlanClaimSplits(int total);
 // every pair of different yearly splits appears once.
 std::vector<AlternateYearScenario> PlanAlternateYears(int total);
 
+// Why the split-by-split comparison is left out; the first that applies.
+enum class ClaimAnalysisDecline {
+    None,
+    SplitCustody,
+    ExtraordinaryVisitation,
+    FrozenTaxCredits,
+    TaxOverrides,  // federal tax, Iowa tax or FICA override of either parent
+};
+
+ClaimAnalysisDecline ClaimAnalysisDeclineFor(const CaseRecord& caseRecord);
+
+struct ClaimSplitFigures {
+    ClaimSplit split;
+    double noncustodialNetMonthlyIncome = 0;
+    double custodialNetMonthlyIncome = 0;
+    double guidelineSupport = 0;
+};
+
+struct AlternateYearFigures {
+    AlternateYearScenario scenario;
+    double firstYearSupport = 0;
+    double secondYearSupport = 0;
+};
+
+struct ScenarioFigures {
+    ClaimAnalysisDecline decline = ClaimAnalysisDecline::None;
+    std::vector<ClaimSplitFigures> claimSplits;        // empty when declined
+    std::vector<AlternateYearFigures> alternateYears;  // produced in every case
+};
+
 }  // namespace qm

@@ -5,7 +5,7 @@
 
 #include "calc/calc_results.h"
 #include "case/case_record.h"
-#include "documents/analysis_runner.h"
+#include "documents/analysis_scenarios.h"
 
 namespace qm::analysis {
 

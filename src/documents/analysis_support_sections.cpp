@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "case/amount_text.h"
-#include "case/number_masks.h"
+#include "text/amount_text.h"
+#include "text/number_masks.h"
 #include "documents/analysis_columns.h"
 #include "documents/analysis_rows.h"
 #include "documents/analysis_sections.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 #include "documents/analysis_rows.h"
 #include "documents/analysis_sections.h"
 #include "documents/rtf_text.h"

@@ -1,11 +1,10 @@
 #include "documents/cover_page.h"
 
-#include "documents/current_document.h"
 #include "case/forms_info_ops.h"
 #include "documents/document_parties.h"
 #include "documents/rtf_paragraphs.h"
 #include "documents/rtf_text.h"
-#include "files/upper_case_text.h"
+#include "text/upper_case_text.h"
 
 namespace qm {
 
@@ -59,13 +58,6 @@ std::string ComposeCoverPage(const CaseRecord& c) {
     }
     out += "}";
     return out;
-}
-
-DeliveryResult GenerateCoverPage(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
-                                 const DeliveryHooks& hooks) {
-    MarkCurrentDocument(session, DocumentKind::CoverPage);
-    return DeliverDocument(ComposeCoverPage(session.caseRecord), DocumentKind::CoverPage,
-                           session.dataPath, viewer, dialogs, hooks);
 }
 
 }  // namespace qm

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "documents/rtf_text.h"
-#include "files/cp1252.h"
-#include "files/data_folder.h"
+#include "text/cp1252.h"
+#include "text/data_folder.h"
 
 namespace qm {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "documents/document_kind.h"
 #include "documents/time_stamp.h"
 

@@ -1,6 +1,6 @@
 #include "documents/launcher.h"
 
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 
 namespace qm {
 

@@ -72,9 +72,4 @@ MissingInformationReport BuildMissingInformationReport(const CaseRecord& caseRec
     return MissingInformationReport{r.Take(), {}};
 }
 
-void ShowMissingInformation(const Session& session, Dialogs& dialogs) {
-    const MissingInformationReport report = BuildMissingInformationReport(session.caseRecord, session.results);
-    dialogs.ShowMessage(report.text, report.title, MessageIcon::None);
-}
-
 }  // namespace qm

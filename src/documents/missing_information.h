@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "case/dialogs.h"
-#include "case/session.h"
+#include "calc/calc_results.h"
+#include "case/case_record.h"
 
 namespace qm {
 
@@ -17,7 +17,5 @@ struct MissingInformationReport {
 // Checks the case and the last pass's results; changes nothing.
 MissingInformationReport BuildMissingInformationReport(const CaseRecord& caseRecord, const CalcResults& results);
 
-// Shows the report with an OK button and returns when it is closed.
-void ShowMissingInformation(const Session& session, Dialogs& dialogs);
 
 }  // namespace qm

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "documents/plain_number.h"
+#include "text/plain_number.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "files/cp1252.h"
+#include "text/cp1252.h"
 
 namespace qm {
 

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "calc/support_rules.h"
-#include "case/amount_text.h"
-#include "case/number_masks.h"
+#include "text/amount_text.h"
+#include "text/number_masks.h"
 #include "case/forms_info_ops.h"
 #include "documents/document_parties.h"
 #include "documents/rtf_paragraphs.h"
 #include "documents/rtf_text.h"
-#include "files/upper_case_text.h"
+#include "text/upper_case_text.h"
 
 namespace qm {
 namespace {
@@ -34,10 +34,10 @@ double WeeklyAmount(double monthly) { return monthly * 12 / 52; }
 
 class Form1Writer {
 public:
-    explicit Form1Writer(const Session& session)
-        : s_(session),
-          c_(session.caseRecord),
-          f_(session.caseRecord.forms),
+    Form1Writer(const CaseRecord& caseRecord, const CalcResults& results)
+        : results_(results),
+          c_(caseRecord),
+          f_(caseRecord.forms),
           petitioner_(PetitionerOf(f_)),
           role_(DocumentRepresentedRole(f_)),
           lines_(out_) {}
@@ -98,7 +98,7 @@ private:
 
     void AppendIncomeSection(Party p, bool petitionerSection, bool ncLayout) {
         const ParentInputs& in = c_.parent(p);
-        const PartyResults& r = s_.results.of(p);
+        const PartyResults& r = results_.of(p);
         const PartyDetails& details = f_.party(p);
         AppendHeading(petitionerSection, ncLayout, Esc(UpperCase(in.name)));
 
@@ -228,7 +228,7 @@ private:
     }
 
     void AppendGuidelineSection() {
-        const CalcResults& r = s_.results;
+        const CalcResults& r = results_;
         lines_.Line(LeftTab(360), "III.\\tab CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT");
         lines_.Raw("\\pard \\par");
         lines_.Line(LeftTab(360), "A.\\tab Custodial parent's net monthly income: " +
@@ -271,9 +271,9 @@ private:
         lines_.Line(LeftTab(360), "III.\\tab CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT");
         lines_.Raw("\\pard \\par");
         lines_.Line(twoColumns, "A.\\tab Petitioner's net monthly income:\\tab " +
-                                    Dollar(s_.results.of(petitioner_).netMonthlyIncome));
+                                    Dollar(results_.of(petitioner_).netMonthlyIncome));
         lines_.Raw("\\plain\\f0\\fs20\\tab Respondent's net monthly income:\\tab\\tab " +
-                   Dollar(s_.results.of(respondent).netMonthlyIncome) + "\\par");
+                   Dollar(results_.of(respondent).netMonthlyIncome) + "\\par");
         lines_.Line(LeftTab(360),
                     "B.\\tab Number of children for whom support is sought:  (split custody)");
         lines_.Line(LeftTab(360), "\\tab Petitioner has " + childText(petitioner_) +
@@ -304,7 +304,7 @@ private:
                        "Adjustment - None\\par\\par");
             return;
         }
-        const double guideline = s_.results.guidelineSupport;
+        const double guideline = results_.guidelineSupport;
         const double rate = VisitationReductionRate(c_.visitationBand);
         const AdjustedSupport adjustment =
             AdjustForVisitation(guideline, rate, LeadingNumber(c_.childrenForSupport));
@@ -395,7 +395,7 @@ private:
         lines_.Raw("} ");
     }
 
-    const Session& s_;
+    const CalcResults& results_;
     const CaseRecord& c_;
     const FormsInfo& f_;
     const Party petitioner_;
@@ -406,8 +406,8 @@ private:
 
 }  // namespace
 
-std::string ComposeWorksheetForm1(const Session& session) {
-    return Form1Writer(session).Compose();
+std::string ComposeWorksheetForm1(const CaseRecord& caseRecord, const CalcResults& results) {
+    return Form1Writer(caseRecord, results).Compose();
 }
 
 }  // namespace qm

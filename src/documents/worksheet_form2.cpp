@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "case/amount_text.h"
-#include "case/number_masks.h"
+#include "text/amount_text.h"
+#include "text/number_masks.h"
 #include "documents/document_parties.h"
-#include "case/fixed_columns.h"
-#include "documents/plain_number.h"
+#include "text/fixed_columns.h"
+#include "text/plain_number.h"
 #include "documents/rtf_text_builder.h"
 #include "documents/rtf_text.h"
 #include "documents/visitation_adjustment.h"
-#include "files/upper_case_text.h"
+#include "text/upper_case_text.h"
 
 namespace qm {
 namespace {

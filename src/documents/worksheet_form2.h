@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculation_pass.h"
-#include "case/dialogs.h"
-#include "case/session.h"
-#include "documents/document_delivery.h"
-#include "documents/generation_failure.h"
+#include "calc/calc_results.h"
+#include "case/case_record.h"
 
 namespace qm {
 
@@ -33,17 +30,5 @@ std::vector<int> FewerChildrenCounts(int children);
 // per row of the fewer-children table (none prints "None").
 std::string ComposeWorksheetForm2(const CaseRecord& caseRecord, const CalcResults& results,
                                   const std::vector<SupportAtCount>& fewerChildren);
-
-// The command up to the finished text: refuses split custody, runs the
-// passes and puts the case back, as GenerateWorksheetForm2 does.
-PreparedDocument PrepareWorksheetForm2(Session& session, Dialogs& dialogs);
-
-// The documents' command: refuses split custody, runs the pass and the
-// fewer-children passes, puts the case back as it was and delivers the
-// document. When a pass fails the case is put back, the error is reported,
-// nothing is delivered and the outcome holds the failed pass, so the caller
-// can start the data-location recovery.
-GenerationOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
-                                         const DeliveryHooks& hooks = {});
 
 }  // namespace qm

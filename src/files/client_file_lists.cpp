@@ -2,7 +2,7 @@
 
 #include "files/client_file_layout.h"
 #include "files/client_file_reader.h"
-#include "files/cp1252.h"
+#include "text/cp1252.h"
 #include "files/fixed_line_reader.h"
 
 namespace qm {

@@ -7,7 +7,7 @@
 
 #include "files/client_file_layout.h"
 #include "files/client_file_lines.h"
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 #include "files/fixed_line_reader.h"
 
 namespace qm {

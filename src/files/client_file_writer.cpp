@@ -4,8 +4,8 @@
 
 #include "files/case_notes_line.h"
 #include "files/client_file_layout.h"
-#include "files/cp1252.h"
-#include "files/general_number.h"
+#include "text/cp1252.h"
+#include "text/general_number.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "calc/calc_results.h"
 #include "case/case_record.h"
-#include "files/safe_file_replace.h"
+#include "text/safe_file_replace.h"
 
 namespace qm {
 

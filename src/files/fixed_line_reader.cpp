@@ -2,9 +2,9 @@
 
 #include "files/case_notes_line.h"
 #include "files/client_file_layout.h"
-#include "files/cp1252.h"
-#include "files/data_folder.h"
-#include "files/general_number.h"
+#include "text/cp1252.h"
+#include "text/data_folder.h"
+#include "text/general_number.h"
 
 namespace qm {
 

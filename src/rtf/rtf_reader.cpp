@@ -1,6 +1,6 @@
 #include "rtf/rtf_reader.h"
 
-#include "files/cp1252.h"
+#include "text/cp1252.h"
 #include "rtf/rtf_page_setup.h"
 #include "rtf/rtf_tokenizer.h"
 

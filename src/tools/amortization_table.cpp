@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "case/number_masks.h"
+#include "text/number_masks.h"
 
 namespace qm::finance {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "case/number_masks.h"
+#include "text/number_masks.h"
 #include "tools/depreciation.h"
 #include "tools/finance_calculations.h"
 #include "tools/finance_dialogue.h"

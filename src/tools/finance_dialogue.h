@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "tools/annuity.h"
 #include "tools/finance_entry.h"
 

@@ -1,4 +1,4 @@
-#include "case/number_masks.h"
+#include "text/number_masks.h"
 #include "tools/finance_calculations.h"
 #include "tools/finance_dialogue.h"
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "case/number_masks.h"
+#include "text/number_masks.h"
 #include "tools/finance_calculations.h"
 #include "tools/finance_dialogue.h"
 #include "tools/rate_search.h"

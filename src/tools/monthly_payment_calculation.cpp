@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "case/number_masks.h"
-#include "documents/plain_number.h"
+#include "text/number_masks.h"
+#include "text/plain_number.h"
 #include "tools/amortization_table.h"
 #include "tools/finance_calculations.h"
 #include "tools/finance_dialogue.h"

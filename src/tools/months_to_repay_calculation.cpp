@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "documents/plain_number.h"
+#include "text/plain_number.h"
 #include "tools/finance_calculations.h"
 #include "tools/finance_dialogue.h"
 

@@ -19,7 +19,7 @@
 #include "app/school_district_choices.h"
 #include "app/side_window_texts.h"
 #include "calc/school_surtax.h"
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 #include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
 #include "ui/documents/documents_desk.h"

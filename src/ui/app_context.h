@@ -8,8 +8,8 @@
 
 #include "app/recalculation.h"
 #include "app/start_up.h"
-#include "case/dialogs.h"
-#include "case/session.h"
+#include "dialogs/dialogs.h"
+#include "app/session.h"
 
 namespace qm::ui {
 

@@ -1,7 +1,7 @@
 #include "ui/application.h"
 
 #include "app/data_location.h"
-#include "files/client_file_open.h"
+#include "app/client_file_open.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/guards/closed_list_wheel_guard.h"
 #include "ui/help/main_screen_help.h"

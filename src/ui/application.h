@@ -9,7 +9,7 @@
 
 #include "app/recalculation.h"
 #include "app/start_up.h"
-#include "case/session.h"
+#include "app/session.h"
 #include "ui/app_context.h"
 #include "ui/case_controller.h"
 #include "ui/navigator.h"

@@ -3,12 +3,17 @@
 #include "app/documents_menu.h"
 #include "app/ipers_pension.h"
 #include "app/open_case_file.h"
-#include "case/amount_text.h"
-#include "case/reset_case.h"
-#include "case/reverse_parties.h"
-#include "case/split_custody_ops.h"
+#include "text/amount_text.h"
+#include "app/reset_case.h"
+#include "app/reverse_parties.h"
+#include "case/split_custody_settlement.h"
 #include "documents/financial_affidavit.h"
-#include "files/client_file_save.h"
+#include "app/client_file_save.h"
+#include "app/document_production.h"
+#include "app/session.h"
+#include "app/split_custody_commands.h"
+#include "app/split_custody_refresh.h"
+#include "app/start_over.h"
 
 namespace qm::ui {
 

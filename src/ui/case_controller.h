@@ -16,11 +16,13 @@
 #include "app/open_case_file.h"
 #include "app/recalculation.h"
 #include "case/case_record.h"
-#include "case/session.h"
-#include "case/split_custody_ops.h"
+#include "app/session.h"
+#include "case/split_custody_settlement.h"
 #include "documents/document_delivery.h"
 #include "documents/document_kind.h"
-#include "files/client_file_save.h"
+#include "app/client_file_save.h"
+#include "app/split_custody_refresh.h"
+#include "app/start_over.h"
 
 namespace qm::ui {
 

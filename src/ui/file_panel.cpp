@@ -19,10 +19,10 @@
 
 #include <filesystem>
 
-#include "app/default_location_file.h"
+#include "files/default_location_file.h"
 #include "app/file_panel_ops.h"
 #include "app/open_case_file.h"
-#include "files/client_file_save.h"
+#include "app/client_file_save.h"
 #include "ui/main_window.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"

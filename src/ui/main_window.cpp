@@ -15,13 +15,15 @@
 #include <QWindow>
 
 #include "app/parties_summary.h"
-#include "case/split_custody_ops.h"
+#include "case/split_custody_settlement.h"
 #include "ui/amount_line_edit.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
 #include "ui/main_screen/period_list.h"
 #include "ui/guards/period_question_guard.h"
 #include "ui/twips.h"
+#include "app/session.h"
+#include "app/start_over.h"
 
 namespace qm::ui {
 namespace {

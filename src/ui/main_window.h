@@ -13,6 +13,7 @@
 #include "ui/case_controller.h"
 #include "ui/navigator.h"
 #include "ui/main_screen/main_screen_sections.h"
+#include "app/session.h"
 
 class QLabel;
 class QListWidget;

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "ui/main_window.h"
+#include "app/start_over.h"
 
 namespace qm::ui {
 

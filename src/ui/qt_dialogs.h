@@ -2,7 +2,7 @@
 // dialogs of the desktop, parented to the window that is active.
 #pragma once
 
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 
 namespace qm::ui {
 

@@ -8,6 +8,7 @@
 #include "app/start_data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "case/lawyer_list_file.h"
-#include "files/data_folder.h"
+#include "files/lawyer_list_file.h"
+#include "text/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 

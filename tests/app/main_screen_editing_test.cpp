@@ -4,6 +4,7 @@
 
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

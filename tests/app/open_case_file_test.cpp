@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "files/client_file_save.h"
+#include "app/client_file_save.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

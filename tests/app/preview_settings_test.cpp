@@ -1,5 +1,5 @@
 // The preview's remembered font, zoom and printer, and the zoom steps.
-#include "app/preview_settings.h"
+#include "files/preview_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // must not miss.
 #include <gtest/gtest.h>
 
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 #include "support/rtf_checks.h"
 #include "support/temp_folder.h"
 

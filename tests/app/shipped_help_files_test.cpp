@@ -6,9 +6,9 @@
 
 #include "app/context_help.h"
 #include "app/help_file.h"
-#include "case/amount_text.h"
-#include "files/cp1252.h"
-#include "files/data_folder.h"
+#include "text/amount_text.h"
+#include "text/cp1252.h"
+#include "text/data_folder.h"
 #include "support/temp_folder.h"
 
 namespace qm {

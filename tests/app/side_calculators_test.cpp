@@ -5,6 +5,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "tools/wage_calculator.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/default_location_file.h"
+#include "files/default_location_file.h"
 #include "app/exit_cleanup.h"
 #include "app/school_district_choices.h"
 #include "support/scripted_dialogs.h"

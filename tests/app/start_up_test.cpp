@@ -4,9 +4,10 @@
 
 #include <filesystem>
 
-#include "case/remembered_lawyer.h"
+#include "files/remembered_lawyer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "case/number_masks.h"
+#include "text/number_masks.h"
 #include "support/temp_folder.h"
+#include "app/session.h"
+#include "app/session_pass.h"
 
 namespace qm {
 namespace {
@@ -139,14 +141,6 @@ TEST_F(CalculationPassTest, EicTableFailureEndsThePassOnlyForTheCustodialParent)
             EXPECT_TRUE(s.display.supportAmountText.empty());
         }
     }
-}
-
-TEST_F(CalculationPassTest, AnalysisPassStillEndsWithTheAmount) {
-    FillRealisticCase();
-    session.caseRecord.visitationBand = "0 to 127";
-    session.currentDocument = document_code::kAnalysis;
-    ASSERT_TRUE(RunCalculationPass(session).completed);
-    EXPECT_EQ(session.display.supportAmountText, FormatNumber(session.results.guidelineSupport, Mask::Dollar));
 }
 
 TEST_F(CalculationPassTest, SpouseOptionFollowsTheFilingStatus) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/step_fixture.h"
-#include "case/amount_text.h"
+#include "text/amount_text.h"
 
 namespace qm {
 namespace {

@@ -3,18 +3,20 @@
 #pragma once
 
 #include "calc/pass_steps.h"
+#include "app/session_pass.h"
 
 namespace qm::testing {
 
 inline void RunFederalSteps(Session& session) {
     PassOutcome outcome;
-    PassContext ctx{session, outcome};
+    PassContext ctx{session.caseRecord, session.dataPath, session.results, outcome};
     using Step = void (*)(PassContext&, Party);
     for (Step step : {StepFederalGrossIncome, StepChildTaxCredit, StepExemptionsAndDeductions,
                       StepSelfEmploymentTax, StepAdjustedGrossIncome, StepExemptionPhaseOut,
                       StepFederalTaxableIncome, StepFederalTax, StepFica}) {
         for (Party party : kParties) step(ctx, party);
     }
+    ShowPassFigures(session.caseRecord, session.results, true, session.display);
 }
 
 }  // namespace qm::testing

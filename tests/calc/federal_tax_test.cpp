@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "federal_steps.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

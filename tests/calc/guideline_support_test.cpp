@@ -3,14 +3,15 @@
 #include "calc/pass_steps.h"
 #include "guideline_table_text.h"
 #include "support/temp_folder.h"
+#include "app/session_pass.h"
 
 namespace qm {
 namespace {
 
 using testing::TempFolder;
 
-// Steps 20 to 22 on net monthly incomes set by hand, as the pass runs them
-// after it emptied the display.
+// Steps 20 to 22 on net monthly incomes set by hand, and what the main
+// screen shows of them.
 struct SupportRun {
     bool completed = true;
     PassOutcome outcome;
@@ -19,13 +20,14 @@ struct SupportRun {
 SupportRun RunSupportSteps(Session& session, double ncm, double cm) {
     session.results.of(Party::NC).netMonthlyIncome = ncm;
     session.results.of(Party::C).netMonthlyIncome = cm;
-    session.display.supportAmountText.clear();
     SupportRun run;
-    PassContext ctx{session, run.outcome};
+    PassContext ctx{session.caseRecord, session.dataPath, session.results, run.outcome};
     run.completed = StepGuidelinePercentage(ctx);
-    if (!run.completed) return run;
-    StepMonthlySupport(ctx);
-    StepExtraordinaryVisitation(ctx);
+    if (run.completed) {
+        StepMonthlySupport(ctx);
+        StepExtraordinaryVisitation(ctx);
+    }
+    ShowPassFigures(session.caseRecord, session.results, run.completed, session.display);
     return run;
 }
 
@@ -152,21 +154,6 @@ TEST_F(GuidelineSupportTest, FiveAndFifteenChildrenShareTheLastTable) {
         ASSERT_TRUE(RunSupportSteps(session, 2500, 1000).completed) << children;
         EXPECT_DOUBLE_EQ(session.results.guidelinePercentage, 0.36) << children;
     }
-}
-
-TEST_F(GuidelineSupportTest, AnalysisLeavesTheMonthlyStepsDisplayAlone) {
-    WriteUniformTable("qmknoc1.");
-    session.currentDocument = document_code::kAnalysis;
-    session.results.of(Party::NC).netMonthlyIncome = 1000;
-    PassOutcome outcome;
-    PassContext ctx{session, outcome};
-    ASSERT_TRUE(StepGuidelinePercentage(ctx));
-    session.display.supportAmountText.clear();
-    StepMonthlySupport(ctx);
-    EXPECT_TRUE(session.display.supportAmountText.empty());
-    // The last step still fills an empty display.
-    StepExtraordinaryVisitation(ctx);
-    EXPECT_EQ(session.display.supportAmountText, "$140.00");
 }
 
 }  // namespace

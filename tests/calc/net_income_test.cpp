@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/pass_steps.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {
@@ -13,7 +14,7 @@ TEST(AdditionalDependents, DeductionByCount) {
     for (const auto& c : cases) {
         Session session;
         PassOutcome outcome;
-        PassContext ctx{session, outcome};
+        PassContext ctx{session.caseRecord, session.dataPath, session.results, outcome};
         session.caseRecord.parent(Party::C).qualifiedAdditionalDependents = c.count;
         StepAdditionalDependents(ctx, Party::C);
         EXPECT_DOUBLE_EQ(session.results.of(Party::C).additionalDependentsDeduction, c.deduction) << c.count;
@@ -23,7 +24,7 @@ TEST(AdditionalDependents, DeductionByCount) {
 TEST(NetIncome, DeductionsTaxesAndCreditsFromGuidelineIncome) {
     Session session;
     PassOutcome outcome;
-    PassContext ctx{session, outcome};
+    PassContext ctx{session.caseRecord, session.dataPath, session.results, outcome};
     CaseRecord& c = session.caseRecord;
     ParentInputs& nc = c.parent(Party::NC);
     nc.wageIncome = "40000.00";
@@ -54,7 +55,7 @@ TEST(NetIncome, DeductionsTaxesAndCreditsFromGuidelineIncome) {
 TEST(NetIncome, DeductionsAboveIncomeGiveZero) {
     Session session;
     PassOutcome outcome;
-    PassContext ctx{session, outcome};
+    PassContext ctx{session.caseRecord, session.dataPath, session.results, outcome};
     session.caseRecord.parent(Party::NC).wageIncome = "1000.00";
     session.caseRecord.parent(Party::NC).priorChildSupport = "5000.00";
     StepTotalDeductions(ctx, Party::NC);

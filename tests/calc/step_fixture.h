@@ -3,13 +3,14 @@
 #pragma once
 
 #include "calc/pass_steps.h"
+#include "app/session.h"
 
 namespace qm::testing {
 
 struct StepFixture {
     Session session;
     PassOutcome outcome;
-    PassContext ctx{session, outcome};
+    PassContext ctx{session.caseRecord, session.dataPath, session.results, outcome};
 
     ParentInputs& parent(Party p = Party::NC) { return session.caseRecord.parent(p); }
     TaxOverrides& overrides(Party p = Party::NC) { return session.caseRecord.overridesOf(p); }

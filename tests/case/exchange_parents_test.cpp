@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "case/reverse_parties.h"
-#include "filled_case.h"
+#include "app/reverse_parties.h"
+#include "support/parties_filled_case.h"
+#include "case/exchange_parents.h"
 
 namespace qm {
 namespace {

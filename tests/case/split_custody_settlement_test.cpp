@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "case/split_custody_ops.h"
+#include "case/split_custody_settlement.h"
 
 namespace qm {
 namespace {

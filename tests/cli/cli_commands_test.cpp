@@ -12,14 +12,14 @@
 
 #include "calc/calc_results.h"
 #include "calc/results_fields.h"
-#include "case/reset_case.h"
-#include "case/session.h"
+#include "app/reset_case.h"
+#include "app/session.h"
 #include "cli/batch_commands.h"
 #include "cli/case_arguments.h"
 #include "files/password_digest.h"
-#include "files/client_file_open.h"
+#include "app/client_file_open.h"
 #include "files/client_file_writer.h"
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 #include "support/temp_folder.h"
 
 extern char** environ;

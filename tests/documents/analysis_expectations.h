@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "case/session.h"
+#include "app/session.h"
 
 namespace qm::testing {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "documents/fake_document_viewer.h"
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "documents/affidavit_figures.h"
-#include "case/fixed_columns.h"
-#include "documents/plain_number.h"
+#include "text/fixed_columns.h"
+#include "text/plain_number.h"
 #include "documents/visitation_adjustment.h"
 
 namespace qm {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "support/scripted_dialogs.h"
+#include "app/document_production.h"
+#include "app/session.h"
 
 namespace qm {
 namespace {

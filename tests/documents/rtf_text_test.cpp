@@ -1,5 +1,5 @@
 #include "documents/rtf_text.h"
-#include "files/upper_case_text.h"
+#include "text/upper_case_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "filled_case.h"
+#include "support/file_filled_case.h"
 #include "files/client_file_writer.h"
 
 namespace qm {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <set>
 
-#include "filled_case.h"
+#include "support/file_filled_case.h"
 
 namespace qm {
 namespace {

@@ -14,10 +14,11 @@
 
 #include <functional>
 
-#include "files/client_file_save.h"
+#include "app/client_file_save.h"
 #include "support/case_on_record.h"
 #include "support/ui_fixture.h"
 #include "ui/case_controller.h"
+#include "app/split_custody_commands.h"
 
 using qm::Party;
 using qm::ui::testing::CaseFigures;

@@ -11,7 +11,7 @@
 #include "app/documents_menu.h"
 #include "app/word_processor_choice.h"
 #include "documents/missing_information.h"
-#include "files/client_file_open.h"
+#include "app/client_file_open.h"
 #include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
@@ -121,18 +121,16 @@ private slots:
     void everyEntryDeliversItsDocument_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("code");
-        QTest::newRow("form 1") << 0 << "PREVIEW - ~form1.tmp" << 1;
-        QTest::newRow("form 2") << 1 << "PREVIEW - ~form2.tmp" << 2;
-        QTest::newRow("cover page") << 2 << "PREVIEW - ~Cover_Page.tmp" << 3;
-        QTest::newRow("affidavit") << 3 << "PREVIEW - ~Financial_Affidavit.tmp" << 5;
-        QTest::newRow("questionnaire") << 4 << "PREVIEW - QUESTIONAIRE" << 0;
-        QTest::newRow("analysis") << 5 << "PREVIEW - ~analysis.tmp" << 6;
+        QTest::newRow("form 1") << 0 << "PREVIEW - ~form1.tmp";
+        QTest::newRow("form 2") << 1 << "PREVIEW - ~form2.tmp";
+        QTest::newRow("cover page") << 2 << "PREVIEW - ~Cover_Page.tmp";
+        QTest::newRow("affidavit") << 3 << "PREVIEW - ~Financial_Affidavit.tmp";
+        QTest::newRow("questionnaire") << 4 << "PREVIEW - QUESTIONAIRE";
+        QTest::newRow("analysis") << 5 << "PREVIEW - ~analysis.tmp";
     }
     void everyEntryDeliversItsDocument() {
         QFETCH(int, row);
         QFETCH(QString, caption);
-        QFETCH(int, code);
         DocumentsScene scene;
         scene.petitioner() = "";
         auto* window = scene.OpenDocumentsWindow();
@@ -141,7 +139,6 @@ private slots:
         QVERIFY(QFileInfo::exists(Text(scene.viewer.loaded)));
         QCOMPARE(QFileInfo(Text(scene.viewer.loaded)).absolutePath(),
                  QFileInfo(Text(scene.fixture.dataPath())).absoluteFilePath());
-        QCOMPARE(scene.fixture.session().currentDocument, code);
         // Only the quick menu gives an empty petitioner the custodial parent.
         QCOMPARE(Text(scene.petitioner()), QString());
         if (row == 4) QCOMPARE(scene.viewer.calls.back(), "launch " + scene.viewer.loaded);
@@ -166,34 +163,28 @@ private slots:
         QVERIFY(analysis->focusPolicy() & Qt::TabFocus);
         analysis->click();
         QCOMPARE(scene.viewer.captions, std::vector<std::string>{"PREVIEW - ~analysis.tmp"});
-        QCOMPARE(scene.fixture.session().currentDocument, 6);
     }
 
-    void closingTheWindowAndCurrentDocument() {
+    void closingTheWindowShowsTheMainScreen() {
         DocumentsScene scene;
         auto& session = scene.fixture.session();
         auto* window = scene.OpenDocumentsWindow();
         ClickRow(window->documentsList(), 0);
-        QCOMPARE(session.currentDocument, 1);
 
-        QTest::keyClick(window, Qt::Key_Escape);  // puts it away, the document stays current
+        QTest::keyClick(window, Qt::Key_Escape);  // puts it away
         QVERIFY(!window->isVisible());
         QVERIFY(scene.fixture.mainWindow().isVisible());
-        QCOMPARE(session.currentDocument, 1);
 
         scene.OpenDocumentsWindow();
         window->findChild<QPushButton*>(QStringLiteral("closeWindowButton"))->click();
         QVERIFY(!window->isVisible());
-        QCOMPARE(session.currentDocument, 0);
 
         scene.fixture.mainWindow().hide();
         scene.OpenDocumentsWindow();
         ClickRow(window->documentsList(), 1);
-        QCOMPARE(session.currentDocument, 2);
         QVERIFY(window->close());  // the title bar's close
         QVERIFY(!window->isVisible());
         QVERIFY(scene.fixture.mainWindow().isVisible());
-        QCOMPARE(session.currentDocument, 0);
         QCOMPARE(scene.desk().documentsWindow(), window);  // created once, kept
     }
 

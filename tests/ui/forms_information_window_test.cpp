@@ -16,17 +16,19 @@
 #include <fstream>
 #include <sstream>
 
-#include "case/lawyer_list_file.h"
+#include "files/lawyer_list_file.h"
 #include "documents/cover_page.h"
 #include "documents/rtf_text.h"
 #include "documents/worksheet_form1.h"
 #include "documents/worksheet_form2.h"
-#include "files/client_file_open.h"
-#include "files/client_file_save.h"
+#include "app/client_file_open.h"
+#include "app/client_file_save.h"
 #include "support/ui_fixture.h"
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/forms_info/list_of_lawyers_window.h"
 #include "ui/twips.h"
+#include "app/document_production.h"
+#include "app/session.h"
 
 using qm::ui::FormsInformationWindow;
 using qm::ui::ListOfLawyersWindow;

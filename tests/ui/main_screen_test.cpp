@@ -19,6 +19,8 @@
 #include "app/data_location.h"
 #include "calc/calculation_pass.h"
 #include "support/ui_fixture.h"
+#include "app/session.h"
+#include "app/session_pass.h"
 
 using qm::ui::testing::UiFixture;
 

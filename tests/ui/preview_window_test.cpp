@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "app/preview_messages.h"
-#include "app/preview_settings.h"
-#include "files/client_file_open.h"
+#include "files/preview_settings.h"
+#include "app/client_file_open.h"
 #include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/typed_text.h"
+#include "text/typed_text.h"
 
 namespace qm::ui {
 

@@ -31,6 +31,7 @@
 #include "ui/preview/printer_selection_window.h"
 #include "ui/qt_program_starter.h"
 #include "ui/twips.h"
+#include "app/document_production.h"
 
 namespace qm::ui {
 namespace {

@@ -15,6 +15,7 @@
 #include "app/program_starter.h"
 #include "documents/document_delivery.h"
 #include "ui/app_context.h"
+#include "app/document_production.h"
 
 namespace qm::ui {
 

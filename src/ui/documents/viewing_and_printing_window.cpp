@@ -12,11 +12,12 @@
 #include <QVBoxLayout>
 
 #include "app/documents_menu.h"
-#include "documents/current_document.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
+#include "app/document_production.h"
+#include "app/split_custody_refresh.h"
 
 namespace qm::ui {
 namespace {
@@ -117,7 +118,6 @@ QWidget* ViewingAndPrintingWindow::BuildCommandsColumn() {
 void ViewingAndPrintingWindow::ShowPrintingHelp() { desk_.context().dialogs.ShowMessage(PrintingHelpText()); }
 
 void ViewingAndPrintingWindow::CloseWindow() {
-    ClearCurrentDocument(desk_.context().session);
     desk_.ShowMainScreen();
     hide();
 }
@@ -134,7 +134,6 @@ bool ViewingAndPrintingWindow::event(QEvent* event) {
 }
 
 void ViewingAndPrintingWindow::closeEvent(QCloseEvent* event) {
-    ClearCurrentDocument(desk_.context().session);
     desk_.ShowMainScreen();
     event->accept();
 }

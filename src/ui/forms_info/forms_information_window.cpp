@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "case/remembered_lawyer.h"
+#include "files/remembered_lawyer.h"
 #include "ui/navigator.h"
 #include "ui/forms_info/date_entry_filter.h"
 #include "ui/navigator.h"

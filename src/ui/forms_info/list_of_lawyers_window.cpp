@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "app/lawyer_list_commands.h"
-#include "case/lawyer_list_file.h"
+#include "files/lawyer_list_file.h"
 #include "ui/twips.h"
 
 namespace qm::ui {

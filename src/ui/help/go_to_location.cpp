@@ -13,6 +13,7 @@
 #include "ui/documents/viewing_and_printing_window.h"
 #include "ui/main_window.h"
 #include "ui/navigator.h"
+#include "app/start_over.h"
 
 namespace qm::ui {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/context_help.h"
 #include "app/help_file.h"
-#include "files/data_folder.h"
+#include "text/data_folder.h"
 #include "ui/file_panel.h"
 #include "ui/help/main_screen_hover.h"
 #include "ui/main_window.h"

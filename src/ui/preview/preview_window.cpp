@@ -17,8 +17,8 @@
 #include <filesystem>
 
 #include "app/preview_messages.h"
-#include "app/preview_settings.h"
-#include "files/data_folder.h"
+#include "files/preview_settings.h"
+#include "text/data_folder.h"
 #include "rtf/rtf_clipboard.h"
 #include "rtf/rtf_pages.h"
 #include "rtf/rtf_reader.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/preview_messages.h"
-#include "app/preview_settings.h"
+#include "files/preview_settings.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/preview/current_printer.h"
 #include "ui/twips.h"

@@ -6,11 +6,12 @@
 
 #include <filesystem>
 
-#include "case/reset_case.h"
-#include "files/client_file_save.h"
+#include "app/reset_case.h"
+#include "app/client_file_save.h"
 #include "support/action_catalogue.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_window.h"
+#include "app/session.h"
 
 namespace qm::ui::testing {
 namespace {

@@ -3,10 +3,11 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "files/client_file_open.h"
-#include "files/client_file_save.h"
+#include "app/client_file_open.h"
+#include "app/client_file_save.h"
 #include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
+#include "app/session.h"
 
 namespace qm::ui::testing {
 namespace {

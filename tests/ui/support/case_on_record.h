@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "case/session.h"
+#include "app/session.h"
 
 namespace qm::ui {
 class MainWindow;

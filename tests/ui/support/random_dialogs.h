@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "case/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "support/random_source.h"
 
 namespace qm::ui::testing {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "files/client_file_writer.h"
+#include "app/session.h"
 
 namespace qm::ui::testing {
 

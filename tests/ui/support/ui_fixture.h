@@ -11,6 +11,7 @@
 #include "support/scripted_dialogs.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
+#include "app/session.h"
 
 namespace qm::ui::testing {
 

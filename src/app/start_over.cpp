@@ -1,0 +1,21 @@
+#include "app/start_over.h"
+
+#include "app/reset_case.h"
+#include "app/session.h"
+
+namespace qm {
+
+StartOverOutcome StartOver(Session& session, Dialogs& dialogs) {
+    StartOverOutcome outcome;
+    if (!dialogs.AskYesNo("All information will be erased!\n\nDo you want to continue ?",
+                          "CLEARING ALL INFORMATION!", false, MessageIcon::Critical)) {
+        return outcome;
+    }
+    outcome.reset = true;
+    outcome.pass = ResetCase(session);
+    session.display.payerLine.clear();
+    session.display.payerLineVisible = false;
+    return outcome;
+}
+
+}  // namespace qm

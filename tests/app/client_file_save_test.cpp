@@ -1,0 +1,122 @@
+#include "app/client_file_save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/file_filled_case.h"
+#include "files/password_digest.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+#include "app/session.h"
+
+namespace qm {
+namespace {
+
+using testing::FileLines;
+using testing::ScriptedDialogs;
+using testing::TempFolder;
+
+struct NameCase {
+    std::string chosen;
+    const char* path;
+    bool renamed;
+};
+
+class ClientFileExtensionTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ClientFileExtensionTest, AppliesTheNameRulesExactly) {
+    const ClientFileName name = ApplyClientFileExtension(GetParam().chosen);
+    EXPECT_EQ(name.path, GetParam().path);
+    EXPECT_EQ(name.renamed, GetParam().renamed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ClientFileExtensionTest,
+    ::testing::Values(NameCase{"/c/smith", "/c/smith.qmk", true},
+                      NameCase{"/c/smith.dat", "/c/smith.qmk", true},
+                      NameCase{"/c/smith.qmk", "/c/smith.qmk", false},
+                      NameCase{"/c/SMITH.QMK", "/c/SMITH.QMK.qmk", true},
+                      NameCase{"/c/smith.DAT", "/c/smith.DAT.qmk", true},
+                      NameCase{"  /c/smith.qmk ", "/c/smith.qmk", false},
+                      NameCase{std::string("/c/smith.qmk\0", 13), "/c/smith.qmk", false}));
+
+class SaveDialogueTest : public ::testing::Test {
+protected:
+    SaveOutcome save(bool password) {
+        return SaveClientFile(session, dialogs, folder.str(), {}, password);
+    }
+    Session session;
+    ScriptedDialogs dialogs;
+    TempFolder folder;
+};
+
+TEST_F(SaveDialogueTest, RenamesTellsAndConfirms) {
+    session.caseRecord.parents[0].name = "Zo\u00eb";
+    dialogs.fileAnswers.push_back(folder.file("smith.dat"));
+    const SaveOutcome outcome = save(false);
+    EXPECT_EQ(outcome.status, SaveStatus::Saved);
+    std::string upper;
+    for (char c : folder.str() + "/smith.qmk") upper += static_cast<char>(std::toupper(c));
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{
+                  "The file name will be saved with the extension QMK.\n\nYour data file has "
+                  "been renamed to " + upper,
+                  "The file  " + upper + "  has been saved"}));
+    EXPECT_EQ(dialogs.shown.back().title, "File Saved Successfully");
+    const auto lines = FileLines(folder.read("smith.qmk"));
+    EXPECT_EQ(lines[1], "Zo\u00eb");
+    EXPECT_EQ(lines[782], "");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("smith.dat")));
+}
+
+TEST_F(SaveDialogueTest, DecliningToOverwriteWritesNothing) {
+    folder.write("smith.qmk", "old");
+    dialogs.fileAnswers.push_back(folder.file("smith.qmk"));
+    dialogs.yesNoAnswers.push_back(false);
+    EXPECT_EQ(save(false).status, SaveStatus::OverwriteDeclined);
+    EXPECT_EQ(folder.read("smith.qmk"), "old");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "Overwrite file?");
+    EXPECT_NE(dialogs.shown[1].text.find(" aready exists.\n\nAre you absolutely sure you want to "
+                                         "overwrite it?"),
+              std::string::npos);
+}
+
+TEST_F(SaveDialogueTest, CancelledDialogAndCancelledPasswordWriteNothing) {
+    dialogs.fileAnswers.push_back(std::nullopt);
+    EXPECT_EQ(save(false).status, SaveStatus::Cancelled);
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    for (const std::deque<std::string>& answers :
+         {std::deque<std::string>{""}, std::deque<std::string>{"Secret", ""}}) {
+        dialogs.fileAnswers.push_back(folder.file("smith.qmk"));
+        dialogs.textAnswers = answers;
+        dialogs.shown.clear();
+        EXPECT_EQ(save(true).status, SaveStatus::PasswordCancelled);
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"The file has not been saved"});
+        EXPECT_FALSE(std::filesystem::exists(folder.file("smith.qmk")));
+    }
+}
+
+TEST_F(SaveDialogueTest, DifferentEntriesAskAgainThenTheDigestIsStored) {
+    dialogs.fileAnswers.push_back(folder.file("smith.qmk"));
+    dialogs.textAnswers = {"Secret", "secret", "Secret", "Secret"};
+    EXPECT_EQ(save(true).status, SaveStatus::Saved);
+    EXPECT_EQ(dialogs.messages().front(), "You typed two different passwords. Please try again.");
+    const std::string line = FileLines(folder.read("smith.qmk"))[782];
+    EXPECT_TRUE(IsPasswordDigest(line));
+    EXPECT_TRUE(PasswordMatches(line, "Secret"));
+    EXPECT_EQ(folder.read("smith.qmk").find("Secret"), std::string::npos);
+}
+
+TEST_F(SaveDialogueTest, AFailedWriteIsReportedNotCalledSaved) {
+    dialogs.fileAnswers.push_back(folder.file("missing/smith.qmk"));
+    const SaveOutcome outcome = save(false);
+    EXPECT_EQ(outcome.status, SaveStatus::Failed);
+    EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_EQ(dialogs.shown.back().title, "File Not Saved");
+}
+
+}  // namespace
+}  // namespace qm
