@@ -1,6 +1,7 @@
-// The main screen driven through its widgets: amounts and the period
-// question, the lists, the recalculation each change runs, Start Over,
-// Reverse, split custody and the data-location recovery.
+// The main screen: its frame (caption, fixed size, sections and commands),
+// and its widgets driven: amounts and the period question, the lists, the
+// recalculation each change runs, Start Over, Reverse, split custody and the
+// data-location recovery.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include "app/data_location.h"
 #include "calc/calculation_pass.h"
 #include "support/ui_fixture.h"
+#include "ui/twips.h"
 
 using qm::ui::testing::UiFixture;
 
@@ -34,7 +36,7 @@ T Find(QWidget& window, const QString& accessibleName) {
 }
 
 struct Screen {
-    explicit Screen(UiFixture& f) : fixture(f), window(f.mainWindow()) {
+    explicit Screen(UiFixture& f) : fixture(f), window(f.mainScreen()) {
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -83,7 +85,7 @@ struct Screen {
     }
 
     UiFixture& fixture;
-    qm::ui::MainWindow& window;
+    qm::ui::MainScreen& window;
 };
 
 // The display the core's own pass gives for the case on screen.
@@ -100,6 +102,21 @@ std::string CoreDisplayFor(const qm::Session& session) {
 class MainScreenTest : public QObject {
     Q_OBJECT
 private slots:
+    void captionAndFixedSize() {
+        UiFixture fixture;
+        auto& window = fixture.mainScreen();
+        QCOMPARE(window.windowTitle(), QStringLiteral("QUILLMARK 2004 - MAIN SCREEN - BRACKWELL"));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.size(), qm::ui::TwipsSize(9780, 7230, &window));
+    }
+
+    void everyCommandHasAnAccessibleName() {
+        UiFixture fixture;
+        const auto buttons = fixture.mainScreen().findChildren<QPushButton*>();
+        QVERIFY(buttons.size() >= 14);
+        for (const QPushButton* button : buttons) QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->text()));
+    }
+
     void monthlyWageIsStoredAnnualAndRecalculated() {
         UiFixture fixture;
         Screen screen(fixture);
@@ -151,7 +168,7 @@ private slots:
             c.split.childrenWithCustodialParent = "1";
             c.split.childrenWithNoncustodialParent = "1";
         }
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         switch (trigger) {
             case 0:
@@ -289,7 +306,7 @@ private slots:
         c.parent(qm::Party::NC).wageIncome = "60000.00";
         c.parent(qm::Party::C).wageIncome = "20000.00";
         c.childrenForSupport = "2";
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         fixture.dialogs.textAnswers = {"1", "1"};
         QTest::mouseClick(screen.Button("splitButton"), Qt::LeftButton);
@@ -359,7 +376,7 @@ private slots:
         c.parent(qm::Party::NC).name = "Dale";
         c.parent(qm::Party::C).name = "Anne";
         c.parent(qm::Party::C).childCareExpense = "0.00";
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         screen.window.ShowSection(6);
         fixture.dialogs.yesNoAnswers = {true};
@@ -406,7 +423,7 @@ private slots:
         UiFixture fixture(false);
         // With incomes the pass needs its tables.
         fixture.session().caseRecord.parent(qm::Party::NC).wageIncome = "40000.00";
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         fixture.dialogs.yesNoAnswers = {true};
         fixture.dialogs.textAnswers = {QM_SHIPPED_DATA_DIR};
@@ -430,7 +447,7 @@ private slots:
     void cancelledRecoveryLeavesTheDisplayEmpty() {
         UiFixture fixture(false);
         fixture.session().caseRecord.parent(qm::Party::NC).wageIncome = "40000.00";
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         fixture.dialogs.yesNoAnswers = {false};
         fixture.dialogs.textAnswers = {""};
@@ -553,6 +570,10 @@ private slots:
     void sectionsListEntries() {
         UiFixture fixture;
         Screen screen(fixture);
+        QListWidget* list = screen.Sections();
+        QCOMPARE(list->count(), 13);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("CHILD SUPPORT INFORMATION"));
+        QCOMPARE(list->item(12)->text(), QStringLiteral("AFFIDAVIT OF FINANCIAL STATUS"));
         QCOMPARE(screen.Page()->objectName(), QStringLiteral("welcomeSection"));
         const QString pages[] = {"welcomeSection", "parentNamesSection", "incomeSection", "incomeSection",
                                  "dependentsSection", "taxInformationSection", "otherDeductionsSection",
@@ -588,7 +609,7 @@ private slots:
     void everyInputIsNamed() {
         UiFixture fixture;
         QStringList names;
-        QWidget* area = fixture.mainWindow().findChild<QWidget*>(QStringLiteral("inputArea"));
+        QWidget* area = fixture.mainScreen().findChild<QWidget*>(QStringLiteral("inputArea"));
         for (QWidget* input : area->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(input) && !qobject_cast<QComboBox*>(input) &&
                 !qobject_cast<QCheckBox*>(input) && !qobject_cast<QPushButton*>(input)) {

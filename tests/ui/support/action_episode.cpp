@@ -10,7 +10,7 @@
 #include "files/client_file_save.h"
 #include "support/action_catalogue.h"
 #include "ui/documents/documents_desk.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 
 namespace qm::ui::testing {
 namespace {

@@ -1,4 +1,6 @@
-#include "ui/main_window.h"
+// The main screen: its sections list, input area and support display, and
+// how it shows the case.
+#include "ui/main_screen/main_screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,11 +18,14 @@
 
 #include "app/parties_summary.h"
 #include "case/split_custody_ops.h"
+#include "ui/affidavit/affidavit_window.h"
 #include "ui/amount_line_edit.h"
+#include "ui/forms_info/forms_information_window.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
 #include "ui/main_screen/period_list.h"
 #include "ui/guards/period_question_guard.h"
+#include "ui/side_windows.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -81,7 +86,7 @@ bool IsNavigationKey(int key) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppContext& context, QWidget* parent)
+MainScreen::MainScreen(AppContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
       controller_(context.controller) {
@@ -114,7 +119,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 
     periodList_ = new PeriodList(central);
     periodList_->hide();
-    connect(periodList_, &PeriodList::chosen, this, &MainWindow::OnPeriodChosen);
+    connect(periodList_, &PeriodList::chosen, this, &MainScreen::OnPeriodChosen);
     connect(periodList_, &PeriodList::leftWithoutChoice, this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (periodQuestionOpen()) FocusPeriodList();
@@ -129,9 +134,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
         },
         this);
 
-    connect(&controller_, &CaseController::displayChanged, this, &MainWindow::ShowDisplay);
-    connect(&controller_, &CaseController::valuesChanged, this, &MainWindow::ShowCase);
-    connect(&controller_, &CaseController::pensionFieldWanted, this, &MainWindow::FocusPensionField);
+    connect(&controller_, &CaseController::displayChanged, this, &MainScreen::ShowDisplay);
+    connect(&controller_, &CaseController::valuesChanged, this, &MainScreen::ShowCase);
+    connect(&controller_, &CaseController::pensionFieldWanted, this, &MainScreen::FocusPensionField);
 
     ConnectSections();
     // Modeless windows of the program (and the other screens) count for
@@ -147,7 +152,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     OnSectionChosen(kWelcomeEntry);
 }
 
-QWidget* MainWindow::BuildSectionsList() {
+QWidget* MainScreen::BuildSectionsList() {
     sections_ = new QListWidget(this);
     sections_->setObjectName(QStringLiteral("sectionsList"));
     sections_->setAccessibleName(QStringLiteral("Sections"));
@@ -169,54 +174,7 @@ QWidget* MainWindow::BuildSectionsList() {
     return sections_;
 }
 
-QPushButton* MainWindow::AddCommand(QWidget* column, MainCommand command, const QString& caption,
-                                    const char* objectName, void (MainWindow::*slot)()) {
-    auto* button = new QPushButton(caption, column);
-    commands_[command] = button;
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setAccessibleName(QString(caption).replace('\n', ' '));
-    column->layout()->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, slot] {
-        // While a period question waits, every command only gives the list
-        // the focus back.
-        if (periodQuestionOpen()) {
-            FocusPeriodList();
-            return;
-        }
-        (this->*slot)();
-    });
-    return button;
-}
-
-QWidget* MainWindow::BuildCommandColumn() {
-    auto* column = new QWidget(this);
-    column->setObjectName(QStringLiteral("commandColumn"));
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    QPushButton* clientFiles = AddCommand(column, MainCommand::ClientFiles, QStringLiteral("CLIENT FILES\nOpen and Save Files"), "clientFilesButton", &MainWindow::onClientFiles);
-    QFont smaller = clientFiles->font();
-    smaller.setPointSizeF(7);
-    clientFiles->setFont(smaller);
-    AddCommand(column, MainCommand::FormsPrint, QStringLiteral("FORMS-PRINT"), "formsPrintButton", &MainWindow::onFormsPrint);
-    AddCommand(column, MainCommand::ClientInfo, QStringLiteral("Client Info"), "clientInfoButton", &MainWindow::onClientInfo);
-    AddCommand(column, MainCommand::Affidavit, QStringLiteral("Affidavit"), "affidavitButton", &MainWindow::onAffidavit);
-    AddCommand(column, MainCommand::Analysis, QStringLiteral("Analysis"), "analysisButton", &MainWindow::onAnalysis);
-    splitButton_ = AddCommand(column, MainCommand::Split, QStringLiteral("Split"), "splitButton", &MainWindow::onSplit);
-    reverseButton_ = AddCommand(column, MainCommand::Reverse, QStringLiteral("Reverse"), "reverseButton", &MainWindow::onReverse);
-    AddCommand(column, MainCommand::StartOver, QStringLiteral("Start Over"), "startOverButton", &MainWindow::onStartOver);
-    AddCommand(column, MainCommand::Calculator, QStringLiteral("Calculator"), "calculatorButton", &MainWindow::onCalculator);
-    AddCommand(column, MainCommand::Guidelines, QStringLiteral("Guidelines"), "guidelinesButton", &MainWindow::onGuidelines);
-    AddCommand(column, MainCommand::Find, QStringLiteral("Find"), "findButton", &MainWindow::onFind);
-    AddCommand(column, MainCommand::Help, QStringLiteral("HELP"), "helpButton", &MainWindow::onHelp);
-    AddCommand(column, MainCommand::About, QStringLiteral("About"), "aboutButton", &MainWindow::onAbout);
-    AddCommand(column, MainCommand::Exit, QStringLiteral("EXIT"), "exitButton", &MainWindow::onExit);
-    layout->addStretch(1);
-    column->setFixedWidth(TwipsToPixels(1600, this));
-    return column;
-}
-
-QWidget* MainWindow::BuildStatusArea() {
+QWidget* MainScreen::BuildStatusArea() {
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("statusArea"));
     auto* layout = new QGridLayout(area);
@@ -252,7 +210,7 @@ QWidget* MainWindow::BuildStatusArea() {
     return area;
 }
 
-void MainWindow::ConnectSections() {
+void MainScreen::ConnectSections() {
     for (AmountLineEdit* field : fields_.amounts) ConnectAmount(field);
 
     for (const Party party : kParties) {
@@ -286,36 +244,36 @@ void MainWindow::ConnectSections() {
     ConnectChoice(fields_.supportChildrenList, ListId::SupportChildren());
     ConnectChoice(fields_.visitationBandList, ListId::VisitationBand());
     for (ChoiceList* restricted : {fields_.supportChildrenList, fields_.visitationBandList}) {
-        connect(restricted, &ChoiceList::entered, this, &MainWindow::OnRestrictedListEntered);
+        connect(restricted, &ChoiceList::entered, this, &MainScreen::OnRestrictedListEntered);
     }
 
     for (ClickableLabel* heading : fields_.partyHeadings) {
-        connect(heading, &ClickableLabel::clicked, this, &MainWindow::ShowPartiesSummary);
+        connect(heading, &ClickableLabel::clicked, this, &MainScreen::ShowPartiesSummary);
     }
-    connect(fields_.wageCaption, &ClickableLabel::clicked, this, &MainWindow::OpenWageCalculator);
-    connect(fields_.wageCalculatorButton, &QPushButton::clicked, this, &MainWindow::OpenWageCalculator);
+    connect(fields_.wageCaption, &ClickableLabel::clicked, this, &MainScreen::OpenWageCalculator);
+    connect(fields_.wageCalculatorButton, &QPushButton::clicked, this, &MainScreen::OpenWageCalculator);
     connect(fields_.additionalCreditsButton, &QPushButton::clicked, this,
-            &MainWindow::OpenAdditionalCredits);
+            &MainScreen::OpenAdditionalCredits);
     for (const Party party : kParties) {
         connect(fields_.ipersButtons[Index(party)], &QPushButton::clicked, this,
                 [this, party] { OpenIpersCalculator(static_cast<int>(Index(party))); });
     }
 }
 
-void MainWindow::ConnectAmount(AmountLineEdit* field) {
+void MainScreen::ConnectAmount(AmountLineEdit* field) {
     // What is typed becomes the case's value when the field is left.
     connect(field, &AmountLineEdit::entered, this, [this, field] { OnAmountEntered(field); });
     connect(field, &AmountLineEdit::left, this, [this, field] { OnAmountLeft(field); });
 }
 
-void MainWindow::ConnectChoice(ChoiceList* list, ListId id) {
+void MainScreen::ConnectChoice(ChoiceList* list, ListId id) {
     connect(list, &QComboBox::activated, this, [this, list, id](int) {
         if (!holdingReactions_) OnListChosen(list, id);
     });
-    connect(list, &ChoiceList::left, this, &MainWindow::OnChoiceLeft);
+    connect(list, &ChoiceList::left, this, &MainScreen::OnChoiceLeft);
 }
 
-void MainWindow::OnListChosen(ChoiceList* list, ListId id) {
+void MainScreen::OnListChosen(ChoiceList* list, ListId id) {
     switch (controller_.ChooseFromList(id, list->value(), list->inUse())) {
         case CaseController::ListChoice::Stored:
             // Picking an entry moves on to the sections list; leaving the
@@ -334,7 +292,7 @@ void MainWindow::OnListChosen(ChoiceList* list, ListId id) {
 
 // ---- Sections list ---------------------------------------------------------
 
-void MainWindow::ShowSection(int entry) {
+void MainScreen::ShowSection(int entry) {
     if (sections_->currentRow() != entry) {
         sections_->setCurrentRow(entry);  // chooses it through currentRowChanged
     } else {
@@ -342,7 +300,7 @@ void MainWindow::ShowSection(int entry) {
     }
 }
 
-void MainWindow::OnSectionChosen(int entry) {
+void MainScreen::OnSectionChosen(int entry) {
     inputArea_->setCurrentWidget(fields_.empty);
     switch (entry) {
         case kWelcomeEntry: inputArea_->setCurrentWidget(fields_.welcome); break;
@@ -354,13 +312,13 @@ void MainWindow::OnSectionChosen(int entry) {
         case kOtherDeductionsEntry: inputArea_->setCurrentWidget(fields_.otherDeductions); break;
         case kSupportChildrenEntry: inputArea_->setCurrentWidget(fields_.supportChildren); break;
         case kOverridesEntry: OpenProgramOverrides(); break;
-        case kCommonInformationEntry: onClientInfo(); break;
-        case kAffidavitEntry: onAffidavit(); break;
+        case kCommonInformationEntry: OpenFormsInformation(*this); break;
+        case kAffidavitEntry: ShowAffidavitScreen(*this); break;
         default: break;  // the empty lines clear the input area
     }
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == sections_ && event->type() == QEvent::KeyPress) {
         // The list is driven by the mouse and the arrow keys; typing does nothing.
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -380,14 +338,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Amount fields and the period question ------------------------------
 
-AmountLineEdit* MainWindow::AmountWidget(AmountFieldId id) const {
+AmountLineEdit* MainScreen::AmountWidget(AmountFieldId id) const {
     for (AmountLineEdit* field : fields_.amounts) {
         if (field->id() == id) return field;
     }
     return nullptr;
 }
 
-void MainWindow::OnAmountEntered(AmountLineEdit* field) {
+void MainScreen::OnAmountEntered(AmountLineEdit* field) {
     if (holdingReactions_) return;
     switch (controller_.EnterAmount(field->id())) {
         case MainScreenEditing::EnterAction::ReturnToPeriodList: FocusPeriodList(); break;
@@ -396,7 +354,7 @@ void MainWindow::OnAmountEntered(AmountLineEdit* field) {
     }
 }
 
-void MainWindow::OnAmountLeft(AmountLineEdit* field) {
+void MainScreen::OnAmountLeft(AmountLineEdit* field) {
     if (holdingReactions_) return;
     const auto action = controller_.LeaveAmount(field->id(), field->text().toStdString());
     if (action == MainScreenEditing::LeaveAction::ReturnToPeriodList) {
@@ -414,7 +372,7 @@ void MainWindow::OnAmountLeft(AmountLineEdit* field) {
     }
 }
 
-void MainWindow::OpenPeriodQuestion(AmountLineEdit* field) {
+void MainScreen::OpenPeriodQuestion(AmountLineEdit* field) {
     // Where the focus was going; it goes there once the period is chosen.
     focusAfterQuestion_ = QApplication::focusWidget();
     if (focusAfterQuestion_ == field || focusAfterQuestion_ == sections_) focusAfterQuestion_ = nullptr;
@@ -435,14 +393,14 @@ void MainWindow::OpenPeriodQuestion(AmountLineEdit* field) {
     FocusPeriodList();
 }
 
-void MainWindow::ClosePeriodQuestion() {
+void MainScreen::ClosePeriodQuestion() {
     controller_.DropPeriodQuestion();
     periodList_->hide();
     periodList_->setCurrentRow(0);
     SetInputsEnabled(true);
 }
 
-void MainWindow::OnPeriodChosen(IncomePeriod period) {
+void MainScreen::OnPeriodChosen(IncomePeriod period) {
     if (!periodQuestionOpen()) return;
     const AmountFieldId id = *editing().pendingPeriodField();
     periodList_->hide();
@@ -463,11 +421,11 @@ void MainWindow::OnPeriodChosen(IncomePeriod period) {
     }
 }
 
-void MainWindow::FocusPeriodList() {
+void MainScreen::FocusPeriodList() {
     if (periodList_->isVisible()) periodList_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::SetInputsEnabled(bool enabled) {
+void MainScreen::SetInputsEnabled(bool enabled) {
     for (QLineEdit* name : fields_.names) name->setEnabled(enabled);
     for (AmountLineEdit* field : fields_.amounts) field->setEnabled(enabled);
     for (const auto& lines : fields_.descriptions) {
@@ -480,12 +438,12 @@ void MainWindow::SetInputsEnabled(bool enabled) {
 
 // ---- Lists ------------------------------------------------------------------
 
-void MainWindow::OnChoiceLeft() {
+void MainScreen::OnChoiceLeft() {
     if (holdingReactions_) return;
     if (!controller_.LeaveChoiceList()) FocusPeriodList();
 }
 
-void MainWindow::OnRestrictedListEntered() {
+void MainScreen::OnRestrictedListEntered() {
     if (holdingReactions_ || !context_.session.caseRecord.split.isOn()) return;
     // Neither the number of children nor the visitation can change while
     // the split custody calculation uses them.
@@ -496,7 +454,7 @@ void MainWindow::OnRestrictedListEntered() {
     context_.dialogs.ShowMessage(kSplitRestrictionMessage);
 }
 
-void MainWindow::ShowChildCareCounts() {
+void MainScreen::ShowChildCareCounts() {
     for (const PartyChoiceList& choice : fields_.choices) {
         if (choice.field != ChoiceField::childrenInChildCare) continue;
         const bool held = holdingReactions_;
@@ -506,7 +464,7 @@ void MainWindow::ShowChildCareCounts() {
     }
 }
 
-void MainWindow::UpdateSplitAndReverse() {
+void MainScreen::UpdateSplitAndReverse() {
     const bool allowed = SplitAndReverseAllowed(context_.session.caseRecord);
     splitButton_->setEnabled(allowed);
     reverseButton_->setEnabled(allowed);
@@ -514,7 +472,7 @@ void MainWindow::UpdateSplitAndReverse() {
 
 // ---- Showing the case -------------------------------------------------------
 
-void MainWindow::ShowCase() {
+void MainScreen::ShowCase() {
     const bool held = holdingReactions_;
     holdingReactions_ = true;
     CaseRecord& c = context_.session.caseRecord;
@@ -542,11 +500,11 @@ void MainWindow::ShowCase() {
     holdingReactions_ = held;
 }
 
-const MainScreenEditing& MainWindow::editing() const { return controller_.editing(); }
+const MainScreenEditing& MainScreen::editing() const { return controller_.editing(); }
 
-bool MainWindow::periodQuestionOpen() const { return controller_.periodQuestionOpen(); }
+bool MainScreen::periodQuestionOpen() const { return controller_.periodQuestionOpen(); }
 
-void MainWindow::ShowDisplay(const MainDisplay& display) {
+void MainScreen::ShowDisplay(const MainDisplay& display) {
     const QString amount = Q(display.supportAmountText);
     supportAmount_->setText(amount);
     // A screen reader reads the figure itself.
@@ -562,9 +520,9 @@ void MainWindow::ShowDisplay(const MainDisplay& display) {
     UpdateSplitAndReverse();
 }
 
-void MainWindow::FocusSectionsList() { sections_->setFocus(Qt::OtherFocusReason); }
+void MainScreen::FocusSectionsList() { sections_->setFocus(Qt::OtherFocusReason); }
 
-void MainWindow::FocusInput(const QString& accessibleName) {
+void MainScreen::FocusInput(const QString& accessibleName) {
     for (QWidget* input : inputArea_->findChildren<QWidget*>()) {
         if (input->accessibleName() == accessibleName && input->isVisible()) {
             input->setFocus();
@@ -573,37 +531,37 @@ void MainWindow::FocusInput(const QString& accessibleName) {
     }
 }
 
-const QWidget* MainWindow::inputArea() const { return inputArea_; }
+const QWidget* MainScreen::inputArea() const { return inputArea_; }
 
-std::vector<QWidget*> MainWindow::Panels() const { return {sections_, inputArea_}; }
+std::vector<QWidget*> MainScreen::Panels() const { return {sections_, inputArea_}; }
 
-int MainWindow::currentSection() const { return sections_->currentRow(); }
+int MainScreen::currentSection() const { return sections_->currentRow(); }
 
-void MainWindow::ClearInputArea() { inputArea_->setCurrentWidget(fields_.empty); }
+void MainScreen::ClearInputArea() { inputArea_->setCurrentWidget(fields_.empty); }
 
-QPushButton* MainWindow::CommandButton(MainCommand command) const {
-    const auto found = commands_.find(command);
-    return found == commands_.end() ? nullptr : found->second;
-}
-
-void MainWindow::FocusPensionField(Party party) {
+void MainScreen::FocusPensionField(Party party) {
     if (AmountLineEdit* field = AmountWidget({AmountField::mandatoryPension, party}); field && field->isVisible()) {
         field->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void MainWindow::ShowInInputArea(QWidget* panel) {
+void MainScreen::ShowInInputArea(QWidget* panel) {
     if (inputArea_->indexOf(panel) < 0) inputArea_->addWidget(panel);
     inputArea_->setCurrentWidget(panel);
 }
 
-void MainWindow::ShowPartiesSummary() {
+void MainScreen::OpenProgramOverrides() { OpenProgramOverridesFor(*this); }
+void MainScreen::OpenAdditionalCredits() { OpenAdditionalCreditsFor(*this); }
+void MainScreen::OpenWageCalculator() { OpenWageCalculatorFor(*this); }
+void MainScreen::OpenIpersCalculator(int party) { RunIpersCalculator(*this, party); }
+
+void MainScreen::ShowPartiesSummary() {
     qm::ShowPartiesSummary(context_.session.caseRecord, context_.dialogs);
 }
 
 // ---- Activation -------------------------------------------------------------
 
-void MainWindow::changeEvent(QEvent* event) {
+void MainScreen::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
     if (!otherWindowWasActive_) return;
@@ -611,7 +569,7 @@ void MainWindow::changeEvent(QEvent* event) {
     BecameActiveAgain();
 }
 
-void MainWindow::BecameActiveAgain() {
+void MainScreen::BecameActiveAgain() {
     sections_->setEnabled(true);
     if (periodQuestionOpen()) {
         FocusPeriodList();
