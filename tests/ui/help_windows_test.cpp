@@ -351,8 +351,8 @@ private slots:
                          c.mainSection);
             }
             if (clicked) QVERIFY2(clicked->count() == 1, c.subject);
-            // A screen not built here leaves the main screen shown rather
-            // than no window at all.
+            // A place that opens no window leaves the main screen shown
+            // rather than no window at all.
             if (c.mainScreenVisible) QVERIFY2(fixture.mainScreen().isVisible(), c.subject);
             QVERIFY(fixture.dialogs.unanswered.empty());
         }

@@ -132,7 +132,8 @@ QWidget* GoToLocation(MainScreen& mainScreen, const ContentEntry* entry) {
     for (QWidget* window : after) {
         if (!before.contains(window) && window != &mainScreen) return window;
     }
-    // A screen that is not there yet leaves the user at least the main screen.
+    // A place that opened no window while the main screen was hidden leaves
+    // the user at least the main screen.
     if (after.isEmpty() || !mainScreen.isVisible()) {
         const bool anyOther = std::any_of(after.begin(), after.end(),
                                           [&](QWidget* w) { return w != &mainScreen; });
