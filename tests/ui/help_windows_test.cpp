@@ -17,7 +17,6 @@
 #include "ui/help/content_list_window.h"
 #include "ui/help/go_to_location.h"
 #include "ui/affidavit/affidavit_window.h"
-#include "ui/main_screen/command_hover.h"
 #include "ui/main_screen/main_screen_help.h"
 #include "ui/affidavit/affidavit_window.h"
 #include "ui/additional_credits_window.h"
@@ -478,41 +477,6 @@ private slots:
         QVERIFY(about->findChild<QLabel*>(QStringLiteral("aboutFoldersText"))
                     ->text()
                     .endsWith(QStringLiteral("Calculation Directory: ") + elsewhere.toUpper()));
-    }
-
-    void commandHoverMakesTheCaptionBold() {
-        UiFixture fixture;
-        fixture.mainScreen().show();
-        std::vector<std::pair<char, bool>> popups;
-        qm::ui::SetPopupListHooks(fixture.mainScreen(),
-                                  {[&](bool shown) { popups.push_back({'d', shown}); },
-                                   [&](bool shown) { popups.push_back({'c', shown}); }});
-        auto enter = [](QWidget* widget) {
-            QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-            QApplication::sendEvent(widget, &event);
-        };
-        QPushButton* find = Command(fixture, "findButton");
-        QPushButton* about = Command(fixture, "aboutButton");
-        QPushButton* exit = Command(fixture, "exitButton");
-        QPushButton* forms = Command(fixture, "formsPrintButton");
-        QVERIFY(!find->font().bold() && exit->font().bold() && forms->font().bold());
-        enter(find);
-        QVERIFY(find->font().bold() && !about->font().bold() && exit->font().bold());
-        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}}));
-        popups.clear();
-        enter(Command(fixture, "calculatorButton"));
-        QVERIFY(!find->font().bold());
-        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'c', true}}));
-        popups.clear();
-        enter(forms);
-        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', true}}));
-        popups.clear();
-        enter(about);  // neither list changes
-        QVERIFY(about->font().bold());
-        QVERIFY(popups.empty());
-        enter(fixture.mainScreen().findChild<QWidget*>(QStringLiteral("inputArea")));
-        QVERIFY(!about->font().bold() && exit->font().bold());
-        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}, {'c', false}}));
     }
 
     void screenshots() {

@@ -15,11 +15,15 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/data_location.h"
 #include "calc/calculation_pass.h"
 #include "support/ui_fixture.h"
+#include "ui/main_screen/command_hover.h"
 #include "ui/twips.h"
 
 using qm::ui::testing::UiFixture;
@@ -88,6 +92,23 @@ struct Screen {
     qm::ui::MainScreen& window;
 };
 
+QPushButton* Command(QWidget& window, const char* objectName) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(objectName));
+}
+
+// What the hover does with the documents ('d') and calculators ('c') lists,
+// in order: shown (true) or hidden (false).
+void RecordPopupLists(qm::ui::MainScreen& screen, std::vector<std::pair<char, bool>>& changes) {
+    qm::ui::SetPopupListHooks(screen, {[&changes](bool shown) { changes.push_back({'d', shown}); },
+                                       [&changes](bool shown) { changes.push_back({'c', shown}); }});
+}
+
+// The pointer coming onto a widget.
+void Enter(QWidget* widget) {
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(widget, &event);
+}
+
 // The display the core's own pass gives for the case on screen.
 std::string CoreDisplayFor(const qm::Session& session) {
     qm::Session copy;
@@ -115,6 +136,66 @@ private slots:
         const auto buttons = fixture.mainScreen().findChildren<QPushButton*>();
         QVERIFY(buttons.size() >= 14);
         for (const QPushButton* button : buttons) QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->text()));
+    }
+
+    void commandHoverMakesTheCaptionBold() {
+        UiFixture fixture;
+        fixture.mainScreen().show();
+        std::vector<std::pair<char, bool>> popups;
+        RecordPopupLists(fixture.mainScreen(), popups);
+        QPushButton* find = Command(fixture.mainScreen(), "findButton");
+        QPushButton* about = Command(fixture.mainScreen(), "aboutButton");
+        QPushButton* exit = Command(fixture.mainScreen(), "exitButton");
+        QPushButton* forms = Command(fixture.mainScreen(), "formsPrintButton");
+        QVERIFY(!find->font().bold() && exit->font().bold() && forms->font().bold());
+        Enter(find);
+        QVERIFY(find->font().bold() && !about->font().bold() && exit->font().bold());
+        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}}));
+        popups.clear();
+        Enter(Command(fixture.mainScreen(), "calculatorButton"));
+        QVERIFY(!find->font().bold());
+        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'c', true}}));
+        popups.clear();
+        Enter(forms);
+        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', true}}));
+        popups.clear();
+        Enter(about);  // neither list changes
+        QVERIFY(about->font().bold());
+        QVERIFY(popups.empty());
+        Enter(fixture.mainScreen().findChild<QWidget*>(QStringLiteral("inputArea")));
+        QVERIFY(!about->font().bold() && exit->font().bold());
+        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}, {'c', false}}));
+    }
+
+    // Each real button's caption meets the hover rules: a caption changed on
+    // the screen but not in the rules would lose its pop-up list.
+    void everyCommandButtonMeetsTheHoverRules() {
+        UiFixture fixture;
+        fixture.mainScreen().show();
+        std::vector<std::pair<char, bool>> popups;
+        RecordPopupLists(fixture.mainScreen(), popups);
+        const auto buttons = fixture.mainScreen().findChild<QWidget*>(QStringLiteral("commandColumn"))
+                                 ->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 14);
+        for (QPushButton* button : buttons) {
+            const QString name = button->objectName();
+            QVERIFY2(!button->text().isEmpty(), qPrintable(name));
+            popups.clear();
+            Enter(button);
+            const auto shows = [&](char list) {
+                return std::find(popups.begin(), popups.end(), std::pair(list, true)) != popups.end();
+            };
+            QCOMPARE(shows('d'), name == QStringLiteral("formsPrintButton"));
+            QCOMPARE(shows('c'), name == QStringLiteral("calculatorButton"));
+            if (name == QStringLiteral("clientFilesButton") || name == QStringLiteral("clientInfoButton")) {
+                QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}, {'c', false}}));
+            }
+        }
+        Enter(fixture.mainScreen().findChild<QWidget*>(QStringLiteral("inputArea")));
+        for (const QPushButton* button : buttons) {
+            const QString name = button->objectName();
+            QCOMPARE(button->font().bold(), name == QStringLiteral("exitButton") || name == QStringLiteral("formsPrintButton"));
+        }
     }
 
     void monthlyWageIsStoredAnnualAndRecalculated() {
