@@ -15,7 +15,7 @@
 
 #include "dialogs/dialogs.h"
 #include "ui/application.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void BM_EditToSupportDisplay(benchmark::State& state) {
     DataCopy data;
     DefaultAnswers dialogs;
     auto program = StartProgram(data, dialogs);
-    qm::ui::MainWindow& window = program->mainWindow();
+    qm::ui::MainScreen& window = program->mainScreen();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the main screen was not shown");
@@ -106,8 +106,8 @@ void BM_StartToMainScreenShown(benchmark::State& state) {
     DefaultAnswers dialogs;
     for (auto _ : state) {
         auto program = StartProgram(data, dialogs);
-        program->mainWindow().show();
-        if (!QTest::qWaitForWindowExposed(&program->mainWindow())) {
+        program->mainScreen().show();
+        if (!QTest::qWaitForWindowExposed(&program->mainScreen())) {
             state.SkipWithError("the main screen was not shown");
             return;
         }

@@ -24,7 +24,7 @@
 #include "ui/caption_button.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/case_controller.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"
@@ -45,8 +45,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-AdditionalCreditsWindow::AdditionalCreditsWindow(MainWindow& mainWindow)
-    : SideWindow(mainWindow,
+AdditionalCreditsWindow::AdditionalCreditsWindow(MainScreen& mainScreen)
+    : SideWindow(mainScreen,
                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
                  QStringLiteral("additionalCreditsWindow"), QStringLiteral("Additional Tax Credits & Surcharges"),
                  OnDeactivate::Hide) {
@@ -246,8 +246,8 @@ void AdditionalCreditsWindow::Help() {
 
 void AdditionalCreditsWindow::Return() {
     hide();
-    mainWindow_.show();
-    mainWindow_.activateWindow();
+    mainScreen_.show();
+    mainScreen_.activateWindow();
 }
 
 bool AdditionalCreditsWindow::eventFilter(QObject* watched, QEvent* event) {

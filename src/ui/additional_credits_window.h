@@ -15,13 +15,13 @@ class QLineEdit;
 namespace qm::ui {
 
 struct AppContext;
-class MainWindow;
+class MainScreen;
 
 class AdditionalCreditsWindow : public SideWindow {
     Q_OBJECT
 public:
     // Fills both district lists from the data folder's surtax list.
-    explicit AdditionalCreditsWindow(MainWindow& mainWindow);
+    explicit AdditionalCreditsWindow(MainScreen& mainScreen);
 
     void Open();
     void ShowValues();

@@ -4,8 +4,9 @@
 #include "app/client_file_open.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/guards/closed_list_wheel_guard.h"
-#include "ui/help/main_screen_help.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/command_hover.h"
+#include "ui/main_screen/main_screen.h"
+#include "ui/main_screen/main_screen_help.h"
 #include "ui/qt_dialogs.h"
 
 namespace qm::ui {
@@ -31,15 +32,16 @@ Application::Application(const ApplicationOptions& options)
     context_.startUp = RunStartUp(session_, context_.dialogs, options.today.value_or(Today()));
     // No input device may change a list the user did not open.
     new ClosedListWheelGuard(&controller_);
-    mainWindow_ = std::make_unique<MainWindow>(context_);
+    mainScreen_ = std::make_unique<MainScreen>(context_);
     navigator_.documentsDesk();
-    InstallMainScreenHelp(*mainWindow_);
+    InstallMainScreenHelp(*mainScreen_);
+    InstallCommandHover(*mainScreen_);
 }
 
 Application::~Application() = default;
 
 void Application::OpenFileGivenAtStart(const std::string& path) {
-    if (controller_.OpenFileAt(path).opened) mainWindow_->ShowSection(1);  // "- Parent Names"
+    if (controller_.OpenFileAt(path).opened) mainScreen_->ShowSection(1);  // "- Parent Names"
 }
 
 }  // namespace qm::ui

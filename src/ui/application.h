@@ -16,7 +16,7 @@
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 
 struct ApplicationOptions {
     std::string dataPath;      // the data folder the program starts with
@@ -33,7 +33,7 @@ public:
     Session& session() { return session_; }
     AppContext& context() { return context_; }
     CaseController& controller() { return controller_; }
-    MainWindow& mainWindow() { return *mainWindow_; }
+    MainScreen& mainScreen() { return *mainScreen_; }
 
     // Opens a client file named when the program was started, as "OPEN A
     // FILE" would, and shows the case.
@@ -46,7 +46,7 @@ private:
     CaseController controller_;
     Navigator navigator_;
     AppContext context_;
-    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<MainScreen> mainScreen_;
 };
 
 }  // namespace qm::ui

@@ -23,7 +23,7 @@
 #include "app/file_panel_ops.h"
 #include "app/open_case_file.h"
 #include "app/client_file_save.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"
 
@@ -38,8 +38,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-FilePanel::FilePanel(MainWindow& mainWindow)
-    : QWidget(&mainWindow), mainWindow_(mainWindow), context_(mainWindow.context()) {
+FilePanel::FilePanel(MainScreen& mainScreen)
+    : QWidget(&mainScreen), mainScreen_(mainScreen), context_(mainScreen.context()) {
     setObjectName(QStringLiteral("filePanel"));
     setAccessibleName(QStringLiteral("CLIENT FILES"));
 
@@ -108,7 +108,7 @@ FilePanel::FilePanel(MainWindow& mainWindow)
 
     // Losing activation hides the panel, unless the panel's own question
     // took it.
-    mainWindow_.installEventFilter(this);
+    mainScreen_.installEventFilter(this);
 
     FillDrives();
     folder_ = ReadDefaultLocation(context_.session.dataPath, QDir::homePath().toStdString());
@@ -125,7 +125,7 @@ void FilePanel::ShowFilePanel() {
     files_->setCurrentRow(-1);
     drives_->setCurrentIndex(drives_->findData(Q(DriveOfFolder(folder_, DriveRoots()))));
     saveButton_->setEnabled(true);
-    mainWindow_.ShowInInputArea(this);
+    mainScreen_.ShowInInputArea(this);
     show();
 }
 
@@ -235,7 +235,7 @@ void FilePanel::OpenFile() {
     }
     if (opening.opened) {
         HideFromInputArea();
-        mainWindow_.ShowSection(kParentNamesEntry);
+        mainScreen_.ShowSection(kParentNamesEntry);
     }
 }
 
@@ -275,7 +275,7 @@ void FilePanel::CopyPreviousYearFiles() {
 }
 
 bool FilePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mainWindow_ && event->type() == QEvent::WindowDeactivate && dialogueDepth_ == 0) {
+    if (watched == &mainScreen_ && event->type() == QEvent::WindowDeactivate && dialogueDepth_ == 0) {
         HideFromInputArea();
     }
     return QWidget::eventFilter(watched, event);

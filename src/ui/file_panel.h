@@ -17,13 +17,13 @@ class QTreeWidget;
 namespace qm::ui {
 
 struct AppContext;
-class MainWindow;
+class MainScreen;
 
 class FilePanel : public QWidget {
     Q_OBJECT
 public:
     // Starts in the folder the default-location file names.
-    explicit FilePanel(MainWindow& mainWindow);
+    explicit FilePanel(MainScreen& mainScreen);
 
     // Shows the panel in the main screen's input area.
     void ShowFilePanel();
@@ -56,7 +56,7 @@ private:
     void RefreshFileList();
     void HideFromInputArea();
 
-    MainWindow& mainWindow_;
+    MainScreen& mainScreen_;
     AppContext& context_;
     std::string folder_;
     std::map<std::string, std::string> lastFolderOnDrive_;

@@ -13,7 +13,7 @@
 
 #include "tools/amortization_table.h"
 #include "ui/documents/documents_desk.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/twips.h"
 
@@ -101,7 +101,7 @@ QWidget* NewTableHeader(QWidget* parent) {
 
 }  // namespace
 
-FinanceCalculatorWindow::FinanceCalculatorWindow(AppContext& context, MainWindow* mainScreen)
+FinanceCalculatorWindow::FinanceCalculatorWindow(AppContext& context, MainScreen* mainScreen)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint),
       context_(context),
@@ -248,7 +248,7 @@ void FinanceCalculatorWindow::CloseIfAnotherWindowOfOursIsActive() {
     LeaveToMainScreen(false);
 }
 
-FinanceCalculatorWindow& OpenFinanceCalculator(AppContext& context, MainWindow* mainScreen) {
+FinanceCalculatorWindow& OpenFinanceCalculator(AppContext& context, MainScreen* mainScreen) {
     QPointer<FinanceCalculatorWindow>& window = OpenWindow();
     if (!window) window = new FinanceCalculatorWindow(context, mainScreen);
     window->show();

@@ -18,12 +18,12 @@ class QPushButton;
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 
 class FinanceCalculatorWindow : public QWidget {
     Q_OBJECT
 public:
-    FinanceCalculatorWindow(AppContext& context, MainWindow* mainScreen);
+    FinanceCalculatorWindow(AppContext& context, MainScreen* mainScreen);
 
     // Runs one calculation, as its button does.
     void RunCalculation(finance::FinanceCalculation calculation);
@@ -45,7 +45,7 @@ private:
     void CloseIfAnotherWindowOfOursIsActive();
 
     AppContext& context_;
-    QPointer<MainWindow> mainScreen_;
+    QPointer<MainScreen> mainScreen_;
     finance::FinanceCalculatorSession session_;
     std::vector<QPushButton*> calculationButtons_;
     QPushButton* calculatorButton_ = nullptr;
@@ -57,7 +57,7 @@ private:
 
 // Shows the finance calculator (one at a time) and returns it. The main
 // screen, when given, is where the window leads back to.
-FinanceCalculatorWindow& OpenFinanceCalculator(AppContext& context, MainWindow* mainScreen);
+FinanceCalculatorWindow& OpenFinanceCalculator(AppContext& context, MainScreen* mainScreen);
 
 
 }  // namespace qm::ui

@@ -8,7 +8,7 @@
 
 #include "app/start_data_folder.h"
 #include "ui/application.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     options.configFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
     qm::ui::Application program(options);
-    program.mainWindow().show();
+    program.mainScreen().show();
     if (!parser.positionalArguments().isEmpty()) {
         program.OpenFileGivenAtStart(parser.positionalArguments().first().toStdString());
     }

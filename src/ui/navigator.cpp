@@ -9,7 +9,7 @@
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/help/about_window.h"
 #include "ui/help/content_list_window.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/program_overrides_window.h"
 #include "ui/wage_calculator_window.h"
 

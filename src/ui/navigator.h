@@ -21,7 +21,7 @@ class ContentListWindow;
 class DocumentsDesk;
 class FilePanel;
 class FormsInformationWindow;
-class MainWindow;
+class MainScreen;
 class ProgramOverridesWindow;
 class WageCalculatorWindow;
 
@@ -63,8 +63,8 @@ enum class MainCommand {
 class Navigator {
 public:
     // ---- The main screen ----------------------------------------------------
-    void AttachMainScreen(MainWindow* mainScreen) { mainScreen_ = mainScreen; }
-    MainWindow& mainScreen() { return *mainScreen_; }
+    void AttachMainScreen(MainScreen* mainScreen) { mainScreen_ = mainScreen; }
+    MainScreen& mainScreen() { return *mainScreen_; }
     // Shows the main screen in front and active.
     void ShowMainScreen();
     MainSection CurrentSection() const;
@@ -100,7 +100,7 @@ public:
     QPointer<QObject> commandHover;
 
 private:
-    MainWindow* mainScreen_ = nullptr;
+    MainScreen* mainScreen_ = nullptr;
     QPointer<ProgramOverridesWindow> programOverrides_;
     QPointer<AdditionalCreditsWindow> additionalCredits_;
     QPointer<WageCalculatorWindow> wageCalculator_;

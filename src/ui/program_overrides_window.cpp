@@ -16,7 +16,7 @@
 #include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
 #include "ui/case_controller.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"
@@ -60,8 +60,8 @@ QString PartyWord(Party party) {
 
 }  // namespace
 
-ProgramOverridesWindow::ProgramOverridesWindow(MainWindow& mainWindow)
-    : SideWindow(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+ProgramOverridesWindow::ProgramOverridesWindow(MainScreen& mainScreen)
+    : SideWindow(mainScreen, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
                  QStringLiteral("programOverridesWindow"), QStringLiteral("Program Overrides"), OnDeactivate::Hide) {
 
     auto* layout = new QVBoxLayout(this);
@@ -233,7 +233,7 @@ void ProgramOverridesWindow::Explain() {
 void ProgramOverridesWindow::Help() {
     {
         DialogueGuard guard(dialogueDepth_);
-        ShowSectionHelpFrom(mainWindow_, MainSection::CalculationOverrides);
+        ShowSectionHelpFrom(mainScreen_, MainSection::CalculationOverrides);
     }
     if (!isVisible()) Open();
 }

@@ -14,14 +14,14 @@ class QLineEdit;
 namespace qm::ui {
 
 struct AppContext;
-class MainWindow;
+class MainScreen;
 
 class ProgramOverridesWindow : public SideWindow {
     Q_OBJECT
 public:
     static constexpr int kFieldCount = 10;
 
-    explicit ProgramOverridesWindow(MainWindow& mainWindow);
+    explicit ProgramOverridesWindow(MainScreen& mainScreen);
 
     // Shows the case's values and the window beside the main screen.
     void Open();

@@ -4,23 +4,23 @@
 #include <QKeyEvent>
 
 #include "ui/caption_button.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/side_window_links.h"
 
 namespace qm::ui {
 
-SideWindow::SideWindow(MainWindow& mainWindow, Qt::WindowFlags flags, const QString& objectName,
+SideWindow::SideWindow(MainScreen& mainScreen, Qt::WindowFlags flags, const QString& objectName,
                        const QString& title, OnDeactivate onDeactivate)
-    : QWidget(&mainWindow, flags),
-      mainWindow_(mainWindow),
-      context_(mainWindow.context()),
+    : QWidget(&mainScreen, flags),
+      mainScreen_(mainScreen),
+      context_(mainScreen.context()),
       onDeactivate_(onDeactivate) {
     setObjectName(objectName);
     setWindowTitle(title);
 }
 
 void SideWindow::ShowBeside() {
-    PlaceBeside(this, &mainWindow_);
+    PlaceBeside(this, &mainScreen_);
     show();
     raise();
     activateWindow();
@@ -29,7 +29,7 @@ void SideWindow::ShowBeside() {
 CaptionButton* SideWindow::AddPartiesHeading(const QString& text, QWidget* parent) {
     auto* heading = new CaptionButton(text, CaptionButton::Trigger::Click, parent);
     MakeBlueHeading(heading);
-    connect(heading, &CaptionButton::activated, this, [this] { ShowPartiesSummaryFrom(mainWindow_); });
+    connect(heading, &CaptionButton::activated, this, [this] { ShowPartiesSummaryFrom(mainScreen_); });
     return heading;
 }
 

@@ -12,14 +12,14 @@ namespace qm::ui {
 
 struct AppContext;
 class CaptionButton;
-class MainWindow;
+class MainScreen;
 
 class SideWindow : public QWidget {
     Q_OBJECT
 public:
     enum class OnDeactivate { Hide, Stay };
 
-    SideWindow(MainWindow& mainWindow, Qt::WindowFlags flags, const QString& objectName, const QString& title,
+    SideWindow(MainScreen& mainScreen, Qt::WindowFlags flags, const QString& objectName, const QString& title,
                OnDeactivate onDeactivate);
 
 protected:
@@ -36,7 +36,7 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    MainWindow& mainWindow_;
+    MainScreen& mainScreen_;
     AppContext& context_;
     // Dialogues the window runs: its own message box taking the focus is not
     // the user leaving it.

@@ -2,17 +2,17 @@
 
 #include "app/context_help.h"
 #include "app/help_file.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 
 namespace qm::ui {
 
 // The parties summary and the context help belong to the main screen and the
 // help texts; these are the single places the side windows reach them from.
-void ShowPartiesSummaryFrom(MainWindow& mainWindow) { mainWindow.ShowPartiesSummary(); }
+void ShowPartiesSummaryFrom(MainScreen& mainScreen) { mainScreen.ShowPartiesSummary(); }
 
-void ShowSectionHelpFrom(MainWindow& mainWindow, MainSection section) {
+void ShowSectionHelpFrom(MainScreen& mainScreen, MainSection section) {
     // The help topic of a main-screen section carries the section's number.
-    AppContext& context = mainWindow.context();
+    AppContext& context = mainScreen.context();
     ShowContextHelp(context.dialogs, context.session.dataPath, kMainHelpFile, static_cast<int>(section));
 }
 

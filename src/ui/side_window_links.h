@@ -6,12 +6,12 @@
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 
 // The parties summary message, as a click on a main screen heading shows it.
-void ShowPartiesSummaryFrom(MainWindow& mainWindow);
+void ShowPartiesSummaryFrom(MainScreen& mainScreen);
 
 // The help of a section of the main screen's sections list.
-void ShowSectionHelpFrom(MainWindow& mainWindow, MainSection section);
+void ShowSectionHelpFrom(MainScreen& mainScreen, MainSection section);
 
 }  // namespace qm::ui

@@ -6,36 +6,36 @@
 #include "ui/documents/documents_desk.h"
 #include "ui/documents/viewing_and_printing_window.h"
 #include "ui/file_panel.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/program_overrides_window.h"
 #include "ui/wage_calculator_window.h"
 
 namespace qm::ui {
 
-ProgramOverridesWindow& ProgramOverridesOf(MainWindow& mainWindow) {
-    return mainWindow.context().navigator.programOverrides();
+ProgramOverridesWindow& ProgramOverridesOf(MainScreen& mainScreen) {
+    return mainScreen.context().navigator.programOverrides();
 }
-AdditionalCreditsWindow& AdditionalCreditsOf(MainWindow& mainWindow) {
-    return mainWindow.context().navigator.additionalCredits();
+AdditionalCreditsWindow& AdditionalCreditsOf(MainScreen& mainScreen) {
+    return mainScreen.context().navigator.additionalCredits();
 }
-WageCalculatorWindow& WageCalculatorOf(MainWindow& mainWindow) {
-    return mainWindow.context().navigator.wageCalculator();
+WageCalculatorWindow& WageCalculatorOf(MainScreen& mainScreen) {
+    return mainScreen.context().navigator.wageCalculator();
 }
-FilePanel& FilePanelOf(MainWindow& mainWindow) { return mainWindow.context().navigator.filePanel(); }
+FilePanel& FilePanelOf(MainScreen& mainScreen) { return mainScreen.context().navigator.filePanel(); }
 
-void OpenProgramOverridesFor(MainWindow& mainWindow) { ProgramOverridesOf(mainWindow).Open(); }
-void OpenAdditionalCreditsFor(MainWindow& mainWindow) { AdditionalCreditsOf(mainWindow).Open(); }
-void OpenWageCalculatorFor(MainWindow& mainWindow) { WageCalculatorOf(mainWindow).Open(); }
-void ShowFilePanelFor(MainWindow& mainWindow) { FilePanelOf(mainWindow).ShowFilePanel(); }
+void OpenProgramOverridesFor(MainScreen& mainScreen) { ProgramOverridesOf(mainScreen).Open(); }
+void OpenAdditionalCreditsFor(MainScreen& mainScreen) { AdditionalCreditsOf(mainScreen).Open(); }
+void OpenWageCalculatorFor(MainScreen& mainScreen) { WageCalculatorOf(mainScreen).Open(); }
+void ShowFilePanelFor(MainScreen& mainScreen) { FilePanelOf(mainScreen).ShowFilePanel(); }
 
-void RunIpersCalculator(MainWindow& mainWindow, int party) {
-    mainWindow.FocusSectionsList();
-    mainWindow.context().controller.RunIpersCalculator(party == 0 ? Party::NC : Party::C);
+void RunIpersCalculator(MainScreen& mainScreen, int party) {
+    mainScreen.FocusSectionsList();
+    mainScreen.context().controller.RunIpersCalculator(party == 0 ? Party::NC : Party::C);
 }
 
-bool ConfirmExitFromMainScreen(MainWindow& mainWindow) {
-    AppContext& context = mainWindow.context();
+bool ConfirmExitFromMainScreen(MainScreen& mainScreen) {
+    AppContext& context = mainScreen.context();
     // With the documents window shown the program ends without the question.
     const ViewingAndPrintingWindow* documents = context.navigator.documentsDesk().documentsWindow();
     const bool documentsWindowShown = documents && documents->isVisible();

@@ -7,26 +7,26 @@ namespace qm::ui {
 
 class AdditionalCreditsWindow;
 class FilePanel;
-class MainWindow;
+class MainScreen;
 class ProgramOverridesWindow;
 class WageCalculatorWindow;
 
-ProgramOverridesWindow& ProgramOverridesOf(MainWindow& mainWindow);
-AdditionalCreditsWindow& AdditionalCreditsOf(MainWindow& mainWindow);
-WageCalculatorWindow& WageCalculatorOf(MainWindow& mainWindow);
-FilePanel& FilePanelOf(MainWindow& mainWindow);
+ProgramOverridesWindow& ProgramOverridesOf(MainScreen& mainScreen);
+AdditionalCreditsWindow& AdditionalCreditsOf(MainScreen& mainScreen);
+WageCalculatorWindow& WageCalculatorOf(MainScreen& mainScreen);
+FilePanel& FilePanelOf(MainScreen& mainScreen);
 
 // The main screen's hooks: each shows its window (or panel).
-void OpenProgramOverridesFor(MainWindow& mainWindow);
-void OpenAdditionalCreditsFor(MainWindow& mainWindow);
-void OpenWageCalculatorFor(MainWindow& mainWindow);
-void ShowFilePanelFor(MainWindow& mainWindow);
+void OpenProgramOverridesFor(MainScreen& mainScreen);
+void OpenAdditionalCreditsFor(MainScreen& mainScreen);
+void OpenWageCalculatorFor(MainScreen& mainScreen);
+void ShowFilePanelFor(MainScreen& mainScreen);
 
 // The IPERS helper for a parent (0 noncustodial, 1 custodial).
-void RunIpersCalculator(MainWindow& mainWindow, int party);
+void RunIpersCalculator(MainScreen& mainScreen, int party);
 
 // Whether the main screen may close: the exit question and the clean-up of
 // the data folder's temporary files.
-bool ConfirmExitFromMainScreen(MainWindow& mainWindow);
+bool ConfirmExitFromMainScreen(MainScreen& mainScreen);
 
 }  // namespace qm::ui

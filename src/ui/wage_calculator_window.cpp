@@ -13,7 +13,7 @@
 #include "tools/wage_calculator.h"
 #include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"
@@ -34,8 +34,8 @@ QString PartyWord(Party party) {
 
 }  // namespace
 
-WageCalculatorWindow::WageCalculatorWindow(MainWindow& mainWindow)
-    : SideWindow(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+WageCalculatorWindow::WageCalculatorWindow(MainScreen& mainScreen)
+    : SideWindow(mainScreen, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
                  QStringLiteral("wageCalculatorWindow"), QStringLiteral("Wage Calculator"), OnDeactivate::Stay) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();

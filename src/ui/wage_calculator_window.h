@@ -15,12 +15,12 @@ class QLineEdit;
 namespace qm::ui {
 
 struct AppContext;
-class MainWindow;
+class MainScreen;
 
 class WageCalculatorWindow : public SideWindow {
     Q_OBJECT
 public:
-    explicit WageCalculatorWindow(MainWindow& mainWindow);
+    explicit WageCalculatorWindow(MainScreen& mainScreen);
 
     void Open();
 

@@ -57,8 +57,8 @@ T* Find(QWidget* parent, const char* name) {
 }
 
 AffidavitWindow* OpenAffidavit(UiFixture& fixture) {
-    QTest::mouseClick(Find<QPushButton>(&fixture.mainWindow(), "affidavitButton"), Qt::LeftButton);
-    return fixture.mainWindow().findChild<AffidavitWindow*>();
+    QTest::mouseClick(Find<QPushButton>(&fixture.mainScreen(), "affidavitButton"), Qt::LeftButton);
+    return fixture.mainScreen().findChild<AffidavitWindow*>();
 }
 
 void Choose(AffidavitWindow* window, int section) {
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("QUILLMARK 2004 - AFFIDAVIT PROGRAM - BRACKWELL"));
         QVERIFY(window->isVisible());
-        QVERIFY(!fixture.mainWindow().isVisible());
+        QVERIFY(!fixture.mainScreen().isVisible());
         QCOMPARE(window->currentSection(), qm::kAffidavitOpeningSection);
         QCOMPARE(window->size(), qm::ui::TwipsSize(9780, 7230, window));
         auto* info = Find<QPlainTextEdit>(window, "informationText");
@@ -156,7 +156,7 @@ private slots:
 
         Press(window, "returnButton");
         QVERIFY(!window->isVisible());
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
 
         // Built once: the second showing is the same window, again at its third section.
         Choose(OpenAffidavit(fixture), kRequests);
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(window->currentSection(), 2);
         Choose(window, 0);  // "Exit Affidavit"
         QVERIFY(!window->isVisible());
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
     }
 
     // A whole affidavit entered through the panels comes back from its client
@@ -529,19 +529,19 @@ private slots:
         // Escape acts as RETURN.
         QTest::keyClick(description, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
 
         // The up arrow with no section chosen goes back to the main screen.
         OpenAffidavit(fixture);
         sections->clearSelection();
         QTest::keyClick(sections, Qt::Key_Up);
         QVERIFY(!w->isVisible());
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
 
         // Closing the window shows the main screen.
         OpenAffidavit(fixture);
         w->close();
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
     }
 
     void everyInputAndCommandHasAnAccessibleName() {

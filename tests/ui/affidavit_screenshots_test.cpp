@@ -48,8 +48,8 @@ private slots:
         a.affiantRequestedChildSupport = "800.00";
         fixture.session().display.supportAmountText = "$612.40";
 
-        QTest::mouseClick(fixture.mainWindow().findChild<QWidget*>(QStringLiteral("affidavitButton")), Qt::LeftButton);
-        auto* window = fixture.mainWindow().findChild<AffidavitWindow*>();
+        QTest::mouseClick(fixture.mainScreen().findChild<QWidget*>(QStringLiteral("affidavitButton")), Qt::LeftButton);
+        auto* window = fixture.mainScreen().findChild<AffidavitWindow*>();
         QVERIFY(window);
         const struct {
             int section;

@@ -29,7 +29,7 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 struct Screen {
-    explicit Screen(UiFixture& f) : fixture(f), window(f.mainWindow()) {
+    explicit Screen(UiFixture& f) : fixture(f), window(f.mainScreen()) {
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -89,7 +89,7 @@ struct Screen {
     }
 
     UiFixture& fixture;
-    qm::ui::MainWindow& window;
+    qm::ui::MainScreen& window;
 };
 
 int VisibleWindows() {

@@ -64,8 +64,8 @@ struct DocumentsScene {
         desk().SetProgramStarter(&starter);
         fixture.dialogs.shown.clear();
     }
-    DocumentsDesk& desk() { return qm::ui::DocumentsDeskOf(fixture.mainWindow()); }
-    QPushButton* command(const char* name) { return fixture.mainWindow().findChild<QPushButton*>(name); }
+    DocumentsDesk& desk() { return qm::ui::DocumentsDeskOf(fixture.mainScreen()); }
+    QPushButton* command(const char* name) { return fixture.mainScreen().findChild<QPushButton*>(name); }
     qm::ui::ViewingAndPrintingWindow* OpenDocumentsWindow() {
         command("formsPrintButton")->click();
         return desk().documentsWindow();
@@ -98,7 +98,7 @@ class DocumentsWindowTest : public QObject {
 private slots:
     void formsPrintShowsTheWindowBesideTheCommand() {
         DocumentsScene scene;
-        scene.fixture.mainWindow().show();
+        scene.fixture.mainScreen().show();
         auto* window = scene.OpenDocumentsWindow();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("QUILLMARK 2004 - VIEWING AND PRINTING"));
@@ -173,18 +173,18 @@ private slots:
 
         QTest::keyClick(window, Qt::Key_Escape);  // puts it away
         QVERIFY(!window->isVisible());
-        QVERIFY(scene.fixture.mainWindow().isVisible());
+        QVERIFY(scene.fixture.mainScreen().isVisible());
 
         scene.OpenDocumentsWindow();
         window->findChild<QPushButton*>(QStringLiteral("closeWindowButton"))->click();
         QVERIFY(!window->isVisible());
 
-        scene.fixture.mainWindow().hide();
+        scene.fixture.mainScreen().hide();
         scene.OpenDocumentsWindow();
         ClickRow(window->documentsList(), 1);
         QVERIFY(window->close());  // the title bar's close
         QVERIFY(!window->isVisible());
-        QVERIFY(scene.fixture.mainWindow().isVisible());
+        QVERIFY(scene.fixture.mainScreen().isVisible());
         QCOMPARE(scene.desk().documentsWindow(), window);  // created once, kept
     }
 
@@ -230,7 +230,7 @@ private slots:
         DocumentsScene scene;
         auto& menu = scene.desk().quickMenu();
         QVERIFY(!menu.isVisible());
-        scene.fixture.mainWindow().show();
+        scene.fixture.mainScreen().show();
         Hover(scene.command("formsPrintButton"));
         QVERIFY(menu.isVisible());
         QStringList texts;
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(texts, (QStringList{"  Worksheet Form #1", "  Worksheet Form #2", "  Cover Page",
                                     "  Financial Affidavit", "  Client Questionnaire", "  Analysis", "",
                                     "  PRINTING HELP & SETUP", "", "  Missing information?"}));
-        QCOMPARE(menu.geometry().right() + 1, scene.command("formsPrintButton")->mapTo(&scene.fixture.mainWindow(), QPoint(0, 0)).x());
+        QCOMPARE(menu.geometry().right() + 1, scene.command("formsPrintButton")->mapTo(&scene.fixture.mainScreen(), QPoint(0, 0)).x());
         Hover(scene.command("helpButton"));
         QVERIFY(!menu.isVisible());
         Hover(scene.command("formsPrintButton"));
@@ -277,8 +277,8 @@ private slots:
         QFETCH(QString, petitioner);
         DocumentsScene scene;
         scene.petitioner() = "";
-        scene.fixture.mainWindow().show();
-        auto* sections = scene.fixture.mainWindow().findChild<QListWidget*>(QStringLiteral("sectionsList"));
+        scene.fixture.mainScreen().show();
+        auto* sections = scene.fixture.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"));
         sections->setCurrentRow(11);  // the empty line below COMMON INFORMATION
         Hover(scene.command("formsPrintButton"));
         auto& menu = scene.desk().quickMenu();
@@ -313,7 +313,7 @@ private slots:
 
     void periodQuestionOpenOnlyReturnsTheFocus() {
         DocumentsScene scene;
-        auto& main = scene.fixture.mainWindow();
+        auto& main = scene.fixture.mainScreen();
         main.show();
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -394,7 +394,7 @@ private slots:
     void calculatorsList() {
         DocumentsScene scene;
         scene.starter.installed = {{"kcalc", "/usr/bin/kcalc"}};
-        scene.fixture.mainWindow().show();
+        scene.fixture.mainScreen().show();
         auto& list = scene.desk().calculatorsList();
         Hover(scene.command("calculatorButton"));
         QVERIFY(list.isVisible());
@@ -434,12 +434,12 @@ private slots:
         const QString dir = qEnvironmentVariable("QM_SCREENSHOTS_DIR");
         if (dir.isEmpty()) QSKIP("QM_SCREENSHOTS_DIR not set");
         DocumentsScene scene;
-        scene.fixture.mainWindow().show();
+        scene.fixture.mainScreen().show();
         auto* window = scene.OpenDocumentsWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->grab().save(dir + QStringLiteral("/documents-window.png")));
         Hover(scene.command("formsPrintButton"));
-        QVERIFY(scene.fixture.mainWindow().grab().save(dir + QStringLiteral("/documents-quick-menu.png")));
+        QVERIFY(scene.fixture.mainScreen().grab().save(dir + QStringLiteral("/documents-quick-menu.png")));
         scene.desk().OpenInternetSettings();
         QVERIFY(scene.desk().internetSettingsWindow()->grab().save(dir + QStringLiteral("/internet-settings.png")));
     }

@@ -22,9 +22,9 @@ using namespace qm::ui;
 namespace {
 
 FilePanel& ShownPanel(UiFixture& f, const QString& folder) {
-    f.mainWindow().show();
-    f.mainWindow().findChild<QPushButton*>(QStringLiteral("clientFilesButton"))->click();
-    FilePanel& panel = FilePanelOf(f.mainWindow());
+    f.mainScreen().show();
+    f.mainScreen().findChild<QPushButton*>(QStringLiteral("clientFilesButton"))->click();
+    FilePanel& panel = FilePanelOf(f.mainScreen());
     panel.SetFolder(folder.toStdString());
     return panel;
 }
@@ -69,7 +69,7 @@ private slots:
         Button(panel, "openFileButton")->click();
         QCOMPARE(f.session().caseRecord.parents[0].name, std::string("Ann Hartley"));
         QCOMPARE(f.session().caseRecord.parents[0].wageIncome, std::string("41000.00"));
-        QCOMPARE(f.mainWindow().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(), 1);
+        QCOMPARE(f.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(), 1);
         QVERIFY(!panel.isVisible());
         QVERIFY(f.dialogs.unanswered.empty());
     }
@@ -174,14 +174,14 @@ private slots:
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QCOMPARE(ini.readAll(), chosen.toUtf8() + "\r\n");
 
-        FilePanel restarted(f.mainWindow());
+        FilePanel restarted(f.mainScreen());
         QCOMPARE(restarted.currentFolder(), chosen);
     }
 
     void damagedDefaultLocationFileNeverStopsThePanel() {
         UiFixture f;
         Write(QString::fromStdString(f.dataPath()) + "/qmk2004f.ini", QByteArray("\0\xff/nowhere\r\n", 12));
-        FilePanel panel(f.mainWindow());
+        FilePanel panel(f.mainScreen());
         QCOMPARE(panel.currentFolder(), QDir::homePath());
     }
 
@@ -203,11 +203,11 @@ private slots:
         UiFixture f;
         QTemporaryDir cases;
         FilePanel& panel = ShownPanel(f, cases.path());
-        QVERIFY(panel.isVisible() || !f.mainWindow().isVisible());
-        f.mainWindow().show();
+        QVERIFY(panel.isVisible() || !f.mainScreen().isVisible());
+        f.mainScreen().show();
         QVERIFY(panel.isVisible());
         QEvent deactivate(QEvent::WindowDeactivate);
-        QApplication::sendEvent(&f.mainWindow(), &deactivate);
+        QApplication::sendEvent(&f.mainScreen(), &deactivate);
         QVERIFY(!panel.isVisible());
     }
 
@@ -229,17 +229,17 @@ private slots:
         for (const QString& name : temporary + kept) {
             if (!data.exists(name)) Write(data.filePath(name), "x");
         }
-        f.mainWindow().show();
+        f.mainScreen().show();
 
         f.dialogs.yesNoAnswers = {false};
-        QVERIFY(!f.mainWindow().close());
-        QVERIFY(f.mainWindow().isVisible());
+        QVERIFY(!f.mainScreen().close());
+        QVERIFY(f.mainScreen().isVisible());
         for (const QString& name : temporary) QVERIFY(data.exists(name));
         QCOMPARE(f.dialogs.shown.back().title, std::string("QUILLMARK 2004"));
 
         f.dialogs.yesNoAnswers = {true};
-        f.mainWindow().findChild<QPushButton*>(QStringLiteral("exitButton"))->click();
-        QVERIFY(!f.mainWindow().isVisible());
+        f.mainScreen().findChild<QPushButton*>(QStringLiteral("exitButton"))->click();
+        QVERIFY(!f.mainScreen().isVisible());
         for (const QString& name : temporary) QVERIFY2(!data.exists(name), qPrintable(name));
         for (const QString& name : kept) QVERIFY2(data.exists(name), qPrintable(name));
         QVERIFY(f.dialogs.unanswered.empty());

@@ -44,7 +44,7 @@ class FinanceCalculatorWindowTest : public QObject {
 private slots:
     void windowShowsEveryButtonWithFocusOnExit() {
         UiFixture fixture;
-        auto& window = qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainWindow());
+        auto& window = qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainScreen());
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(window.windowTitle(), kCaption);
         QCOMPARE(window.width(), qm::ui::TwipsToPixels(5925, &window));
@@ -71,9 +71,9 @@ private slots:
 
     void monthlyPaymentShowsTheTableAndReturnGoesBack() {
         UiFixture fixture;
-        fixture.mainWindow().show();
+        fixture.mainScreen().show();
         QPointer<FinanceCalculatorWindow> window =
-            &qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainWindow());
+            &qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainScreen());
         QVERIFY(QTest::qWaitForWindowActive(window));
         ScriptMonthlyPaymentWithTable(fixture);
         Button(*window, "monthlyPaymentButton")->click();
@@ -109,17 +109,17 @@ private slots:
         QVERIFY(Button(*window, "monthlyPaymentButton")->isVisible());
         QCOMPARE(exit->text(), QStringLiteral("Exit"));
 
-        fixture.mainWindow().ShowSection(5);
+        fixture.mainScreen().ShowSection(5);
         exit->click();  // "Exit": back to the main screen's first section
         QVERIFY(!IsOpen(window));
-        QVERIFY(fixture.mainWindow().isVisible());
-        QCOMPARE(fixture.mainWindow().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(), 0);
+        QVERIFY(fixture.mainScreen().isVisible());
+        QCOMPARE(fixture.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(), 0);
     }
 
     void cancelledCalculationKeepsTheButtons() {
         UiFixture fixture;
         QPointer<FinanceCalculatorWindow> window =
-            &qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainWindow());
+            &qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainScreen());
         fixture.dialogs.yesNoAnswers = {true};
         fixture.dialogs.textAnswers = {""};  // Cancel on the debt
         Button(*window, "monthlyPaymentButton")->click();
@@ -132,24 +132,24 @@ private slots:
 
     void escapeShowsTheMainScreenAndCloses() {
         UiFixture fixture;
-        fixture.mainWindow().hide();
+        fixture.mainScreen().hide();
         QPointer<FinanceCalculatorWindow> window =
-            &qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainWindow());
+            &qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainScreen());
         QTest::keyClick(Button(*window, "exitButton"), Qt::Key_Escape);
         QVERIFY(!IsOpen(window));
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
     }
 
     void calculatorButtonBringsUpTheDesktopCalculator() {
         UiFixture fixture;
         qm::testing::FakeProgramStarter programs;
         programs.installed[qm::DesktopCalculatorPrograms().front()] = "/usr/bin/calculator";
-        qm::ui::DocumentsDeskOf(fixture.mainWindow()).SetProgramStarter(&programs);
-        auto& window = qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainWindow());
+        qm::ui::DocumentsDeskOf(fixture.mainScreen()).SetProgramStarter(&programs);
+        auto& window = qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainScreen());
         QTest::keyClick(Button(window, "calculatorButton"), Qt::Key_Space);
         QCOMPARE(programs.started.size(), std::size_t{1});
         window.close();
-        qm::ui::DocumentsDeskOf(fixture.mainWindow()).SetProgramStarter(nullptr);
+        qm::ui::DocumentsDeskOf(fixture.mainScreen()).SetProgramStarter(nullptr);
     }
 
     void screenshots() {
@@ -157,7 +157,7 @@ private slots:
         if (dir.isEmpty()) QSKIP("QM_SCREENSHOTS_DIR not set");
         QDir().mkpath(dir);
         UiFixture fixture;
-        auto& window = qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainWindow());
+        auto& window = qm::ui::OpenFinanceCalculator(fixture.app().context(), &fixture.mainScreen());
         QTest::qWait(50);
         QVERIFY(window.grab().save(dir + QStringLiteral("/finance-calculator-buttons.png")));
         ScriptMonthlyPaymentWithTable(fixture, "360");

@@ -67,7 +67,7 @@ bool Activate(QWidget* window) {
 }
 
 FormsInformationWindow* OpenForms(UiFixture& fixture) {
-    auto& main = fixture.mainWindow();
+    auto& main = fixture.mainScreen();
     main.show();
     QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("clientInfoButton")), Qt::LeftButton);
     auto* window = main.findChild<FormsInformationWindow*>();
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Quillmark 2004  -  Information For Forms and Documents"));
         QCOMPARE(window->size(), qm::ui::TwipsSize(9510, 6660, window));
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!fixture.mainWindow().isVisible());
+        QVERIFY(!fixture.mainScreen().isVisible());
         QCOMPARE(Sections(window)->count(), 32);
         QCOMPARE(Sections(window)->item(21)->text(), QStringLiteral("  Deviations"));
         QCOMPARE(window->currentRow(), 0);
@@ -192,7 +192,7 @@ private slots:
         QTest::keyClick(docket, Qt::Key_Escape);
         QTest::qWait(0);
         QVERIFY(!window);
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
         QCOMPARE(fixture.session().caseRecord.forms.docketNumber, std::string("CDCD 1234"));
 
         window = OpenForms(fixture);
@@ -200,7 +200,7 @@ private slots:
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("formsReturnButton")), Qt::LeftButton);
         QTest::qWait(0);
         QVERIFY(!window);
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
     }
 
     void rowsOfOneGroupShareThePanelAndBlankRowsEmptyIt() {
@@ -481,7 +481,7 @@ private:
         QTest::mouseDClick(names->viewport(), Qt::LeftButton, {}, onName);
         QTest::qWait(0);
         QVERIFY(!before);
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
         QCOMPARE(fixture.session().caseRecord.forms.lawyerName, std::string("Maria L\u00F3pez-Reyes"));
 
         window = OpenForms(fixture);
@@ -564,7 +564,7 @@ private:
 
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("formsReturnButton")), Qt::LeftButton);
         QTest::qWait(0);
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
     }
 
     static void CheckSavedValues(const qm::FormsInfo& f) {

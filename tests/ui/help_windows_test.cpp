@@ -16,8 +16,8 @@
 #include "ui/help/about_window.h"
 #include "ui/help/content_list_window.h"
 #include "ui/help/go_to_location.h"
-#include "ui/help/main_screen_help.h"
-#include "ui/help/main_screen_hover.h"
+#include "ui/affidavit/affidavit_window.h"
+#include "ui/main_screen/main_screen_help.h"
 #include "ui/affidavit/affidavit_window.h"
 #include "ui/additional_credits_window.h"
 #include "ui/forms_info/forms_information_window.h"
@@ -33,25 +33,25 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void ActivateMainScreen(UiFixture& fixture) {
-    auto& window = fixture.mainWindow();
+    auto& window = fixture.mainScreen();
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 void ChooseSection(UiFixture& fixture, int row) {
-    fixture.mainWindow().findChild<QListWidget*>(QStringLiteral("sectionsList"))->setCurrentRow(row);
+    fixture.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"))->setCurrentRow(row);
 }
 
-void PressF1(UiFixture& fixture) { QTest::keyClick(&fixture.mainWindow(), Qt::Key_F1); }
+void PressF1(UiFixture& fixture) { QTest::keyClick(&fixture.mainScreen(), Qt::Key_F1); }
 
 QPushButton* Command(UiFixture& fixture, const char* objectName) {
-    return fixture.mainWindow().findChild<QPushButton*>(QString::fromLatin1(objectName));
+    return fixture.mainScreen().findChild<QPushButton*>(QString::fromLatin1(objectName));
 }
 
 qm::ui::ContentListWindow& OpenList(UiFixture& fixture) {
     Command(fixture, "findButton")->click();
-    auto* list = fixture.mainWindow().findChild<qm::ui::ContentListWindow*>(QStringLiteral("contentList"));
+    auto* list = fixture.mainScreen().findChild<qm::ui::ContentListWindow*>(QStringLiteral("contentList"));
     Q_ASSERT(list);
     return *list;
 }
@@ -123,8 +123,8 @@ private slots:
             QVERIFY(!shown[0].text.empty());
             // "- Income" goes on to the wage calculator; "- Calculation
             // Overrides" shows its window again after the box.
-            QCOMPARE(qm::ui::WageCalculatorOf(fixture.mainWindow()).isVisible(), section == 2);
-            if (section == 8) QVERIFY(qm::ui::ProgramOverridesOf(fixture.mainWindow()).isVisible());
+            QCOMPARE(qm::ui::WageCalculatorOf(fixture.mainScreen()).isVisible(), section == 2);
+            if (section == 8) QVERIFY(qm::ui::ProgramOverridesOf(fixture.mainScreen()).isVisible());
         }
     }
 
@@ -159,7 +159,7 @@ private slots:
         // The helper fills the custodial pension and leaves the focus in its field.
         fixture.dialogs.yesNoAnswers = {true};
         fixture.dialogs.textAnswers = {"30000", "3.70"};
-        auto* ipers = fixture.mainWindow().findChild<QPushButton*>(QStringLiteral("ipersCustodialButton"));
+        auto* ipers = fixture.mainScreen().findChild<QPushButton*>(QStringLiteral("ipersCustodialButton"));
         QTest::mouseClick(ipers, Qt::LeftButton);
         const std::size_t helperBoxes = fixture.dialogs.shown.size();
         fixture.dialogs.yesNoAnswers = {false};
@@ -175,7 +175,7 @@ private slots:
         PressF1(fixture);
         QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
         const std::string panelHelp = fixture.dialogs.shown[0].text;
-        fixture.mainWindow().findChild<QPushButton*>(QStringLiteral("fileHelpButton"))->click();
+        fixture.mainScreen().findChild<QPushButton*>(QStringLiteral("fileHelpButton"))->click();
         QCOMPARE(fixture.dialogs.shown.size(), std::size_t{2});
         QCOMPARE(fixture.dialogs.shown[1].text, panelHelp);
     }
@@ -201,7 +201,7 @@ private slots:
     void affidavitScreenF1ShowsItsSectionTopic() {
         UiFixture fixture;
         ActivateMainScreen(fixture);
-        auto& affidavit = qm::ui::ShowAffidavitScreen(fixture.mainWindow());
+        auto& affidavit = qm::ui::ShowAffidavitScreen(fixture.mainScreen());
         affidavit.ShowSection(5);
         QTest::keyClick(&affidavit, Qt::Key_F1);
         QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
@@ -212,8 +212,8 @@ private slots:
     void overridesF1ShowsTheCalculationOverridesTopicAndComesBack() {
         UiFixture fixture;
         ActivateMainScreen(fixture);
-        auto& overrides = qm::ui::ProgramOverridesOf(fixture.mainWindow());
-        fixture.mainWindow().OpenProgramOverrides();
+        auto& overrides = qm::ui::ProgramOverridesOf(fixture.mainScreen());
+        fixture.mainScreen().OpenProgramOverrides();
         // F1 while the window has the focus (the offscreen platform hands the
         // activation back to the main screen by itself).
         QT_WARNING_PUSH
@@ -246,7 +246,7 @@ private slots:
         fixture.dialogs.yesNoAnswers = {false};
         Command(fixture, "helpButton")->click();
         QVERIFY(openedManuals.isEmpty());
-        QVERIFY(fixture.mainWindow().findChild<QListWidget*>(QStringLiteral("sectionsList"))->hasFocus());
+        QVERIFY(fixture.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"))->hasFocus());
     }
 
     void helpOverviewSaysSoWhenTheManualCannotBeOpened() {
@@ -272,9 +272,9 @@ private slots:
         QCOMPARE(list.palette().color(QPalette::Window), QColor(153, 204, 153));
         QCOMPARE(list.subjects()->count(), 109);
         QCOMPARE(list.subjects()->item(0)->text(), QStringLiteral("Additional Tax Credits"));
-        QCOMPARE(list.pos(), fixture.mainWindow().frameGeometry().topLeft());
+        QCOMPARE(list.pos(), fixture.mainScreen().frameGeometry().topLeft());
         // Opening puts the main screen's sections on their first row.
-        QCOMPARE(fixture.mainWindow().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(), 0);
+        QCOMPARE(fixture.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(), 0);
         for (QPushButton* button : list.findChildren<QPushButton*>()) QVERIFY(!button->accessibleName().isEmpty());
         QVERIFY(!list.subjects()->accessibleName().isEmpty());
         QTest::keyClick(list.subjects(), Qt::Key_Escape);
@@ -346,13 +346,13 @@ private slots:
             QTest::keyClick(list.subjects(), Qt::Key_Return);
             QVERIFY2(!list.isVisible(), c.subject);
             if (c.mainSection >= 0) {
-                QCOMPARE(fixture.mainWindow().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(),
+                QCOMPARE(fixture.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(),
                          c.mainSection);
             }
             if (clicked) QVERIFY2(clicked->count() == 1, c.subject);
-            // A screen not built here leaves the main screen shown rather
-            // than no window at all.
-            if (c.mainScreenVisible) QVERIFY2(fixture.mainWindow().isVisible(), c.subject);
+            // A place that opens no window leaves the main screen shown
+            // rather than no window at all.
+            if (c.mainScreenVisible) QVERIFY2(fixture.mainScreen().isVisible(), c.subject);
             QVERIFY(fixture.dialogs.unanswered.empty());
         }
     }
@@ -364,9 +364,9 @@ private slots:
         list.subjects()->setCurrentRow(RowOf("Interest - Finance"));
         list.findChild<QPushButton*>(QStringLiteral("goToLocationButton"))->click();
         QVERIFY(VisibleWindowTitled(QStringLiteral("Finance Calculator  -  Quillmark 2004")));
-        QVERIFY(!fixture.mainWindow().isVisible());
+        QVERIFY(!fixture.mainScreen().isVisible());
         CloseFinanceCalculator();
-        QVERIFY(fixture.mainWindow().isVisible());
+        QVERIFY(fixture.mainScreen().isVisible());
     }
 
     void goToLocationOpensTheSideWindowsAndScreensAtTheirPlace() {
@@ -376,8 +376,8 @@ private slots:
             auto& list = OpenList(fixture);
             list.subjects()->setCurrentRow(RowOf("Child Tax Credit"));
             list.GoToSelected();
-            QVERIFY(fixture.mainWindow().isVisible());
-            QVERIFY(qm::ui::AdditionalCreditsOf(fixture.mainWindow()).isVisible());
+            QVERIFY(fixture.mainScreen().isVisible());
+            QVERIFY(qm::ui::AdditionalCreditsOf(fixture.mainScreen()).isVisible());
         }
         {
             UiFixture fixture;
@@ -385,10 +385,10 @@ private slots:
             auto& list = OpenList(fixture);
             list.subjects()->setCurrentRow(RowOf("Mailing Address - Custodial"));
             list.GoToSelected();
-            auto* forms = qm::ui::OpenFormsInformation(fixture.mainWindow());
+            auto* forms = qm::ui::OpenFormsInformation(fixture.mainScreen());
             QVERIFY(forms && forms->isVisible());
             QCOMPARE(forms->currentRow(), 3);
-            QVERIFY(!fixture.mainWindow().isVisible());
+            QVERIFY(!fixture.mainScreen().isVisible());
         }
         {
             UiFixture fixture;
@@ -396,10 +396,10 @@ private slots:
             auto& list = OpenList(fixture);
             list.subjects()->setCurrentRow(RowOf("Life Insurance - Expenses, Affidavit"));
             list.GoToSelected();
-            auto* affidavit = fixture.mainWindow().findChild<qm::ui::AffidavitWindow*>();
+            auto* affidavit = fixture.mainScreen().findChild<qm::ui::AffidavitWindow*>();
             QVERIFY(affidavit && affidavit->isVisible());
             QCOMPARE(affidavit->currentSection(), 24);
-            QVERIFY(!fixture.mainWindow().isVisible());
+            QVERIFY(!fixture.mainScreen().isVisible());
         }
     }
 
@@ -408,14 +408,14 @@ private slots:
         ActivateMainScreen(fixture);
         const QString name = qm::ui::NoncustodialFieldName("wageIncome");
         QWidget* field = nullptr;
-        for (QWidget* w : fixture.mainWindow().findChildren<QWidget*>()) {
+        for (QWidget* w : fixture.mainScreen().findChildren<QWidget*>()) {
             if (w->accessibleName() == name) field = w;
         }
         QVERIFY(field);
         auto& list = OpenList(fixture);
         list.subjects()->setCurrentRow(RowOf("Wages"));
         list.GoToSelected();
-        QCOMPARE(fixture.mainWindow().focusWidget(), field);
+        QCOMPARE(fixture.mainScreen().focusWidget(), field);
     }
 
     void contentHelpGoesThereAndShowsItsHelp() {
@@ -431,7 +431,7 @@ private slots:
 
     void aboutWindowShowsFoldersBesideTheMainScreen() {
         UiFixture fixture;
-        fixture.mainWindow().show();
+        fixture.mainScreen().show();
         QTemporaryDir clientsDir;
         const QString clients = clientsDir.path();
         QFile ini(QDir(Q(fixture.dataPath())).filePath(QStringLiteral("qmk2004f.ini")));
@@ -441,13 +441,13 @@ private slots:
         int recoveries = 0;
         fixture.app().context().recalculation.SetRecovery([&](const qm::PassOutcome&) { ++recoveries; });
         Command(fixture, "aboutButton")->click();
-        auto* about = fixture.mainWindow().findChild<qm::ui::AboutWindow*>(QStringLiteral("aboutWindow"));
+        auto* about = fixture.mainScreen().findChild<qm::ui::AboutWindow*>(QStringLiteral("aboutWindow"));
         QVERIFY(about && about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("About the Quillmark 2004"));
         QCOMPARE(about->size(), qm::ui::TwipsSize(6330, 6555, about));
         QCOMPARE(about->palette().color(QPalette::Window), QColor(192, 192, 192));
-        QCOMPARE(about->pos(), fixture.mainWindow().frameGeometry().topLeft() +
-                                   QPoint(qm::ui::TwipsToPixels(3360, &fixture.mainWindow()), 0));
+        QCOMPARE(about->pos(), fixture.mainScreen().frameGeometry().topLeft() +
+                                   QPoint(qm::ui::TwipsToPixels(3360, &fixture.mainScreen()), 0));
         const QString folders = about->findChild<QLabel*>(QStringLiteral("aboutFoldersText"))->text();
         QCOMPARE(folders, QStringLiteral("Program update created on January 26, 2004.\n"
                                          "Current file directory:  %1\nCalculation Directory: %2")
@@ -463,7 +463,7 @@ private slots:
 
     void aboutWindowStartsTheRecoveryWithoutTheTable() {
         UiFixture fixture;
-        fixture.mainWindow().show();
+        fixture.mainScreen().show();
         QVERIFY(QFile::remove(QDir(Q(fixture.dataPath())).filePath(QStringLiteral("qmk7#1.txt"))));
         std::vector<std::string> failed;
         const QString elsewhere = QDir::tempPath();
@@ -473,45 +473,10 @@ private slots:
         });
         Command(fixture, "aboutButton")->click();
         QCOMPARE(failed, std::vector<std::string>{"qmk7#1.txt"});
-        auto* about = fixture.mainWindow().findChild<qm::ui::AboutWindow*>(QStringLiteral("aboutWindow"));
+        auto* about = fixture.mainScreen().findChild<qm::ui::AboutWindow*>(QStringLiteral("aboutWindow"));
         QVERIFY(about->findChild<QLabel*>(QStringLiteral("aboutFoldersText"))
                     ->text()
                     .endsWith(QStringLiteral("Calculation Directory: ") + elsewhere.toUpper()));
-    }
-
-    void commandHoverMakesTheCaptionBold() {
-        UiFixture fixture;
-        fixture.mainWindow().show();
-        std::vector<std::pair<char, bool>> popups;
-        qm::ui::SetPopupListHooks(fixture.mainWindow(),
-                                  {[&](bool shown) { popups.push_back({'d', shown}); },
-                                   [&](bool shown) { popups.push_back({'c', shown}); }});
-        auto enter = [](QWidget* widget) {
-            QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-            QApplication::sendEvent(widget, &event);
-        };
-        QPushButton* find = Command(fixture, "findButton");
-        QPushButton* about = Command(fixture, "aboutButton");
-        QPushButton* exit = Command(fixture, "exitButton");
-        QPushButton* forms = Command(fixture, "formsPrintButton");
-        QVERIFY(!find->font().bold() && exit->font().bold() && forms->font().bold());
-        enter(find);
-        QVERIFY(find->font().bold() && !about->font().bold() && exit->font().bold());
-        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}}));
-        popups.clear();
-        enter(Command(fixture, "calculatorButton"));
-        QVERIFY(!find->font().bold());
-        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'c', true}}));
-        popups.clear();
-        enter(forms);
-        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', true}}));
-        popups.clear();
-        enter(about);  // neither list changes
-        QVERIFY(about->font().bold());
-        QVERIFY(popups.empty());
-        enter(fixture.mainWindow().findChild<QWidget*>(QStringLiteral("inputArea")));
-        QVERIFY(!about->font().bold() && exit->font().bold());
-        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}, {'c', false}}));
     }
 
     void screenshots() {
@@ -527,7 +492,7 @@ private slots:
         list.hide();
 
         Command(fixture, "aboutButton")->click();
-        auto* about = fixture.mainWindow().findChild<qm::ui::AboutWindow*>(QStringLiteral("aboutWindow"));
+        auto* about = fixture.mainScreen().findChild<qm::ui::AboutWindow*>(QStringLiteral("aboutWindow"));
         QTest::qWait(50);
         QVERIFY(about->grab().save(dir + QStringLiteral("/help-about.png")));
         about->close();

@@ -1,6 +1,7 @@
-// The main screen driven through its widgets: amounts and the period
-// question, the lists, the recalculation each change runs, Start Over,
-// Reverse, split custody and the data-location recovery.
+// The main screen: its frame (caption, fixed size, sections and commands),
+// and its widgets driven: amounts and the period question, the lists, the
+// recalculation each change runs, Start Over, Reverse, split custody and the
+// data-location recovery.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,11 +15,16 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/data_location.h"
 #include "calc/calculation_pass.h"
 #include "support/ui_fixture.h"
+#include "ui/main_screen/command_hover.h"
+#include "ui/twips.h"
 #include "app/session.h"
 #include "app/session_pass.h"
 
@@ -36,7 +42,7 @@ T Find(QWidget& window, const QString& accessibleName) {
 }
 
 struct Screen {
-    explicit Screen(UiFixture& f) : fixture(f), window(f.mainWindow()) {
+    explicit Screen(UiFixture& f) : fixture(f), window(f.mainScreen()) {
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -85,8 +91,25 @@ struct Screen {
     }
 
     UiFixture& fixture;
-    qm::ui::MainWindow& window;
+    qm::ui::MainScreen& window;
 };
+
+QPushButton* Command(QWidget& window, const char* objectName) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(objectName));
+}
+
+// What the hover does with the documents ('d') and calculators ('c') lists,
+// in order: shown (true) or hidden (false).
+void RecordPopupLists(qm::ui::MainScreen& screen, std::vector<std::pair<char, bool>>& changes) {
+    qm::ui::SetPopupListHooks(screen, {[&changes](bool shown) { changes.push_back({'d', shown}); },
+                                       [&changes](bool shown) { changes.push_back({'c', shown}); }});
+}
+
+// The pointer coming onto a widget.
+void Enter(QWidget* widget) {
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(widget, &event);
+}
 
 // The display the core's own pass gives for the case on screen.
 std::string CoreDisplayFor(const qm::Session& session) {
@@ -102,6 +125,81 @@ std::string CoreDisplayFor(const qm::Session& session) {
 class MainScreenTest : public QObject {
     Q_OBJECT
 private slots:
+    void captionAndFixedSize() {
+        UiFixture fixture;
+        auto& window = fixture.mainScreen();
+        QCOMPARE(window.windowTitle(), QStringLiteral("QUILLMARK 2004 - MAIN SCREEN - BRACKWELL"));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.size(), qm::ui::TwipsSize(9780, 7230, &window));
+    }
+
+    void everyCommandHasAnAccessibleName() {
+        UiFixture fixture;
+        const auto buttons = fixture.mainScreen().findChildren<QPushButton*>();
+        QVERIFY(buttons.size() >= 14);
+        for (const QPushButton* button : buttons) QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->text()));
+    }
+
+    void commandHoverMakesTheCaptionBold() {
+        UiFixture fixture;
+        fixture.mainScreen().show();
+        std::vector<std::pair<char, bool>> popups;
+        RecordPopupLists(fixture.mainScreen(), popups);
+        QPushButton* find = Command(fixture.mainScreen(), "findButton");
+        QPushButton* about = Command(fixture.mainScreen(), "aboutButton");
+        QPushButton* exit = Command(fixture.mainScreen(), "exitButton");
+        QPushButton* forms = Command(fixture.mainScreen(), "formsPrintButton");
+        QVERIFY(!find->font().bold() && exit->font().bold() && forms->font().bold());
+        Enter(find);
+        QVERIFY(find->font().bold() && !about->font().bold() && exit->font().bold());
+        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}}));
+        popups.clear();
+        Enter(Command(fixture.mainScreen(), "calculatorButton"));
+        QVERIFY(!find->font().bold());
+        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'c', true}}));
+        popups.clear();
+        Enter(forms);
+        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', true}}));
+        popups.clear();
+        Enter(about);  // neither list changes
+        QVERIFY(about->font().bold());
+        QVERIFY(popups.empty());
+        Enter(fixture.mainScreen().findChild<QWidget*>(QStringLiteral("inputArea")));
+        QVERIFY(!about->font().bold() && exit->font().bold());
+        QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}, {'c', false}}));
+    }
+
+    // Each real button's caption meets the hover rules: a caption changed on
+    // the screen but not in the rules would lose its pop-up list.
+    void everyCommandButtonMeetsTheHoverRules() {
+        UiFixture fixture;
+        fixture.mainScreen().show();
+        std::vector<std::pair<char, bool>> popups;
+        RecordPopupLists(fixture.mainScreen(), popups);
+        const auto buttons = fixture.mainScreen().findChild<QWidget*>(QStringLiteral("commandColumn"))
+                                 ->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 14);
+        for (QPushButton* button : buttons) {
+            const QString name = button->objectName();
+            QVERIFY2(!button->text().isEmpty(), qPrintable(name));
+            popups.clear();
+            Enter(button);
+            const auto shows = [&](char list) {
+                return std::find(popups.begin(), popups.end(), std::pair(list, true)) != popups.end();
+            };
+            QCOMPARE(shows('d'), name == QStringLiteral("formsPrintButton"));
+            QCOMPARE(shows('c'), name == QStringLiteral("calculatorButton"));
+            if (name == QStringLiteral("clientFilesButton") || name == QStringLiteral("clientInfoButton")) {
+                QCOMPARE(popups, (std::vector<std::pair<char, bool>>{{'d', false}, {'c', false}}));
+            }
+        }
+        Enter(fixture.mainScreen().findChild<QWidget*>(QStringLiteral("inputArea")));
+        for (const QPushButton* button : buttons) {
+            const QString name = button->objectName();
+            QCOMPARE(button->font().bold(), name == QStringLiteral("exitButton") || name == QStringLiteral("formsPrintButton"));
+        }
+    }
+
     void monthlyWageIsStoredAnnualAndRecalculated() {
         UiFixture fixture;
         Screen screen(fixture);
@@ -153,7 +251,7 @@ private slots:
             c.split.childrenWithCustodialParent = "1";
             c.split.childrenWithNoncustodialParent = "1";
         }
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         switch (trigger) {
             case 0:
@@ -291,7 +389,7 @@ private slots:
         c.parent(qm::Party::NC).wageIncome = "60000.00";
         c.parent(qm::Party::C).wageIncome = "20000.00";
         c.childrenForSupport = "2";
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         fixture.dialogs.textAnswers = {"1", "1"};
         QTest::mouseClick(screen.Button("splitButton"), Qt::LeftButton);
@@ -361,7 +459,7 @@ private slots:
         c.parent(qm::Party::NC).name = "Dale";
         c.parent(qm::Party::C).name = "Anne";
         c.parent(qm::Party::C).childCareExpense = "0.00";
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         screen.window.ShowSection(6);
         fixture.dialogs.yesNoAnswers = {true};
@@ -408,7 +506,7 @@ private slots:
         UiFixture fixture(false);
         // With incomes the pass needs its tables.
         fixture.session().caseRecord.parent(qm::Party::NC).wageIncome = "40000.00";
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         fixture.dialogs.yesNoAnswers = {true};
         fixture.dialogs.textAnswers = {QM_SHIPPED_DATA_DIR};
@@ -432,7 +530,7 @@ private slots:
     void cancelledRecoveryLeavesTheDisplayEmpty() {
         UiFixture fixture(false);
         fixture.session().caseRecord.parent(qm::Party::NC).wageIncome = "40000.00";
-        fixture.mainWindow().ShowCase();
+        fixture.mainScreen().ShowCase();
         Screen screen(fixture);
         fixture.dialogs.yesNoAnswers = {false};
         fixture.dialogs.textAnswers = {""};
@@ -555,6 +653,10 @@ private slots:
     void sectionsListEntries() {
         UiFixture fixture;
         Screen screen(fixture);
+        QListWidget* list = screen.Sections();
+        QCOMPARE(list->count(), 13);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("CHILD SUPPORT INFORMATION"));
+        QCOMPARE(list->item(12)->text(), QStringLiteral("AFFIDAVIT OF FINANCIAL STATUS"));
         QCOMPARE(screen.Page()->objectName(), QStringLiteral("welcomeSection"));
         const QString pages[] = {"welcomeSection", "parentNamesSection", "incomeSection", "incomeSection",
                                  "dependentsSection", "taxInformationSection", "otherDeductionsSection",
@@ -590,7 +692,7 @@ private slots:
     void everyInputIsNamed() {
         UiFixture fixture;
         QStringList names;
-        QWidget* area = fixture.mainWindow().findChild<QWidget*>(QStringLiteral("inputArea"));
+        QWidget* area = fixture.mainScreen().findChild<QWidget*>(QStringLiteral("inputArea"));
         for (QWidget* input : area->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(input) && !qobject_cast<QComboBox*>(input) &&
                 !qobject_cast<QCheckBox*>(input) && !qobject_cast<QPushButton*>(input)) {

@@ -50,7 +50,7 @@ struct PreviewScene {
         desk().SetProgramStarter(&starter);
         fixture.dialogs.shown.clear();
     }
-    DocumentsDesk& desk() { return qm::ui::DocumentsDeskOf(fixture.mainWindow()); }
+    DocumentsDesk& desk() { return qm::ui::DocumentsDeskOf(fixture.mainScreen()); }
     std::string data(const char* name) const { return fixture.dataPath() + "/" + name; }
     QByteArray file(const char* name) const { return ReadAll(Text(data(name))); }
     void write(const char* name, const QByteArray& bytes) {
@@ -237,12 +237,12 @@ private slots:
         PreviewWindow* preview = scene.Preview(4);  // the questionnaire
         QCOMPARE(preview->windowTitle(), QStringLiteral("PREVIEW - QUESTIONAIRE"));
         scene.starter.openedFiles.clear();  // the questionnaire also went to the launcher
-        scene.fixture.mainWindow().hide();
+        scene.fixture.mainScreen().hide();
         preview->findChild<QAction*>(QStringLiteral("editInWordProcessorAction"))->trigger();
         QCOMPARE(scene.starter.openedFiles, std::vector<std::string>{preview->path()});
         QVERIFY(Text(preview->path()).endsWith(QStringLiteral("/questionaire.rtf")));
         QVERIFY(!preview->isVisible());
-        QVERIFY(scene.fixture.mainWindow().isVisible());
+        QVERIFY(scene.fixture.mainScreen().isVisible());
     }
 
     void escapeAndExitCloseIt() {
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(preview->isVisible());
         preview->findChild<QAction*>(QStringLiteral("exitAction"))->trigger();
         QVERIFY(!preview->isVisible());
-        QVERIFY(scene.fixture.mainWindow().isVisible());
+        QVERIFY(scene.fixture.mainScreen().isVisible());
         QVERIFY(QFileInfo::exists(Text(scene.data("~form1.tmp"))));  // closing keeps the file
     }
 

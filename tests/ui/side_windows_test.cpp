@@ -56,8 +56,8 @@ private slots:
     void overrideZeroFederalTaxTakesEffectAtOnce() {
         UiFixture f;
         f.session().caseRecord.parents[0].wageIncome = "40000.00";
-        f.mainWindow().OpenProgramOverrides();
-        auto& window = ProgramOverridesOf(f.mainWindow());
+        f.mainScreen().OpenProgramOverrides();
+        auto& window = ProgramOverridesOf(f.mainScreen());
         Activate(&window);
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowTitle(), QStringLiteral("Program Overrides"));
@@ -90,8 +90,8 @@ private slots:
 
     void enterMovesThroughTheFieldsInTheirOrder() {
         UiFixture f;
-        f.mainWindow().OpenProgramOverrides();
-        auto& window = ProgramOverridesOf(f.mainWindow());
+        f.mainScreen().OpenProgramOverrides();
+        auto& window = ProgramOverridesOf(f.mainScreen());
         Activate(&window);
         // Last tax override of the noncustodial parent -> first of the custodial.
         const struct { Party from; int fromIndex; Party to; int toIndex; } steps[] = {
@@ -113,8 +113,8 @@ private slots:
         UiFixture f;
         f.session().caseRecord.parents[1].filingStatus = "Joint";
         f.app().context().recalculation.Pass();
-        f.mainWindow().OpenProgramOverrides();
-        auto& window = ProgramOverridesOf(f.mainWindow());
+        f.mainScreen().OpenProgramOverrides();
+        auto& window = ProgramOverridesOf(f.mainScreen());
         Activate(&window);
         auto* ncSpouse = window.findChild<QCheckBox*>(QStringLiteral("spouseOption0"));
         auto* cSpouse = window.findChild<QCheckBox*>(QStringLiteral("spouseOption1"));
@@ -157,17 +157,17 @@ private slots:
 
     void overridesWindowHidesWhenLeftOrDone() {
         UiFixture f;
-        f.mainWindow().OpenProgramOverrides();
-        auto& window = ProgramOverridesOf(f.mainWindow());
+        f.mainScreen().OpenProgramOverrides();
+        auto& window = ProgramOverridesOf(f.mainScreen());
         Activate(&window);
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
-        f.mainWindow().OpenProgramOverrides();
+        f.mainScreen().OpenProgramOverrides();
         QVERIFY(window.isVisible());
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(&window, &deactivate);
         QVERIFY(!window.isVisible());
-        f.mainWindow().OpenProgramOverrides();
+        f.mainScreen().OpenProgramOverrides();
         window.findChild<QPushButton*>(QStringLiteral("doneButton"))->click();
         QVERIFY(!window.isVisible());
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
@@ -175,8 +175,8 @@ private slots:
 
     void creditsDistrictChoiceRunsOnePassAndMovesOn() {
         UiFixture f;
-        f.mainWindow().OpenAdditionalCredits();
-        auto& window = AdditionalCreditsOf(f.mainWindow());
+        f.mainScreen().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainScreen());
         Activate(&window);
         QCOMPARE(window.windowTitle(), QStringLiteral("Additional Tax Credits & Surcharges"));
         QComboBox* district = window.fields(Party::C).schoolDistrict;
@@ -199,8 +199,8 @@ private slots:
 
     void typingADistrictRecalculatesPerChange() {
         UiFixture f;
-        f.mainWindow().OpenAdditionalCredits();
-        auto& window = AdditionalCreditsOf(f.mainWindow());
+        f.mainScreen().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainScreen());
         Activate(&window);
         for (Party party : {Party::C, Party::NC}) {
             QLineEdit* edit = window.fields(party).schoolDistrict->lineEdit();
@@ -219,8 +219,8 @@ private slots:
     void creditEntriesRecalculateWhenTheyCount() {
         UiFixture f;
         f.session().caseRecord.freezeChildTaxCredit = false;
-        f.mainWindow().OpenAdditionalCredits();
-        auto& window = AdditionalCreditsOf(f.mainWindow());
+        f.mainScreen().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainScreen());
         Activate(&window);
         ResetCounts(f);
         const auto& nc = window.fields(Party::NC);
@@ -246,13 +246,13 @@ private slots:
         QCOMPARE(CountsOf(f).passes, 4);
         QCOMPARE(CountsOf(f).refreshes, 4);
         QCOMPARE(QString::fromStdString(f.session().display.supportAmountText),
-                 f.mainWindow().findChild<QLabel*>(QStringLiteral("supportAmount"))->text());
+                 f.mainScreen().findChild<QLabel*>(QStringLiteral("supportAmount"))->text());
     }
 
     void creditsHelpAndSurtaxQuestion() {
         UiFixture f;
-        f.mainWindow().OpenAdditionalCredits();
-        auto& window = AdditionalCreditsOf(f.mainWindow());
+        f.mainScreen().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainScreen());
         Activate(&window);
         f.dialogs.yesNoAnswers = {true, false};
         window.findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
@@ -261,11 +261,11 @@ private slots:
         QVERIFY(QString::fromStdString(f.dialogs.messages()[0]).startsWith("CHILD TAX CREDIT\n(HR 2014"));
 
         qm::testing::FakeProgramStarter programs;
-        qm::ui::DocumentsDeskOf(f.mainWindow()).SetProgramStarter(&programs);
+        qm::ui::DocumentsDeskOf(f.mainScreen()).SetProgramStarter(&programs);
         f.dialogs.yesNoAnswers = {true};
         auto* caption = window.findChild<QLabel*>(QStringLiteral("surtaxCaptionC"));
         QTest::mouseClick(caption, Qt::LeftButton);
-        qm::ui::DocumentsDeskOf(f.mainWindow()).SetProgramStarter(nullptr);
+        qm::ui::DocumentsDeskOf(f.mainScreen()).SetProgramStarter(nullptr);
         QCOMPARE(f.dialogs.shown.back().title, std::string("Surtax Changes"));
         QCOMPARE(programs.openedFiles.size(), std::size_t{1});
         QVERIFY(QString::fromStdString(programs.openedFiles[0]).endsWith(QStringLiteral("/qmksrtx.txt")));
@@ -285,8 +285,8 @@ private slots:
                 QVERIFY(file.open(QIODevice::WriteOnly));
                 file.write(bytes);
             }
-            f.mainWindow().OpenAdditionalCredits();
-            auto& window = AdditionalCreditsOf(f.mainWindow());
+            f.mainScreen().OpenAdditionalCredits();
+            auto& window = AdditionalCreditsOf(f.mainScreen());
             QCOMPARE(window.fields(Party::NC).schoolDistrict->count(), 0);
             QCOMPARE(window.fields(Party::NC).schoolDistrict->currentText(), QStringLiteral(" (none selected) "));
         }
@@ -294,8 +294,8 @@ private slots:
 
     void wageCalculatorMakesTheYearlyIncome() {
         UiFixture f;
-        f.mainWindow().OpenWageCalculator();
-        auto& window = WageCalculatorOf(f.mainWindow());
+        f.mainScreen().OpenWageCalculator();
+        auto& window = WageCalculatorOf(f.mainScreen());
         Activate(&window);
         using W = WageCalculatorWindow;
         const std::pair<W::Entry, const char*> typed[] = {
@@ -318,7 +318,7 @@ private slots:
 
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
-        f.mainWindow().OpenWageCalculator();
+        f.mainScreen().OpenWageCalculator();
         QCOMPARE(window.entry(Party::C, W::Wage)->text(), QStringLiteral("12.50"));  // kept while hidden
     }
 
@@ -328,7 +328,7 @@ private slots:
         f.dialogs.yesNoAnswers = {true};
         f.dialogs.textAnswers = {"30,000", "30000", "15.31", "3.70"};
         ResetCounts(f);
-        f.mainWindow().OpenIpersCalculator(0);
+        f.mainScreen().OpenIpersCalculator(0);
         QCOMPARE(f.session().caseRecord.parents[0].mandatoryPension, std::string("1110.00"));
         QCOMPARE(f.session().caseRecord.parents[0].wageIncome, std::string("30000.00"));
         const std::vector<std::string> expected = {"Do not enter dollar signs or comma's",
@@ -354,16 +354,16 @@ private slots:
         f.session().caseRecord.parents[1].filingStatus = "Joint";
         f.session().caseRecord.overrides[0].ficaOverride = "3978.00";
         f.app().context().recalculation.Pass();
-        f.mainWindow().show();
+        f.mainScreen().show();
 
-        f.mainWindow().OpenProgramOverrides();
-        QVERIFY(ProgramOverridesOf(f.mainWindow()).grab().save(folder + "/side-program-overrides.png"));
-        f.mainWindow().OpenAdditionalCredits();
-        auto& credits = AdditionalCreditsOf(f.mainWindow());
+        f.mainScreen().OpenProgramOverrides();
+        QVERIFY(ProgramOverridesOf(f.mainScreen()).grab().save(folder + "/side-program-overrides.png"));
+        f.mainScreen().OpenAdditionalCredits();
+        auto& credits = AdditionalCreditsOf(f.mainScreen());
         credits.fields(Party::NC).schoolDistrict->setCurrentIndex(3);
         QVERIFY(credits.grab().save(folder + "/side-additional-credits.png"));
-        f.mainWindow().OpenWageCalculator();
-        auto& wages = WageCalculatorOf(f.mainWindow());
+        f.mainScreen().OpenWageCalculator();
+        auto& wages = WageCalculatorOf(f.mainScreen());
         using W = WageCalculatorWindow;
         QTest::keyClicks(wages.entry(Party::NC, W::RegularHours), "40");
         QTest::keyClicks(wages.entry(Party::NC, W::Wage), "12.50");
@@ -377,21 +377,21 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QDir(cases.path()).mkdir(QStringLiteral("Closed cases"));
-        f.mainWindow().findChild<QPushButton*>(QStringLiteral("clientFilesButton"))->click();
-        auto& panel = FilePanelOf(f.mainWindow());
+        f.mainScreen().findChild<QPushButton*>(QStringLiteral("clientFilesButton"))->click();
+        auto& panel = FilePanelOf(f.mainScreen());
         panel.SetFolder(cases.path().toStdString());
         panel.findChild<QWidget*>(QStringLiteral("fileList"))->show();
-        QVERIFY(f.mainWindow().grab().save(folder + "/side-file-panel.png"));
+        QVERIFY(f.mainScreen().grab().save(folder + "/side-file-panel.png"));
     }
 
     void everyInputHasAnAccessibleName() {
         UiFixture f;
-        f.mainWindow().OpenProgramOverrides();
-        f.mainWindow().OpenAdditionalCredits();
-        f.mainWindow().OpenWageCalculator();
-        for (QWidget* window : std::initializer_list<QWidget*>{&ProgramOverridesOf(f.mainWindow()),
-                                                               &AdditionalCreditsOf(f.mainWindow()),
-                                                               &WageCalculatorOf(f.mainWindow())}) {
+        f.mainScreen().OpenProgramOverrides();
+        f.mainScreen().OpenAdditionalCredits();
+        f.mainScreen().OpenWageCalculator();
+        for (QWidget* window : std::initializer_list<QWidget*>{&ProgramOverridesOf(f.mainScreen()),
+                                                               &AdditionalCreditsOf(f.mainScreen()),
+                                                               &WageCalculatorOf(f.mainScreen())}) {
             for (QWidget* input : window->findChildren<QWidget*>()) {
                 if (!qobject_cast<QLineEdit*>(input) && !qobject_cast<QComboBox*>(input) &&
                     !qobject_cast<QCheckBox*>(input) && !qobject_cast<QPushButton*>(input)) {

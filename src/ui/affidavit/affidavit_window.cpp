@@ -13,6 +13,8 @@
 
 #include "app/affidavit_line_kinds.h"
 #include "app/affidavit_sections.h"
+#include "app/context_help.h"
+#include "app/help_file.h"
 #include "documents/financial_affidavit.h"
 #include "ui/affidavit/asset_panel.h"
 #include "ui/affidavit/dates_panel.h"
@@ -24,8 +26,9 @@
 #include "ui/affidavit/residential_panel.h"
 #include "ui/affidavit/retainer_panel.h"
 #include "ui/documents/documents_desk.h"
-#include "ui/help/main_screen_help.h"
-#include "ui/main_window.h"
+#include "ui/help/content_list_window.h"
+#include "ui/main_screen/main_screen.h"
+#include "ui/side_windows.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -61,7 +64,7 @@ protected:
 
 }  // namespace
 
-AffidavitWindow::AffidavitWindow(AppContext& context, MainWindow& mainScreen)
+AffidavitWindow::AffidavitWindow(AppContext& context, MainScreen& mainScreen)
     : QWidget(&mainScreen, Qt::Window), context_(context), mainScreen_(mainScreen) {
     setWindowTitle(QStringLiteral("QUILLMARK 2004 - AFFIDAVIT PROGRAM - BRACKWELL"));
     setObjectName(QStringLiteral("affidavitScreen"));
@@ -101,7 +104,7 @@ AffidavitWindow::AffidavitWindow(AppContext& context, MainWindow& mainScreen)
     rows->addLayout(columns, 1);
     rows->addWidget(BuildCommandRow());
 
-    connect(sections_, &QListWidget::currentRowChanged, this, &AffidavitWindow::onSectionChosen);
+    connect(sections_, &QListWidget::currentRowChanged, this, &AffidavitWindow::OnSectionChosen);
     connect(sections_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit sectionHelpRequested(sections_->row(item)); });
     connect(assets_, &AssetPanel::returnToMenu, this, &AffidavitWindow::ReturnToMenu);
@@ -125,12 +128,12 @@ QWidget* AffidavitWindow::BuildCommandRow() {
         return button;
     };
     adjust_ = add("Adjust", "adjustButton", [this] { SetListNarrow(!narrow_); });
-    tips_ = add("Tips", "tipsButton", [this] { onTips(); });
-    add("Find", "findButton", [this] { QMetaObject::invokeMethod(&mainScreen_, "onFind"); });
-    add("Files", "filesButton", [this] { onFiles(); });
-    add("View-Print", "viewPrintButton", [this] { onViewPrint(); });
+    tips_ = add("Tips", "tipsButton", [this] { OnTips(); });
+    add("Find", "findButton", [this] { OpenContentList(mainScreen_); });
+    add("Files", "filesButton", [this] { OnFiles(); });
+    add("View-Print", "viewPrintButton", [this] { OnViewPrint(); });
     add("Calculator", "calculatorButton", [this] { emit desktopCalculatorRequested(); });
-    add("Help!", "helpButton", [this] { onHelp(); });
+    add("Help!", "helpButton", [this] { OnHelp(); });
     add("RETURN", "returnButton", [this] { ReturnToMainScreen(); });
     return row;
 }
@@ -148,12 +151,12 @@ void AffidavitWindow::ShowSection(int section) {
         const QSignalBlocker quiet(sections_);
         sections_->setCurrentRow(section);
     }
-    onSectionChosen(section);
+    OnSectionChosen(section);
 }
 
 int AffidavitWindow::currentSection() const { return sections_->currentRow(); }
 
-void AffidavitWindow::onSectionChosen(int section) {
+void AffidavitWindow::OnSectionChosen(int section) {
     EmptyAffidavitEntries(context_.session.caseRecord.affidavit);
     adjust_->hide();
     tips_->setVisible(OffersTips(section));
@@ -208,7 +211,7 @@ void AffidavitWindow::onSectionChosen(int section) {
     SetListNarrow(narrow);
 }
 
-void AffidavitWindow::onTips() {
+void AffidavitWindow::OnTips() {
     const bool offering = tips_->text() == QLatin1String("Tips");
     tips_->setText(offering ? QStringLiteral("No Tips") : QStringLiteral("Tips"));
     tips_->setAccessibleName(tips_->text());
@@ -216,16 +219,16 @@ void AffidavitWindow::onTips() {
     ShowSection(currentSection());
 }
 
-void AffidavitWindow::onFiles() {
+void AffidavitWindow::OnFiles() {
     ReturnToMainScreen();
-    QMetaObject::invokeMethod(&mainScreen_, "onClientFiles");
+    ShowFilePanelFor(mainScreen_);
 }
 
-void AffidavitWindow::onViewPrint() {
+void AffidavitWindow::OnViewPrint() {
     context_.controller.ProduceFinancialAffidavit(viewer_);
 }
 
-void AffidavitWindow::onHelp() { context_.dialogs.ShowMessage(AffidavitHelpMessage(), kAffidavitHelpTitle); }
+void AffidavitWindow::OnHelp() { context_.dialogs.ShowMessage(AffidavitHelpMessage(), kAffidavitHelpTitle); }
 
 void AffidavitWindow::ReturnToMainScreen() {
     mainScreen_.ShowSection(0);
@@ -268,7 +271,7 @@ void AffidavitWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-AffidavitWindow* MakeAffidavitScreen(MainWindow& mainScreen) {
+AffidavitWindow* MakeAffidavitScreen(MainScreen& mainScreen) {
     auto* window = new AffidavitWindow(mainScreen.context(), mainScreen);
     // "View-Print" shows the affidavit in the preview; F1 and "Calculator"
     // reach the help texts and the desktop calculator.
@@ -281,7 +284,12 @@ AffidavitWindow* MakeAffidavitScreen(MainWindow& mainScreen) {
     return window;
 }
 
-AffidavitWindow& ShowAffidavitScreen(MainWindow& mainScreen) {
+void ShowAffidavitSectionHelp(AppContext& context, int section) {
+    if (section <= 0) return;
+    ShowContextHelp(context.dialogs, context.session.dataPath, kAffidavitHelpFile, section);
+}
+
+AffidavitWindow& ShowAffidavitScreen(MainScreen& mainScreen) {
     Navigator& navigator = mainScreen.context().navigator;
     AffidavitWindow& window = navigator.affidavit();
     navigator.ResetSectionsBeyondCalculation();

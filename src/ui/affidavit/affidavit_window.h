@@ -15,7 +15,7 @@ class QStackedWidget;
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 class AssetPanel;
 class DatesPanel;
 class DeductionsPanel;
@@ -28,7 +28,7 @@ class RetainerPanel;
 class AffidavitWindow : public QWidget {
     Q_OBJECT
 public:
-    AffidavitWindow(AppContext& context, MainWindow& mainScreen);
+    AffidavitWindow(AppContext& context, MainScreen& mainScreen);
 
     // Shows this window at a section and hides the main screen.
     void OpenAt(int section);
@@ -51,18 +51,18 @@ protected:
 
 private:
     QWidget* BuildCommandRow();
-    void onSectionChosen(int section);
-    void onTips();
-    void onFiles();
-    void onViewPrint();
-    void onHelp();
+    void OnSectionChosen(int section);
+    void OnTips();
+    void OnFiles();
+    void OnViewPrint();
+    void OnHelp();
     void ReturnToMainScreen();
     void ReturnToMenu();
     void SetListNarrow(bool narrow);
     void FocusSections();
 
     AppContext& context_;
-    MainWindow& mainScreen_;
+    MainScreen& mainScreen_;
     AffidavitDocumentViewer viewer_;
     QListWidget* sections_ = nullptr;
     QStackedWidget* panels_ = nullptr;
@@ -84,9 +84,13 @@ private:
 // The main screen's "Affidavit" command: the window (built at its first
 // showing) at its "AFFIDAVIT OF FINANCIAL STATUS" section, the main screen
 // hidden.
-AffidavitWindow& ShowAffidavitScreen(MainWindow& mainScreen);
+AffidavitWindow& ShowAffidavitScreen(MainScreen& mainScreen);
 // Makes the affidavit screen with its links to the preview, the help texts
 // and the desktop calculator (the navigator keeps the one made).
-AffidavitWindow* MakeAffidavitScreen(MainWindow& mainScreen);
+AffidavitWindow* MakeAffidavitScreen(MainScreen& mainScreen);
+
+// F1 on the affidavit screen: the topic of its current section (2 to 32)
+// from "affhelp.txt"; nothing for section 0.
+void ShowAffidavitSectionHelp(AppContext& context, int section);
 
 }  // namespace qm::ui

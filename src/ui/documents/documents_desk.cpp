@@ -21,7 +21,7 @@
 #include "ui/documents/word_processor_selection_window.h"
 #include "ui/finance_calculator_window.h"
 #include "ui/case_controller.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/outside_programs/internet_settings_window.h"
 #include "ui/pop_up_list.h"
@@ -57,10 +57,10 @@ constexpr int kLeftOfCommandTwips = 6000;
 
 }  // namespace
 
-DocumentsDesk::DocumentsDesk(MainWindow& mainWindow)
-    : QObject(&mainWindow),
-      mainWindow_(mainWindow),
-      context_(mainWindow.context()),
+DocumentsDesk::DocumentsDesk(MainScreen& mainScreen)
+    : QObject(&mainScreen),
+      mainScreen_(mainScreen),
+      context_(mainScreen.context()),
       ownStarter_(std::make_unique<QtProgramStarter>()),
       starter_(ownStarter_.get()),
       currentPrinter_(std::make_unique<CurrentPrinter>()),
@@ -68,11 +68,11 @@ DocumentsDesk::DocumentsDesk(MainWindow& mainWindow)
     setObjectName(QStringLiteral("documentsDesk"));
     previewViewer_ = std::make_unique<PreviewViewer>(*this);
     desktopCalculator_ = std::make_unique<DesktopCalculator>(*starter_);
-    quickMenu_ = new PopUpList(QuickMenuTexts(), QStringLiteral("Documents"), &mainWindow_);
+    quickMenu_ = new PopUpList(QuickMenuTexts(), QStringLiteral("Documents"), &mainScreen_);
     quickMenu_->setObjectName(QStringLiteral("documentsQuickMenu"));
     connect(quickMenu_, &PopUpList::entryChosen, this, &DocumentsDesk::ChooseFromQuickMenu);
     calculatorsList_ = new PopUpList({QStringLiteral("Desktop Calculator"), QStringLiteral("Finance Calculator")},
-                                     QStringLiteral("Calculators"), &mainWindow_);
+                                     QStringLiteral("Calculators"), &mainScreen_);
     calculatorsList_->setObjectName(QStringLiteral("calculatorsList"));
     connect(calculatorsList_, &PopUpList::entryChosen, this, &DocumentsDesk::ChooseFromCalculatorsList);
     AttachToCommands();
@@ -114,7 +114,7 @@ void DocumentsDesk::SetInstalledPrinters(std::function<QStringList()> installedP
 
 void DocumentsDesk::OpenPrinterSelection() {
     ClosePrinterSelection();
-    QWidget* parent = preview_ ? static_cast<QWidget*>(preview_.data()) : &mainWindow_;
+    QWidget* parent = preview_ ? static_cast<QWidget*>(preview_.data()) : &mainScreen_;
     printerSelection_ = new PrinterSelectionWindow(*this, installedPrinters_(), parent);
     printerSelection_->setAttribute(Qt::WA_DeleteOnClose);
     printerSelection_->show();
@@ -131,11 +131,11 @@ void DocumentsDesk::AttachToCommands() {
         QWidget* button = context_.navigator.Command(static_cast<MainCommand>(command));
         if (button && HoverRuleOf(button)) button->installEventFilter(this);
     }
-    if (QWidget* background = mainWindow_.centralWidget()) {
+    if (QWidget* background = mainScreen_.centralWidget()) {
         background->setMouseTracking(true);
         background->installEventFilter(this);
     }
-    mainWindow_.installEventFilter(this);
+    mainScreen_.installEventFilter(this);
 }
 
 void DocumentsDesk::MainScreenActivated() {
@@ -153,20 +153,20 @@ bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
         if (effect == PopupChange::Hide) list->hide();
     };
     if (event->type() == QEvent::WindowActivate) {
-        if (watched == &mainWindow_) {
+        if (watched == &mainScreen_) {
             MainScreenActivated();
         } else if (watched == documentsWindow_.data() || watched == preview_.data()) {
             ownWindowWasActive_ = true;
         }
         return false;
     }
-    if (watched == mainWindow_.centralWidget()) {
+    if (watched == mainScreen_.centralWidget()) {
         if (event->type() == QEvent::MouseMove) {
             // Over the background or the input area both lists go away.
             auto* background = static_cast<QWidget*>(watched);
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             QWidget* under = background->childAt(at);
-            const QWidget* inputArea = mainWindow_.inputArea();
+            const QWidget* inputArea = mainScreen_.inputArea();
             if (!under || under == inputArea || inputArea->isAncestorOf(under)) {
                 quickMenu_->hide();
                 calculatorsList_->hide();
@@ -198,7 +198,7 @@ bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
 
 bool DocumentsDesk::ReturnToOpenPeriodList() {
     if (!context_.controller.periodQuestionOpen()) return false;
-    mainWindow_.ReturnToPeriodQuestion();
+    mainScreen_.ReturnToPeriodQuestion();
     return true;
 }
 
@@ -224,7 +224,7 @@ void DocumentsDesk::OpenDocumentsWindow() {
         QPoint topLeft = command->mapToGlobal(QPoint(0, 0));
         topLeft -= QPoint(TwipsToPixels(kLeftOfCommandTwips, command), TwipsToPixels(kAboveCommandTwips, command));
         // Never off the screen, whatever the main screen's place.
-        if (const QScreen* screen = mainWindow_.screen()) {
+        if (const QScreen* screen = mainScreen_.screen()) {
             const QRect room = screen->availableGeometry();
             topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - window.width())));
             topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - window.height())));
@@ -269,15 +269,15 @@ void DocumentsDesk::ChooseFromQuickMenu(int index) {
 void DocumentsDesk::ShowMissingInformation() { qm::ShowMissingInformation(context_.session, context_.dialogs); }
 
 void DocumentsDesk::SelectWordProcessor() {
-    auto* window = new WordProcessorSelectionWindow(context_, *starter_, documentsWindow_ ? static_cast<QWidget*>(documentsWindow_.data()) : &mainWindow_);
+    auto* window = new WordProcessorSelectionWindow(context_, *starter_, documentsWindow_ ? static_cast<QWidget*>(documentsWindow_.data()) : &mainScreen_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }
 
 void DocumentsDesk::ShowMainScreen() {
-    mainWindow_.show();
-    mainWindow_.raise();
-    mainWindow_.activateWindow();
+    mainScreen_.show();
+    mainScreen_.raise();
+    mainScreen_.activateWindow();
 }
 
 void DocumentsDesk::Analysis() {
@@ -305,7 +305,7 @@ void DocumentsDesk::ChooseFromCalculatorsList(int index) {
     calculatorsList_->hide();
     if (ReturnToOpenPeriodList()) return;
     if (index == 0) StartDesktopCalculator();
-    if (index == 1) OpenFinanceCalculator(mainWindow_);
+    if (index == 1) OpenFinanceCalculator(mainScreen_);
 }
 
 void DocumentsDesk::StartDesktopCalculator() { desktopCalculator_->Start(); }
@@ -321,12 +321,12 @@ void DocumentsDesk::OpenWebSite() { qm::OpenWebSite(*starter_, context_.dialogs)
 
 void DocumentsDesk::OpenManual() { qm::OpenManual(context_.session.dataPath, *starter_, context_.dialogs); }
 
-DocumentsDesk& DocumentsDeskOf(MainWindow& mainWindow) { return DocumentsDeskOf(mainWindow.context()); }
+DocumentsDesk& DocumentsDeskOf(MainScreen& mainScreen) { return DocumentsDeskOf(mainScreen.context()); }
 
 DocumentsDesk& DocumentsDeskOf(AppContext& context) { return context.navigator.documentsDesk(); }
 
 DocumentViewer& PreviewViewerOf(AppContext& context) { return DocumentsDeskOf(context).viewer(); }
 
-void OpenFinanceCalculator(MainWindow& mainWindow) { qm::ui::OpenFinanceCalculator(mainWindow.context(), &mainWindow); }
+void OpenFinanceCalculator(MainScreen& mainScreen) { qm::ui::OpenFinanceCalculator(mainScreen.context(), &mainScreen); }
 
 }  // namespace qm::ui

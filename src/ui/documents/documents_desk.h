@@ -19,7 +19,7 @@
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 class PopUpList;
 class ViewingAndPrintingWindow;
 class InternetSettingsWindow;
@@ -31,11 +31,11 @@ class CurrentPrinter;
 class DocumentsDesk : public QObject {
     Q_OBJECT
 public:
-    explicit DocumentsDesk(MainWindow& mainWindow);
+    explicit DocumentsDesk(MainScreen& mainScreen);
     ~DocumentsDesk() override;
 
     AppContext& context() { return context_; }
-    MainWindow& mainWindow() { return mainWindow_; }
+    MainScreen& mainScreen() { return mainScreen_; }
     ProgramStarter& starter() { return *starter_; }
     DocumentViewer& viewer();
     // The preview and launcher of the desktop (whatever SetViewer says).
@@ -94,7 +94,7 @@ private:
     void ResetSectionsBeyondNine();
     ViewingAndPrintingWindow& EnsureDocumentsWindow();
 
-    MainWindow& mainWindow_;
+    MainScreen& mainScreen_;
     AppContext& context_;
     std::unique_ptr<ProgramStarter> ownStarter_;
     ProgramStarter* starter_;
@@ -114,7 +114,7 @@ private:
 };
 
 // The desk of the main screen (made with it, kept by the navigator).
-DocumentsDesk& DocumentsDeskOf(MainWindow& mainWindow);
+DocumentsDesk& DocumentsDeskOf(MainScreen& mainScreen);
 DocumentsDesk& DocumentsDeskOf(AppContext& context);
 
 // The preview window and the launcher, for every window that shows a
@@ -122,6 +122,6 @@ DocumentsDesk& DocumentsDeskOf(AppContext& context);
 DocumentViewer& PreviewViewerOf(AppContext& context);
 
 // The second entry of the calculators list.
-void OpenFinanceCalculator(MainWindow& mainWindow);
+void OpenFinanceCalculator(MainScreen& mainScreen);
 
 }  // namespace qm::ui

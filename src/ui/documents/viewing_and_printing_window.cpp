@@ -14,7 +14,7 @@
 #include "app/documents_menu.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/forms_info/forms_information_window.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/twips.h"
 #include "app/document_production.h"
 #include "app/split_custody_refresh.h"
@@ -36,7 +36,7 @@ QPushButton* AddCommand(QLayout* layout, QWidget* parent, const QString& caption
 }  // namespace
 
 ViewingAndPrintingWindow::ViewingAndPrintingWindow(DocumentsDesk& desk)
-    : QWidget(&desk.mainWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(&desk.mainScreen(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       desk_(desk) {
     setObjectName(QStringLiteral("documentsWindow"));

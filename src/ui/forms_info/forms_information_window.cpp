@@ -19,7 +19,7 @@
 #include "ui/navigator.h"
 #include "ui/forms_info/list_of_lawyers_window.h"
 #include "ui/navigator.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/twips.h"
 
@@ -450,7 +450,7 @@ void FormsInformationWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-FormsInformationWindow* OpenFormsInformation(MainWindow& mainScreen) {
+FormsInformationWindow* OpenFormsInformation(MainScreen& mainScreen) {
     Navigator& navigator = mainScreen.context().navigator;
     if (FormsInformationWindow* open = navigator.formsInformation()) {
         open->show();

@@ -21,7 +21,7 @@ class QPushButton;
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 
 class FormsInformationWindow : public QWidget {
     Q_OBJECT
@@ -90,6 +90,6 @@ private:
 // main-screen section beyond the calculation's goes back to the first, the
 // main screen is hidden and the window opens at its first row (or the one
 // already open comes back).
-FormsInformationWindow* OpenFormsInformation(MainWindow& mainScreen);
+FormsInformationWindow* OpenFormsInformation(MainScreen& mainScreen);
 
 }  // namespace qm::ui

@@ -72,9 +72,9 @@ ListOfLawyersWindow::ListOfLawyersWindow(AppContext& context, QWidget* parent)
         if (slot) connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
-    addButton(QStringLiteral("Add"), "addLawyerButton", 620, &ListOfLawyersWindow::onAdd);
-    addButton(QStringLiteral("Delete"), "deleteLawyerButton", 1060, &ListOfLawyersWindow::onDelete);
-    addButton(QStringLiteral("Help!"), "lawyerHelpButton", 1500, &ListOfLawyersWindow::onHelp);
+    addButton(QStringLiteral("Add"), "addLawyerButton", 620, &ListOfLawyersWindow::OnAdd);
+    addButton(QStringLiteral("Delete"), "deleteLawyerButton", 1060, &ListOfLawyersWindow::OnDelete);
+    addButton(QStringLiteral("Help!"), "lawyerHelpButton", 1500, &ListOfLawyersWindow::OnHelp);
     QPushButton* back = addButton(QStringLiteral("RETURN"), "lawyerReturnButton", 2360, nullptr);
     connect(back, &QPushButton::clicked, this, &QWidget::close);
     back->setFont(bold);
@@ -98,14 +98,14 @@ void ListOfLawyersWindow::WithDialogs(Command command) {
     activateWindow();
 }
 
-void ListOfLawyersWindow::onAdd() {
+void ListOfLawyersWindow::OnAdd() {
     WithDialogs([this] {
         const int added = AddLawyer(lines_, context_.session.dataPath, context_.dialogs);
         if (added >= 0) ShowLines(added);
     });
 }
 
-void ListOfLawyersWindow::onDelete() {
+void ListOfLawyersWindow::OnDelete() {
     WithDialogs([this] {
         const int selected = list_->currentItem() && list_->currentItem()->isSelected() ? list_->currentRow() : -1;
         const int next = DeleteLawyer(lines_, selected, context_.session.dataPath, context_.dialogs);
@@ -113,7 +113,7 @@ void ListOfLawyersWindow::onDelete() {
     });
 }
 
-void ListOfLawyersWindow::onHelp() {
+void ListOfLawyersWindow::OnHelp() {
     WithDialogs([this] { ShowLawyerListHelp(context_.dialogs); });
 }
 
@@ -134,7 +134,7 @@ bool ListOfLawyersWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (watched != list_ && event->type() == QEvent::MouseButtonRelease) {
-        onHelp();
+        OnHelp();
         return true;
     }
     return QWidget::eventFilter(watched, event);

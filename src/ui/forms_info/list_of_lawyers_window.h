@@ -28,9 +28,9 @@ signals:
     void lawyerPicked();
 
 public slots:
-    void onAdd();
-    void onDelete();
-    void onHelp();
+    void OnAdd();
+    void OnDelete();
+    void OnHelp();
     void PickSelected();
 
 protected:

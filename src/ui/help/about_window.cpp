@@ -13,7 +13,7 @@
 
 #include "app/about_text.h"
 #include "ui/navigator.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/side_windows.h"
 #include "ui/navigator.h"
@@ -68,10 +68,10 @@ QLabel* Picture(QWidget* parent) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(MainWindow& mainWindow)
-    : QWidget(&mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+AboutWindow::AboutWindow(MainScreen& mainScreen)
+    : QWidget(&mainScreen, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                Qt::CustomizeWindowHint),
-      mainWindow_(mainWindow) {
+      mainScreen_(mainScreen) {
     setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QString::fromLatin1(kAboutCaption.data(), static_cast<int>(kAboutCaption.size())));
     QPalette colours = palette();
@@ -101,7 +101,7 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
 void AboutWindow::Refresh() {
     if (refreshing_) return;
     refreshing_ = true;
-    AppContext& context = mainWindow_.context();
+    AppContext& context = mainScreen_.context();
     if (!AboutCheckFileOpens(context.session.dataPath)) {
         PassOutcome missing;
         missing.completed = false;
@@ -112,7 +112,7 @@ void AboutWindow::Refresh() {
     // After the recovery the data folder shown is the one now in use.
     const std::string& dataPath = context.session.dataPath;
     foldersText_->setText(QString::fromStdString(
-        AboutFoldersText(FilePanelOf(mainWindow_).currentFolder().toStdString(), dataPath)));
+        AboutFoldersText(FilePanelOf(mainScreen_).currentFolder().toStdString(), dataPath)));
     checkOnActivation_ = false;
     refreshing_ = false;
 }
@@ -148,10 +148,10 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-AboutWindow& ShowAbout(MainWindow& mainWindow) {
-    AboutWindow* window = &mainWindow.context().navigator.about();
-    window->move(mainWindow.frameGeometry().topLeft() +
-                 QPoint(TwipsToPixels(kLeftOfMainScreenTwips, &mainWindow), 0));
+AboutWindow& ShowAbout(MainScreen& mainScreen) {
+    AboutWindow* window = &mainScreen.context().navigator.about();
+    window->move(mainScreen.frameGeometry().topLeft() +
+                 QPoint(TwipsToPixels(kLeftOfMainScreenTwips, &mainScreen), 0));
     if (window->isVisible()) window->Refresh();
     window->show();
     window->raise();

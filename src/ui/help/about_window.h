@@ -11,12 +11,12 @@ class QLabel;
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutWindow(MainWindow& mainWindow);
+    explicit AboutWindow(MainScreen& mainScreen);
 
     // The data-folder check and the texts, as each activation does.
     void Refresh();
@@ -27,7 +27,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    MainWindow& mainWindow_;
+    MainScreen& mainScreen_;
     QLabel* programText_ = nullptr;
     QLabel* foldersText_ = nullptr;
     // The check runs when the window is shown and again when it comes back
@@ -39,6 +39,6 @@ private:
 
 // The main screen's "About" command: the window at the main screen's top,
 // 3360 twips right of its left edge.
-AboutWindow& ShowAbout(MainWindow& mainWindow);
+AboutWindow& ShowAbout(MainScreen& mainScreen);
 
 }  // namespace qm::ui

@@ -13,9 +13,9 @@
 #include "ui/navigator.h"
 #include "ui/help/go_to_location.h"
 #include "ui/navigator.h"
-#include "ui/help/main_screen_help.h"
+#include "ui/main_screen/main_screen_help.h"
 #include "ui/navigator.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/twips.h"
 
@@ -47,10 +47,10 @@ void ContentSubjectList::keyboardSearch(const QString& search) {
     scrollToItem(item(found), QAbstractItemView::PositionAtTop);
 }
 
-ContentListWindow::ContentListWindow(MainWindow& mainWindow)
-    : QWidget(&mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+ContentListWindow::ContentListWindow(MainScreen& mainScreen)
+    : QWidget(&mainScreen, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                Qt::CustomizeWindowHint),
-      mainWindow_(mainWindow) {
+      mainScreen_(mainScreen) {
     setObjectName(QStringLiteral("contentList"));
     setWindowTitle(QStringLiteral("Alphabetical Content List"));
     QPalette colours = palette();
@@ -91,14 +91,14 @@ QWidget* ContentListWindow::GoToSelected() {
     const ContentEntry* entry =
         row >= 0 && row < static_cast<int>(entries.size()) ? &entries[static_cast<std::size_t>(row)] : nullptr;
     hide();
-    return GoToLocation(mainWindow_, entry);
+    return GoToLocation(mainScreen_, entry);
 }
 
 void ContentListWindow::GoToAndHelp() {
     QWidget* reached = GoToSelected();
     if (!reached) return;
-    if (reached == &mainWindow_) {
-        ShowMainScreenHelp(mainWindow_);
+    if (reached == &mainScreen_) {
+        ShowMainScreenHelp(mainScreen_);
         return;
     }
     QWidget* target = reached->focusWidget() ? reached->focusWidget() : reached;
@@ -110,8 +110,8 @@ void ContentListWindow::GoToAndHelp() {
 
 void ContentListWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    mainWindow_.ShowSection(0);
-    move(mainWindow_.frameGeometry().topLeft());
+    mainScreen_.ShowSection(0);
+    move(mainScreen_.frameGeometry().topLeft());
     subjects_->setFocus();
 }
 
@@ -149,8 +149,8 @@ void ContentListWindow::HideIfAnotherWindowOfOursIsActive() {
     hide();
 }
 
-ContentListWindow& OpenContentList(MainWindow& mainWindow) {
-    ContentListWindow* window = &mainWindow.context().navigator.contentList();
+ContentListWindow& OpenContentList(MainScreen& mainScreen) {
+    ContentListWindow* window = &mainScreen.context().navigator.contentList();
     window->show();
     window->raise();
     window->activateWindow();

@@ -7,7 +7,7 @@
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 
 // The subjects list: a typed character selects by the content list's rule
 // (the first subject beginning with it, or with the next lower character),
@@ -22,7 +22,7 @@ public:
 class ContentListWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ContentListWindow(MainWindow& mainWindow);
+    explicit ContentListWindow(MainScreen& mainScreen);
 
     // "Go To Location" for the selected subject; returns the window reached.
     QWidget* GoToSelected();
@@ -40,11 +40,11 @@ protected:
 private:
     void HideIfAnotherWindowOfOursIsActive();
 
-    MainWindow& mainWindow_;
+    MainScreen& mainScreen_;
     ContentSubjectList* subjects_ = nullptr;
 };
 
 // The main screen's "Find" command: the content list (created once).
-ContentListWindow& OpenContentList(MainWindow& mainWindow);
+ContentListWindow& OpenContentList(MainScreen& mainScreen);
 
 }  // namespace qm::ui

@@ -11,35 +11,35 @@
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/documents/viewing_and_printing_window.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 #include "app/start_over.h"
 
 namespace qm::ui {
 namespace {
 
-void ClickCommand(MainWindow& mainWindow, MainCommand command) { mainWindow.context().navigator.RunCommand(command); }
+void ClickCommand(MainScreen& mainScreen, MainCommand command) { mainScreen.context().navigator.RunCommand(command); }
 
 // The affidavit screen, the documents window and the credits window go
 // first, and every section panel of the input area.
-void HideScreensAndPanels(MainWindow& mainWindow, const ContentEntry* entry) {
-    if (!entry || !KeepsMainScreenShown(*entry)) mainWindow.hide();
-    Navigator& navigator = mainWindow.context().navigator;
+void HideScreensAndPanels(MainScreen& mainScreen, const ContentEntry* entry) {
+    if (!entry || !KeepsMainScreenShown(*entry)) mainScreen.hide();
+    Navigator& navigator = mainScreen.context().navigator;
     if (QWidget* affidavit = navigator.affidavitIfMade()) affidavit->hide();
     if (QWidget* documents = navigator.documentsDesk().documentsWindow()) documents->hide();
     if (QWidget* credits = navigator.additionalCreditsIfMade()) credits->hide();
     navigator.ClearInputArea();
 }
 
-void FocusNoncustodialField(MainWindow& mainWindow, std::string_view member) {
-    if (!member.empty()) mainWindow.FocusInput(NoncustodialFieldName(member));
+void FocusNoncustodialField(MainScreen& mainScreen, std::string_view member) {
+    if (!member.empty()) mainScreen.FocusInput(NoncustodialFieldName(member));
 }
 
-QWidget* ShowMainScreen(MainWindow& mainWindow) {
-    mainWindow.show();
-    mainWindow.raise();
-    mainWindow.activateWindow();
-    return &mainWindow;
+QWidget* ShowMainScreen(MainScreen& mainScreen) {
+    mainScreen.show();
+    mainScreen.raise();
+    mainScreen.activateWindow();
+    return &mainScreen;
 }
 
 QList<QWidget*> VisibleWindows() {
@@ -53,47 +53,47 @@ QList<QWidget*> VisibleWindows() {
     return windows;
 }
 
-void ShowPlace(MainWindow& mainWindow, const ContentLocation& location) {
+void ShowPlace(MainScreen& mainScreen, const ContentLocation& location) {
     switch (location.place) {
         case ContentPlace::MainScreen:
-            ShowMainScreen(mainWindow);
+            ShowMainScreen(mainScreen);
             return;
         case ContentPlace::MainSection:
-            ShowMainScreen(mainWindow);
-            mainWindow.ShowSection(location.number);
-            if (location.number == 8) mainWindow.OpenProgramOverrides();
-            FocusNoncustodialField(mainWindow, location.focusField);
+            ShowMainScreen(mainScreen);
+            mainScreen.ShowSection(location.number);
+            if (location.number == 8) mainScreen.OpenProgramOverrides();
+            FocusNoncustodialField(mainScreen, location.focusField);
             return;
         case ContentPlace::AdditionalCredits:
-            mainWindow.OpenAdditionalCredits();
+            mainScreen.OpenAdditionalCredits();
             return;
         case ContentPlace::DocumentsWindow:
-            ClickCommand(mainWindow, MainCommand::FormsPrint);
+            ClickCommand(mainScreen, MainCommand::FormsPrint);
             return;
         case ContentPlace::AnalysisDocument:
-            ClickCommand(mainWindow, MainCommand::FormsPrint);
-            ClickCommand(mainWindow, MainCommand::Analysis);
+            ClickCommand(mainScreen, MainCommand::FormsPrint);
+            ClickCommand(mainScreen, MainCommand::Analysis);
             return;
         case ContentPlace::FinanceCalculator:
-            OpenFinanceCalculator(mainWindow.context(), &mainWindow);
+            OpenFinanceCalculator(mainScreen.context(), &mainScreen);
             return;
         case ContentPlace::StartOverCommand:
-            ShowMainScreen(mainWindow);
-            ClickCommand(mainWindow, MainCommand::StartOver);
+            ShowMainScreen(mainScreen);
+            ClickCommand(mainScreen, MainCommand::StartOver);
             return;
         case ContentPlace::ReverseCommand:
-            ShowMainScreen(mainWindow);
-            ClickCommand(mainWindow, MainCommand::Reverse);
+            ShowMainScreen(mainScreen);
+            ClickCommand(mainScreen, MainCommand::Reverse);
             return;
         case ContentPlace::SplitCommand:
-            ShowMainScreen(mainWindow);
-            ClickCommand(mainWindow, MainCommand::Split);
+            ShowMainScreen(mainScreen);
+            ClickCommand(mainScreen, MainCommand::Split);
             return;
         case ContentPlace::FormsInfoRow:
-            if (FormsInformationWindow* window = OpenFormsInformation(mainWindow)) window->ChooseRow(location.number);
+            if (FormsInformationWindow* window = OpenFormsInformation(mainScreen)) window->ChooseRow(location.number);
             return;
         case ContentPlace::AffidavitSection:
-            ShowAffidavitScreen(mainWindow).OpenAt(location.number);
+            ShowAffidavitScreen(mainScreen).OpenAt(location.number);
             return;
     }
 }
@@ -120,27 +120,28 @@ QString NoncustodialFieldName(std::string_view member) {
     return {};
 }
 
-QWidget* GoToLocation(MainWindow& mainWindow, const ContentEntry* entry) {
-    HideScreensAndPanels(mainWindow, entry);
+QWidget* GoToLocation(MainScreen& mainScreen, const ContentEntry* entry) {
+    HideScreensAndPanels(mainScreen, entry);
     const QList<QWidget*> before = VisibleWindows();
     if (entry) {
-        ShowPlace(mainWindow, entry->location);
+        ShowPlace(mainScreen, entry->location);
     } else {
-        ShowMainScreen(mainWindow);
+        ShowMainScreen(mainScreen);
     }
     const QList<QWidget*> after = VisibleWindows();
     // The window the place opened; the main screen when it opened none.
     for (QWidget* window : after) {
-        if (!before.contains(window) && window != &mainWindow) return window;
+        if (!before.contains(window) && window != &mainScreen) return window;
     }
-    // A screen that is not there yet leaves the user at least the main screen.
-    if (after.isEmpty() || !mainWindow.isVisible()) {
+    // A place that opened no window while the main screen was hidden leaves
+    // the user at least the main screen.
+    if (after.isEmpty() || !mainScreen.isVisible()) {
         const bool anyOther = std::any_of(after.begin(), after.end(),
-                                          [&](QWidget* w) { return w != &mainWindow; });
-        if (!anyOther) return ShowMainScreen(mainWindow);
+                                          [&](QWidget* w) { return w != &mainScreen; });
+        if (!anyOther) return ShowMainScreen(mainScreen);
         return after.front();
     }
-    return &mainWindow;
+    return &mainScreen;
 }
 
 }  // namespace qm::ui

@@ -12,12 +12,12 @@ class QWidget;
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 
 // Hides the screens the list leads away from, then shows the entry's place
 // (the main screen for a null entry or a subject without a place). Returns
 // the window reached, so that "Help!" can send it F1.
-QWidget* GoToLocation(MainWindow& mainWindow, const ContentEntry* entry);
+QWidget* GoToLocation(MainScreen& mainScreen, const ContentEntry* entry);
 
 // The accessible name of the noncustodial parent's field for a ParentInputs
 // member name, as the main screen names its inputs.

@@ -7,7 +7,7 @@
 
 #include "app/outside_programs.h"
 #include "ui/documents/documents_desk.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -21,7 +21,7 @@ constexpr int kButtonHeightTwips = 855;
 }  // namespace
 
 InternetSettingsWindow::InternetSettingsWindow(DocumentsDesk& desk)
-    : QWidget(&desk.mainWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(&desk.mainScreen(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       desk_(desk) {
     setObjectName(QStringLiteral("internetSettings"));

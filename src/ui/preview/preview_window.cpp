@@ -23,7 +23,7 @@
 #include "rtf/rtf_pages.h"
 #include "rtf/rtf_reader.h"
 #include "ui/documents/documents_desk.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/preview/current_printer.h"
 #include "ui/preview/preview_viewer.h"
 #include "ui/preview/rtf_page_view.h"
@@ -55,7 +55,7 @@ QLabel* LinkCommand(const QString& caption, const char* objectName, QWidget* par
 }  // namespace
 
 PreviewWindow::PreviewWindow(DocumentsDesk& desk)
-    : QMainWindow(&desk.mainWindow(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QMainWindow(&desk.mainScreen(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                           Qt::WindowCloseButtonHint),
       desk_(desk),
       chooseFont_(AskFontDialog) {

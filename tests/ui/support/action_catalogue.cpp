@@ -5,7 +5,7 @@
 
 #include "ui/amount_line_edit.h"
 #include "ui/main_screen/choice_list.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 
 namespace qm::ui::testing {
 namespace {
@@ -87,7 +87,7 @@ const Choice& Weighted(RandomSource& random, const std::vector<std::pair<int, Ch
     return choices.back().second;
 }
 
-bool Shown(MainWindow& window, const char* objectName) {
+bool Shown(MainScreen& window, const char* objectName) {
     QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(objectName));
     return widget && widget->isVisible();
 }
@@ -105,7 +105,7 @@ std::string KindName(ActionKind kind) {
     return names[static_cast<int>(kind)];
 }
 
-ActionCatalogue::ActionCatalogue(MainWindow& window) {
+ActionCatalogue::ActionCatalogue(MainScreen& window) {
     QWidget* area = window.findChild<QWidget*>(QStringLiteral("inputArea"));
     for (QWidget* input : area->findChildren<QWidget*>()) {
         const std::string name = input->accessibleName().toStdString();
@@ -122,7 +122,7 @@ ActionCatalogue::ActionCatalogue(MainWindow& window) {
     }
 }
 
-UserAction ActionCatalogue::Next(RandomSource& random, MainWindow& window) const {
+UserAction ActionCatalogue::Next(RandomSource& random, MainScreen& window) const {
     const auto excluded = [this](const UserAction& action) {
         const std::string kind = KindName(action.kind);
         return excluded_.count(kind) > 0 || excluded_.count(kind + ":" + action.target) > 0;
@@ -132,7 +132,7 @@ UserAction ActionCatalogue::Next(RandomSource& random, MainWindow& window) const
     return action;
 }
 
-UserAction ActionCatalogue::Draw(RandomSource& random, MainWindow& window) const {
+UserAction ActionCatalogue::Draw(RandomSource& random, MainScreen& window) const {
     // What is open now draws more of the actions there.
     if (window.periodQuestionOpen() && random.Percent(55)) return PeriodAnswer(random);
     if (Shown(window, "programOverridesWindow") && random.Percent(50)) return OverridesAction(random);

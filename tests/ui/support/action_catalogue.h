@@ -12,7 +12,7 @@
 #include "support/user_action.h"
 
 namespace qm::ui {
-class MainWindow;
+class MainScreen;
 }
 
 namespace qm::ui::testing {
@@ -20,7 +20,7 @@ namespace qm::ui::testing {
 class ActionCatalogue {
 public:
     // Reads the names of the main screen's inputs from a window as built.
-    explicit ActionCatalogue(MainWindow& window);
+    explicit ActionCatalogue(MainScreen& window);
 
     // Kinds never drawn, to look past a known fault: a kind's name (see
     // KindName) or a name and a target, e.g. "CommandClick:splitButton".
@@ -28,10 +28,10 @@ public:
 
     // The next action for the screen as it is now. Questions it will meet are
     // answered when it runs.
-    UserAction Next(RandomSource& random, MainWindow& window) const;
+    UserAction Next(RandomSource& random, MainScreen& window) const;
 
 private:
-    UserAction Draw(RandomSource& random, MainWindow& window) const;
+    UserAction Draw(RandomSource& random, MainScreen& window) const;
     UserAction MainScreenAction(RandomSource& random) const;
     UserAction WageCalculatorAction(RandomSource& random) const;
     UserAction OverridesAction(RandomSource& random) const;

@@ -10,7 +10,7 @@
 #include "app/client_file_save.h"
 #include "support/action_catalogue.h"
 #include "ui/documents/documents_desk.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "app/session.h"
 
 namespace qm::ui::testing {

@@ -32,7 +32,7 @@ public:
     ActionEpisode(const ActionEpisode&) = delete;
     ActionEpisode& operator=(const ActionEpisode&) = delete;
 
-    MainWindow& window() { return fixture_->mainWindow(); }
+    MainScreen& window() { return fixture_->mainScreen(); }
 
     // Performs the action; its questions are answered from `random` (and the
     // answers kept in the action) or, without one, from the answers kept.

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 
 namespace qm::ui::testing {
 namespace {
@@ -106,7 +106,7 @@ constexpr int kLastSectionUnderTest = 9;
 
 }  // namespace
 
-ActionPerformer::ActionPerformer(MainWindow& window) : main_(window) {}
+ActionPerformer::ActionPerformer(MainScreen& window) : main_(window) {}
 
 QListWidget* ActionPerformer::Sections() const {
     return main_.findChild<QListWidget*>(QStringLiteral("sectionsList"));

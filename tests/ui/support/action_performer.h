@@ -20,14 +20,14 @@ class QListWidget;
 class QWidget;
 
 namespace qm::ui {
-class MainWindow;
+class MainScreen;
 }
 
 namespace qm::ui::testing {
 
 class ActionPerformer {
 public:
-    explicit ActionPerformer(MainWindow& window);
+    explicit ActionPerformer(MainScreen& window);
 
     // False when the target could not be reached (a hidden window, a question
     // in the way): then only the way there was walked.
@@ -64,7 +64,7 @@ private:
     void AnswerPeriodQuestion(int how, int number);
     void PressKeyIn(QWidget* window, int key);
 
-    MainWindow& main_;
+    MainScreen& main_;
     std::map<std::string, QPointer<QWidget>> mainInputs_;
     std::string clickedField_;
 };

@@ -6,24 +6,24 @@
 #include "app/client_file_open.h"
 #include "app/client_file_save.h"
 #include "support/scripted_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "app/session.h"
 
 namespace qm::ui::testing {
 namespace {
 
-QString ShownText(const MainWindow& mainWindow, const char* objectName) {
-    const auto* label = mainWindow.findChild<QLabel*>(QString::fromLatin1(objectName));
-    return label && label->isVisibleTo(&mainWindow) ? label->text() : QString();
+QString ShownText(const MainScreen& mainScreen, const char* objectName) {
+    const auto* label = mainScreen.findChild<QLabel*>(QString::fromLatin1(objectName));
+    return label && label->isVisibleTo(&mainScreen) ? label->text() : QString();
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-CaseFigures FiguresOnScreen(const MainWindow& mainWindow) {
-    return {ShownText(mainWindow, "supportAmount"), ShownText(mainWindow, "payerLine"),
-            ShownText(mainWindow, "beyondGuidelines")};
+CaseFigures FiguresOnScreen(const MainScreen& mainScreen) {
+    return {ShownText(mainScreen, "supportAmount"), ShownText(mainScreen, "payerLine"),
+            ShownText(mainScreen, "beyondGuidelines")};
 }
 
 CaseFigures FiguresOfFile(const std::string& path, const std::string& dataPath, const std::string& password) {

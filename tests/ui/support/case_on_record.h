@@ -10,7 +10,7 @@
 #include "app/session.h"
 
 namespace qm::ui {
-class MainWindow;
+class MainScreen;
 }
 
 namespace qm::ui::testing {
@@ -23,7 +23,7 @@ struct CaseFigures {
     bool operator==(const CaseFigures&) const = default;
 };
 
-CaseFigures FiguresOnScreen(const MainWindow& mainWindow);
+CaseFigures FiguresOnScreen(const MainScreen& mainScreen);
 // The figures of `session`'s case as saved and opened again.
 CaseFigures FiguresOfSavedCase(const Session& session);
 // The figures of a client file as the command line opens it; `password`

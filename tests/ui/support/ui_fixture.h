@@ -10,7 +10,7 @@
 
 #include "support/scripted_dialogs.h"
 #include "ui/application.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "app/session.h"
 
 namespace qm::ui::testing {
@@ -23,7 +23,7 @@ public:
 
     qm::testing::ScriptedDialogs dialogs;
     Application& app() { return *app_; }
-    MainWindow& mainWindow() { return app_->mainWindow(); }
+    MainScreen& mainScreen() { return app_->mainScreen(); }
     Session& session() { return app_->session(); }
     std::string dataPath() const;
     std::string configFolder() const;

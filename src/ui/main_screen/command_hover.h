@@ -9,7 +9,7 @@
 
 namespace qm::ui {
 
-class MainWindow;
+class MainScreen;
 
 // The pop-up lists belong to the documents and calculators commands; their
 // owner tells the hover how to show (true) and hide (false) them.
@@ -18,7 +18,7 @@ struct PopupListHooks {
     std::function<void(bool)> calculatorsList;
 };
 
-void InstallCommandHover(MainWindow& mainWindow);
-void SetPopupListHooks(MainWindow& mainWindow, PopupListHooks hooks);
+void InstallCommandHover(MainScreen& mainScreen);
+void SetPopupListHooks(MainScreen& mainScreen, PopupListHooks hooks);
 
 }  // namespace qm::ui

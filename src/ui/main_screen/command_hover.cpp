@@ -1,4 +1,4 @@
-#include "ui/help/main_screen_hover.h"
+#include "ui/main_screen/command_hover.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,7 +12,7 @@
 #include <QStackedWidget>
 
 #include "app/button_hover.h"
-#include "ui/main_window.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 
 namespace qm::ui {
@@ -30,18 +30,18 @@ void SetBold(QPushButton* button, bool bold) {
 class CommandHover : public QObject {
     Q_OBJECT
 public:
-    explicit CommandHover(MainWindow& mainWindow) : QObject(&mainWindow), mainWindow_(mainWindow) {
+    explicit CommandHover(MainScreen& mainScreen) : QObject(&mainScreen), mainScreen_(mainScreen) {
         setObjectName(QStringLiteral("commandHover"));
         for (int command = 0; command <= static_cast<int>(MainCommand::Exit); ++command) {
-            if (QPushButton* button = mainWindow.CommandButton(static_cast<MainCommand>(command))) {
+            if (QPushButton* button = mainScreen.CommandButton(static_cast<MainCommand>(command))) {
                 buttons_.push_back(button);
                 button->installEventFilter(this);
             }
         }
         // The background and the panels: the sections list, the input area
         // and the window's own frame.
-        for (QWidget* area : mainWindow.Panels()) area->installEventFilter(this);
-        if (QWidget* central = mainWindow.centralWidget()) central->installEventFilter(this);
+        for (QWidget* area : mainScreen.Panels()) area->installEventFilter(this);
+        if (QWidget* central = mainScreen.centralWidget()) central->installEventFilter(this);
         ShowBold(nullptr);
     }
 
@@ -59,7 +59,7 @@ protected:
             // Leaving a button for the column's background gives no Enter
             // there (the column holds the button): look where the pointer is.
             QWidget* under = QApplication::widgetAt(QCursor::pos());
-            if (under && under->window() == &mainWindow_ && !IsCommand(qobject_cast<QPushButton*>(under))) {
+            if (under && under->window() == &mainScreen_ && !IsCommand(qobject_cast<QPushButton*>(under))) {
                 PointAtBackground();
             }
         }
@@ -95,22 +95,22 @@ private:
         Apply(kBackgroundHover.calculatorsList, hooks.calculatorsList);
     }
 
-    MainWindow& mainWindow_;
+    MainScreen& mainScreen_;
     std::vector<QPushButton*> buttons_;
 };
 
 }  // namespace
 
-void InstallCommandHover(MainWindow& mainWindow) {
-    QPointer<QObject>& hover = mainWindow.context().navigator.commandHover;
-    if (!hover) hover = new CommandHover(mainWindow);
+void InstallCommandHover(MainScreen& mainScreen) {
+    QPointer<QObject>& hover = mainScreen.context().navigator.commandHover;
+    if (!hover) hover = new CommandHover(mainScreen);
 }
 
-void SetPopupListHooks(MainWindow& mainWindow, PopupListHooks hooks) {
-    InstallCommandHover(mainWindow);
-    qobject_cast<CommandHover*>(mainWindow.context().navigator.commandHover.data())->hooks = std::move(hooks);
+void SetPopupListHooks(MainScreen& mainScreen, PopupListHooks hooks) {
+    InstallCommandHover(mainScreen);
+    qobject_cast<CommandHover*>(mainScreen.context().navigator.commandHover.data())->hooks = std::move(hooks);
 }
 
 }  // namespace qm::ui
 
-#include "main_screen_hover.moc"
+#include "command_hover.moc"

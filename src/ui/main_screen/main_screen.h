@@ -26,10 +26,10 @@ class AmountLineEdit;
 class ChoiceList;
 class PeriodList;
 
-class MainWindow : public QMainWindow {
+class MainScreen : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
+    explicit MainScreen(AppContext& context, QWidget* parent = nullptr);
 
     AppContext& context() { return context_; }
     const MainScreenEditing& editing() const;
@@ -78,28 +78,12 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private slots:
-    void onAbout();
-    void onAffidavit();
-    void onAnalysis();
-    void onCalculator();
-    void onClientFiles();
-    void onClientInfo();
-    void onFind();
-    void onFormsPrint();
-    void onGuidelines();
-    void onHelp();
-    void onReverse();
-    void onSplit();
-    void onStartOver();
-    void onExit();
-
 private:
     QWidget* BuildSectionsList();
     QWidget* BuildCommandColumn();
     QWidget* BuildStatusArea();
     QPushButton* AddCommand(QWidget* column, MainCommand command, const QString& caption, const char* objectName,
-                            void (MainWindow::*slot)());
+                            std::function<void()> action);
     void ConnectSections();
     void ConnectAmount(AmountLineEdit* field);
     void ConnectChoice(ChoiceList* list, ListId id);
@@ -121,7 +105,7 @@ private:
     void UpdateSplitAndReverse();
     AmountLineEdit* AmountWidget(AmountFieldId id) const;
 
-    // The bodies of Start Over, Reverse and Split (main_window_case_commands.cpp).
+    // Start Over, Reverse and Split.
     void StartOverOnScreen();
     void ReverseOnScreen();
     void SplitOnScreen();

@@ -1,0 +1,364 @@
+// The main screen: its sections list, input area and support display, and
+// how it shows the case.
+#include "ui/main_screen/main_screen.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "app/parties_summary.h"
+#include "case/split_custody_settlement.h"
+#include "ui/affidavit/affidavit_window.h"
+#include "ui/amount_line_edit.h"
+#include "ui/forms_info/forms_information_window.h"
+#include "ui/main_screen/choice_list.h"
+#include "ui/main_screen/clickable_label.h"
+#include "ui/main_screen/period_list.h"
+#include "ui/guards/period_question_guard.h"
+#include "ui/side_windows.h"
+#include "ui/twips.h"
+#include "app/session.h"
+
+namespace qm::ui {
+namespace {
+
+constexpr int kLeftTwips = 30;
+constexpr int kTopTwips = 0;
+constexpr int kWidthTwips = 9780;
+constexpr int kHeightTwips = 7230;
+constexpr int kSectionsWidthTwips = 3050;
+
+const char* const kSectionEntries[] = {
+    "CHILD SUPPORT INFORMATION",
+    "- Parent Names",
+    "- Income",
+    "- Other Income",
+    "- Qualified Additional Dependents",
+    "- Tax Information",
+    "- Other Deductions",
+    "- Number of Children for Support",
+    "- Calculation Overrides",
+    "",
+    "COMMON INFORMATION",
+    "",
+    "AFFIDAVIT OF FINANCIAL STATUS",
+};
+
+enum SectionEntry {
+    kWelcomeEntry = 0,
+    kParentNamesEntry = 1,
+    kIncomeEntry = 2,
+    kOtherIncomeEntry = 3,
+    kDependentsEntry = 4,
+    kTaxInformationEntry = 5,
+    kOtherDeductionsEntry = 6,
+    kSupportChildrenEntry = 7,
+    kOverridesEntry = 8,
+    kCommonInformationEntry = 10,
+    kAffidavitEntry = 12,
+};
+
+constexpr const char* kSupportAmountHelp =
+    "The Monthly Child Support Amount is displayed here.  Each time you change information that "
+    "could affect the level of support, the program automatically recalculates and quickly "
+    "displays the new Monthly Support Amount.  In this way you can see how changes affect the "
+    "amount of Child Support";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+bool IsNavigationKey(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
+           key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+}  // namespace
+
+MainScreen::MainScreen(AppContext& context, QWidget* parent)
+    : QMainWindow(parent),
+      context_(context),
+      controller_(context.controller) {
+    context.navigator.AttachMainScreen(this);
+    setWindowTitle(QStringLiteral("QUILLMARK 2004 - MAIN SCREEN - BRACKWELL"));
+    setObjectName(QStringLiteral("mainScreen"));
+    // The window has the fixed size of the original screen; its texts keep
+    // the original's small type so that every section fits.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
+
+    auto* central = new QWidget(this);
+    auto* rows = new QVBoxLayout(central);
+    rows->setContentsMargins(4, 4, 4, 2);
+    rows->setSpacing(2);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(4);
+    columns->addWidget(BuildSectionsList());
+    inputArea_ = new QStackedWidget(central);
+    inputArea_->setObjectName(QStringLiteral("inputArea"));
+    inputArea_->setFrameShape(QFrame::StyledPanel);
+    fields_ = BuildMainScreenSections(inputArea_);
+    for (QWidget* page : fields_.pages()) inputArea_->addWidget(page);
+    columns->addWidget(inputArea_, 1);
+    columns->addWidget(BuildCommandColumn());
+    rows->addLayout(columns, 1);
+    rows->addWidget(BuildStatusArea());
+    setCentralWidget(central);
+
+    periodList_ = new PeriodList(central);
+    periodList_->hide();
+    connect(periodList_, &PeriodList::chosen, this, &MainScreen::OnPeriodChosen);
+    connect(periodList_, &PeriodList::leftWithoutChoice, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (periodQuestionOpen()) FocusPeriodList();
+        });
+    });
+    // The question holds every other input of the program until answered.
+    new PeriodQuestionGuard(
+        periodList_, sections_->viewport(), [this] { return periodQuestionOpen(); },
+        [this] {
+            activateWindow();
+            FocusPeriodList();
+        },
+        this);
+
+    connect(&controller_, &CaseController::displayChanged, this, &MainScreen::ShowDisplay);
+    connect(&controller_, &CaseController::valuesChanged, this, &MainScreen::ShowCase);
+    connect(&controller_, &CaseController::pensionFieldWanted, this, &MainScreen::FocusPensionField);
+
+    ConnectSections();
+    // Modeless windows of the program (and the other screens) count for
+    // "becoming active again"; modal questions do not.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window && window != windowHandle() && window->modality() == Qt::NonModal) {
+            otherWindowWasActive_ = true;
+        }
+    });
+
+    PlaceFixed(this, kLeftTwips, kTopTwips, kWidthTwips, kHeightTwips);
+    ShowCase();
+    OnSectionChosen(kWelcomeEntry);
+}
+
+QWidget* MainScreen::BuildSectionsList() {
+    sections_ = new QListWidget(this);
+    sections_->setObjectName(QStringLiteral("sectionsList"));
+    sections_->setAccessibleName(QStringLiteral("Sections"));
+    for (const char* entry : kSectionEntries) sections_->addItem(QString::fromUtf8(entry));
+    sections_->setCurrentRow(0);
+    sections_->setFixedWidth(TwipsToPixels(kSectionsWidthTwips, this));
+    sections_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sections_->setTextElideMode(Qt::ElideRight);
+    sections_->installEventFilter(this);
+    sections_->viewport()->installEventFilter(this);
+    connect(sections_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!holdingReactions_) OnSectionChosen(row);
+    });
+    connect(sections_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        // A click on the entry already chosen chooses it again (reopens its window).
+        const int row = sections_->row(item);
+        if (row == rowBeforeClick_) OnSectionChosen(row);
+    });
+    return sections_;
+}
+
+QWidget* MainScreen::BuildStatusArea() {
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("statusArea"));
+    auto* layout = new QGridLayout(area);
+    layout->setContentsMargins(TwipsToPixels(kSectionsWidthTwips, this) + 4, 0, 0, 0);
+    layout->setVerticalSpacing(0);
+    auto* caption = new ClickableLabel(QStringLiteral("Monthly Support Amount"), area);
+    caption->setObjectName(QStringLiteral("supportAmountCaption"));
+    auto* amount = new ClickableLabel(QString(), area);
+    supportAmount_ = amount;
+    supportAmount_->setObjectName(QStringLiteral("supportAmount"));
+    supportAmount_->setAccessibleDescription(QStringLiteral("Monthly Support Amount"));
+    QFont large = supportAmount_->font();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    supportAmount_->setFont(large);
+    supportAmount_->setMinimumWidth(TwipsToPixels(2000, this));
+    for (ClickableLabel* label : {caption, amount}) {
+        connect(label, &ClickableLabel::clicked, this,
+                [this] { context_.dialogs.ShowMessage(kSupportAmountHelp); });
+    }
+    beyondGuidelines_ = new QLabel(area);
+    beyondGuidelines_->setObjectName(QStringLiteral("beyondGuidelines"));
+    beyondGuidelines_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    payerLine_ = new QLabel(area);
+    payerLine_->setObjectName(QStringLiteral("payerLine"));
+    layout->addWidget(caption, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(supportAmount_, 0, 1);
+    layout->addWidget(beyondGuidelines_, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(payerLine_, 1, 1, 1, 2);
+    layout->setColumnStretch(2, 1);
+    // Room for the payer line, so the input area does not move when it shows.
+    area->setFixedHeight(TwipsToPixels(620, this));
+    return area;
+}
+
+// ---- Sections list ---------------------------------------------------------
+
+void MainScreen::ShowSection(int entry) {
+    if (sections_->currentRow() != entry) {
+        sections_->setCurrentRow(entry);  // chooses it through currentRowChanged
+    } else {
+        OnSectionChosen(entry);
+    }
+}
+
+void MainScreen::OnSectionChosen(int entry) {
+    inputArea_->setCurrentWidget(fields_.empty);
+    switch (entry) {
+        case kWelcomeEntry: inputArea_->setCurrentWidget(fields_.welcome); break;
+        case kParentNamesEntry: inputArea_->setCurrentWidget(fields_.parentNames); break;
+        case kIncomeEntry:
+        case kOtherIncomeEntry: inputArea_->setCurrentWidget(fields_.income); break;
+        case kDependentsEntry: inputArea_->setCurrentWidget(fields_.dependents); break;
+        case kTaxInformationEntry: inputArea_->setCurrentWidget(fields_.taxInformation); break;
+        case kOtherDeductionsEntry: inputArea_->setCurrentWidget(fields_.otherDeductions); break;
+        case kSupportChildrenEntry: inputArea_->setCurrentWidget(fields_.supportChildren); break;
+        case kOverridesEntry: OpenProgramOverrides(); break;
+        case kCommonInformationEntry: OpenFormsInformation(*this); break;
+        case kAffidavitEntry: ShowAffidavitScreen(*this); break;
+        default: break;  // the empty lines clear the input area
+    }
+}
+
+bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sections_ && event->type() == QEvent::KeyPress) {
+        // The list is driven by the mouse and the arrow keys; typing does nothing.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsNavigationKey(key->key())) return true;
+        if (periodQuestionOpen()) return true;
+    }
+    if (watched == sections_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        if (periodQuestionOpen()) {
+            // A click in the sections list answers the question with "Yearly".
+            OnPeriodChosen(IncomePeriod::Yearly);
+            return true;
+        }
+        rowBeforeClick_ = sections_->currentRow();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainScreen::UpdateSplitAndReverse() {
+    const bool allowed = SplitAndReverseAllowed(context_.session.caseRecord);
+    splitButton_->setEnabled(allowed);
+    reverseButton_->setEnabled(allowed);
+}
+
+// ---- Showing the case -------------------------------------------------------
+
+void MainScreen::ShowCase() {
+    const bool held = holdingReactions_;
+    holdingReactions_ = true;
+    CaseRecord& c = context_.session.caseRecord;
+    for (const Party party : kParties) {
+        const ParentInputs& parent = c.parent(party);
+        fields_.names[Index(party)]->setText(Q(parent.name));
+        for (int line = 0; line < 2; ++line) {
+            const OtherIncome& income = parent.otherIncome[line];
+            fields_.descriptions[Index(party)][line]->setText(Q(income.description));
+            const bool flags[] = {income.subjectToFederalTax, income.subjectToStateTax,
+                                  income.subjectToFica, income.countsForEic};
+            for (int flag = 0; flag < 4; ++flag) {
+                fields_.incomeFlags[Index(party)][line][flag]->setChecked(flags[flag]);
+            }
+        }
+    }
+    for (AmountLineEdit* field : fields_.amounts) field->setText(Q(AmountTextOf(c, field->id())));
+    for (const PartyChoiceList& choice : fields_.choices) {
+        choice.list->ShowValue(ChoiceTextOf(c, choice.field, choice.party));
+    }
+    fields_.supportChildrenList->ShowValue(c.childrenForSupport);
+    fields_.visitationBandList->ShowValue(c.visitationBand);
+    UpdateSplitAndReverse();
+    ShowDisplay(context_.session.display);
+    holdingReactions_ = held;
+}
+
+const MainScreenEditing& MainScreen::editing() const { return controller_.editing(); }
+
+bool MainScreen::periodQuestionOpen() const { return controller_.periodQuestionOpen(); }
+
+void MainScreen::ShowDisplay(const MainDisplay& display) {
+    const QString amount = Q(display.supportAmountText);
+    supportAmount_->setText(amount);
+    // A screen reader reads the figure itself.
+    supportAmount_->setAccessibleName(amount);
+    beyondGuidelines_->setText(Q(display.beyondGuidelinesText));
+    beyondGuidelines_->setAccessibleName(Q(display.beyondGuidelinesText));
+    beyondGuidelines_->setVisible(display.beyondGuidelinesVisible);
+    payerLine_->setText(Q(display.payerLine));
+    payerLine_->setAccessibleName(Q(display.payerLine));
+    payerLine_->setVisible(display.payerLineVisible);
+    splitButton_->setText(Q(display.splitButtonCaption));
+    splitButton_->setAccessibleName(Q(display.splitButtonCaption));
+    UpdateSplitAndReverse();
+}
+
+void MainScreen::FocusSectionsList() { sections_->setFocus(Qt::OtherFocusReason); }
+
+void MainScreen::FocusInput(const QString& accessibleName) {
+    for (QWidget* input : inputArea_->findChildren<QWidget*>()) {
+        if (input->accessibleName() == accessibleName && input->isVisible()) {
+            input->setFocus();
+            return;
+        }
+    }
+}
+
+const QWidget* MainScreen::inputArea() const { return inputArea_; }
+
+std::vector<QWidget*> MainScreen::Panels() const { return {sections_, inputArea_}; }
+
+int MainScreen::currentSection() const { return sections_->currentRow(); }
+
+void MainScreen::ClearInputArea() { inputArea_->setCurrentWidget(fields_.empty); }
+
+void MainScreen::ShowInInputArea(QWidget* panel) {
+    if (inputArea_->indexOf(panel) < 0) inputArea_->addWidget(panel);
+    inputArea_->setCurrentWidget(panel);
+}
+
+void MainScreen::OpenProgramOverrides() { OpenProgramOverridesFor(*this); }
+void MainScreen::OpenAdditionalCredits() { OpenAdditionalCreditsFor(*this); }
+void MainScreen::OpenWageCalculator() { OpenWageCalculatorFor(*this); }
+void MainScreen::OpenIpersCalculator(int party) { RunIpersCalculator(*this, party); }
+
+void MainScreen::ShowPartiesSummary() {
+    qm::ShowPartiesSummary(context_.session.caseRecord, context_.dialogs);
+}
+
+// ---- Activation -------------------------------------------------------------
+
+void MainScreen::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (!otherWindowWasActive_) return;
+    otherWindowWasActive_ = false;
+    BecameActiveAgain();
+}
+
+void MainScreen::BecameActiveAgain() {
+    sections_->setEnabled(true);
+    if (periodQuestionOpen()) {
+        FocusPeriodList();
+    } else {
+        sections_->setFocus(Qt::OtherFocusReason);
+    }
+    controller_.MainScreenActiveAgain();
+}
+
+}  // namespace qm::ui
