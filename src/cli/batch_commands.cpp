@@ -73,7 +73,7 @@ QJsonObject FailureLine(const std::string& file, const std::string& message, int
 
 int RunCalcBatch(const CommonOptions& options, const std::vector<CaseArgument>& cases, std::ostream& out,
                  std::ostream& err) {
-    TerminalDialogs dialogs(options.passwordFromStdin);  // one password asked for the whole batch
+    CaseOpener opener(options);  // one password asked for the whole batch
     BatchStatus batch;
     for (const CaseArgument& c : cases) {
         if (!c.problem.empty()) {
@@ -82,9 +82,8 @@ int RunCalcBatch(const CommonOptions& options, const std::vector<CaseArgument>& 
             continue;
         }
         Session session;
-        session.dataPath = options.dataPath;
         std::ostringstream problem;
-        if (const int status = OpenCase(session, dialogs, c.path, problem); status != exit_code::kOk) {
+        if (const int status = opener.Open(c.path, session, problem); status != exit_code::kOk) {
             err << problem.str();
             WriteJsonLine(out, FailureLine(c.path, WithoutPrefix(problem.str()), status));
             batch.Record(status);
@@ -101,11 +100,8 @@ int RunCalcBatch(const CommonOptions& options, const std::vector<CaseArgument>& 
 int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
                      const std::vector<CaseArgument>& cases, const std::string& outDir, std::ostream& out,
                      std::ostream& err) {
-    const std::optional<DocumentKind> documentKind = DocumentKindNamed(kind);
-    if (!documentKind) {
-        err << kMessagePrefix << "unknown document kind '" << kind << "' (" << kDocumentKindNames << ")\n";
-        return exit_code::kUsage;
-    }
+    const std::optional<DocumentKind> documentKind = ParseDocumentKind(kind, err);
+    if (!documentKind) return exit_code::kUsage;
     std::error_code ec;
     fs::create_directories(outDir, ec);
     if (!fs::is_directory(outDir)) {
@@ -113,7 +109,7 @@ int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
         return exit_code::kCannotWrite;
     }
 
-    TerminalDialogs dialogs(options.passwordFromStdin);
+    CaseOpener opener(options);
     BatchStatus batch;
     std::set<fs::path> written;  // two cases of the same name must not share one document
     for (const CaseArgument& c : cases) {
@@ -129,12 +125,11 @@ int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
             continue;
         }
         Session session;
-        session.dataPath = options.dataPath;
-        if (const int status = OpenCase(session, dialogs, c.path, err); status != exit_code::kOk) {
+        if (const int status = opener.Open(c.path, session, err); status != exit_code::kOk) {
             batch.Record(status);
             continue;
         }
-        const PreparedDocument prepared = PrepareDocument(*documentKind, session, dialogs);
+        const PreparedDocument prepared = PrepareDocument(*documentKind, session, opener.dialogs());
         if (!prepared.composed) {
             Report(err, c.path + ": the document could not be produced");
             batch.Record(exit_code::kCannotWrite);

@@ -25,15 +25,12 @@ bool WantsPdf(int argc, char* argv[]) {
 
 int RunDocumentPdf(const CommonOptions& options, const std::string& kind, const std::string& file,
                    const std::string& pdfFile, std::ostream& out, std::ostream& err) {
-    const std::optional<DocumentKind> documentKind = DocumentKindNamed(kind);
-    if (!documentKind) {
-        err << "quillmark-cli: unknown document kind '" << kind << "' (" << kDocumentKindNames << ")\n";
-        return exit_code::kUsage;
-    }
+    const std::optional<DocumentKind> documentKind = ParseDocumentKind(kind, err);
+    if (!documentKind) return exit_code::kUsage;
+    CaseOpener opener(options);
     Session session;
-    session.dataPath = options.dataPath;
-    TerminalDialogs dialogs(options.passwordFromStdin);
-    if (const int status = OpenCase(session, dialogs, file, err); status != exit_code::kOk) return status;
+    if (const int status = opener.Open(file, session, err); status != exit_code::kOk) return status;
+    TerminalDialogs& dialogs = opener.dialogs();
 
     const PreparedDocument prepared = PrepareDocument(*documentKind, session, dialogs);
     if (!prepared.composed) {
