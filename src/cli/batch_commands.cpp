@@ -10,14 +10,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/session.h"
 #include "cli/case_opening.h"
 #include "cli/document_kinds.h"
+#include "cli/document_output.h"
 #include "cli/results_json.h"
-#include "cli/terminal_dialogs.h"
-#include "documents/document_delivery.h"
-#include "app/document_production.h"
 #include "text/safe_file_replace.h"
-#include "app/session.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;
@@ -124,26 +122,10 @@ int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
             batch.Record(exit_code::kCannotWrite);
             continue;
         }
-        Session session;
-        if (const int status = opener.Open(c.path, session, err); status != exit_code::kOk) {
-            batch.Record(status);
-            continue;
-        }
-        const PreparedDocument prepared = PrepareDocument(*documentKind, session, opener.dialogs());
-        if (!prepared.composed) {
-            Report(err, c.path + ": the document could not be produced");
-            batch.Record(exit_code::kCannotWrite);
-            continue;
-        }
-        // Waiting for the disk once for the whole batch, not once per file.
-        const FileWriteOutcome saved = ReplaceFileAtomically(target.string(), DocumentFileBytes(prepared.text));
-        if (!saved.written) {
-            Report(err, target.string() + ": " + saved.failure);
-            batch.Record(exit_code::kCannotWrite);
-            continue;
-        }
-        written.insert(target);
-        out << target.string() << '\n';
+        const int status = ProduceCaseDocument(opener, *documentKind, c.path,
+                                               BatchFileOutput(target.string(), out, err), err, c.path);
+        batch.Record(status);
+        if (status == exit_code::kOk) written.insert(target);
     }
     FlushFileSystemToDisk(outDir);
     out.flush();

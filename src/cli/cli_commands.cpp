@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <system_error>
 
 #include <QJsonDocument>
@@ -10,15 +9,12 @@
 #include "calc/calculation_pass.h"
 #include "text/number_masks.h"
 #include "app/reset_case.h"
-#include "cli/capturing_viewer.h"
 #include "cli/case_opening.h"
-#include "cli/document_kinds.h"
+#include "cli/document_output.h"
 #include "cli/results_json.h"
 #include "cli/terminal_dialogs.h"
-#include "app/document_production.h"
 #include "documents/missing_information.h"
 #include "app/client_file_save.h"
-#include "text/safe_file_replace.h"
 #include "app/session.h"
 
 namespace qm::cli {
@@ -103,42 +99,9 @@ int RunConvert(const CommonOptions& options, const std::string& in, const std::s
 
 int RunDocument(const CommonOptions& options, const std::string& kind, const std::string& file,
                 const std::string& outFile, std::ostream& out, std::ostream& err) {
-    const std::optional<DocumentKind> documentKind = ParseDocumentKind(kind, err);
-    if (!documentKind) return exit_code::kUsage;
-    CaseOpener opener(options);
-    Session session;
-    if (const int status = opener.Open(file, session, err); status != exit_code::kOk) return status;
-    TerminalDialogs& dialogs = opener.dialogs();
-
-    const PreparedDocument prepared = PrepareDocument(*documentKind, session, dialogs);
-    if (!prepared.composed) {
-        err << "quillmark-cli: the document could not be produced\n";
-        return exit_code::kCannotWrite;
-    }
-    if (outFile.empty()) {
-        // Delivered as the program does, to a temporary file of its own.
-        CapturingViewer viewer;
-        const DeliveryResult delivered =
-            DeliverDocument(prepared.text, *documentKind, session.dataPath, viewer, dialogs);
-        if (!delivered.written) {
-            err << "quillmark-cli: the document could not be produced\n";
-            return exit_code::kCannotWrite;
-        }
-        out << delivered.path << '\n';
-        return exit_code::kOk;
-    }
-    // Straight to where the user asked, never through the data folder.
-    const std::string bytes = DocumentFileBytes(prepared.text);
-    if (outFile == "-") {
-        out << bytes;
-        out.flush();
-        return out ? exit_code::kOk : exit_code::kCannotWrite;
-    }
-    if (const FileWriteOutcome written = ReplaceFileSafely(outFile, bytes); !written.written) {
-        err << "quillmark-cli: " << outFile << ": " << written.failure << '\n';
-        return exit_code::kCannotWrite;
-    }
-    return exit_code::kOk;
+    if (outFile.empty()) return RunDocument(options, kind, file, DataFolderOutput(options.dataPath, out, err), err);
+    if (outFile == "-") return RunDocument(options, kind, file, StandardOutput(out), err);
+    return RunDocument(options, kind, file, FileOutput(outFile, err), err);
 }
 
 int RunMissing(const CommonOptions& options, const std::string& file, std::ostream& out,
