@@ -133,7 +133,7 @@ private:
     }
 
     void WriteAssetBlock(std::string_view heading, AssetCategory category) {
-        const auto& lines = a_.assetLines[static_cast<std::size_t>(category)].lines;
+        const auto& lines = a_.AssetLines[static_cast<std::size_t>(category)].lines;
         const std::string start = std::string(kReset) + std::string(heading) + " ";
         if (lines.empty()) {
             const char* none = category == AssetCategory::realEstate ? "\\tab - None" : "\\tx3440\\tab - None";
@@ -179,7 +179,7 @@ private:
     }
 
     void WriteDebtsAndNetWorth() {
-        const auto& lines = a_.assetLines[static_cast<std::size_t>(AssetCategory::otherDebts)].lines;
+        const auto& lines = a_.AssetLines[static_cast<std::size_t>(AssetCategory::otherDebts)].lines;
         double totalDebts = 0;
         w_.Line(std::string(kReset) + "Less Other Debts\\par");
         w_.Line("\\par");
@@ -256,7 +256,7 @@ private:
         w_.Line("\\plain\\f0\\fs20 D.\\tab Personal Monthly Expenses\\par\\par");
         double total = 0;
         for (std::size_t i = 0; i < kExpenseCategoryCount; ++i) {
-            const auto& lines = a_.expenseLines[i].lines;
+            const auto& lines = a_.ExpenseLines[i].lines;
             for (std::size_t j = 0; j < lines.size(); ++j) {
                 const std::string& line = lines[j];
                 const double amount = ExpenseLineAmount(line);
@@ -284,7 +284,7 @@ private:
         w_.Line("\\plain\\f0\\fs20\\tab\\tab Monthly Payment\\tab Balance Due\\par");
         double total = 0;
         bool first = true;
-        for (const std::string& line : a_.installmentLines.lines) {
+        for (const std::string& line : a_.InstallmentLines.lines) {
             const Mask mask = first ? Mask::Dollar : Mask::Grouped;
             first = false;
             const std::string payment = ColumnText(line, 33, 10);
