@@ -193,7 +193,7 @@ private slots:
         Type(w, "assetEncumbrance", QStringLiteral("600"));
         Press(w, "assetAddButton");
         // Cabin's encumbrance becomes unknown with "u".
-        Find<QListWidget>(w, "AssetLines")->setCurrentRow(0);
+        Find<QListWidget>(w, "assetLines")->setCurrentRow(0);
         QCOMPARE(Find<QLineEdit>(w, "assetDescription")->text(), QStringLiteral("Cabin"));
         auto* encumbrance = Find<QLineEdit>(w, "assetEncumbrance");
         QCOMPARE(encumbrance->text(), QStringLiteral("0.00"));
@@ -202,19 +202,19 @@ private slots:
         QTest::keyClick(encumbrance, 'u');
         QCOMPARE(encumbrance->text(), QStringLiteral("Unknown"));
         Press(w, "assetAddButton");
-        QCOMPARE(Lines(w, "AssetLines"),
+        QCOMPARE(Lines(w, "assetLines"),
                  QStringList({Utf8(qm::composeAssetLine("Cabin", "Joint", "40000.50", "Unknown")),
                               Utf8(qm::composeAssetLine("home", "Husband", "850.00", "600.00"))}));
 
         // Vehicles: one kept, one deleted, one with characters the file cannot hold.
         Choose(w, kVehicles);
-        QVERIFY(Lines(w, "AssetLines").isEmpty());
+        QVERIFY(Lines(w, "assetLines").isEmpty());
         AddAsset(w, QStringLiteral("pickup"), QStringLiteral("Wife"), QStringLiteral("12000"), QStringLiteral("3000"));
         AddAsset(w, QStringLiteral("Boat"), QStringLiteral("With 3rd Party"), QStringLiteral("5000"), QString());
         AddAsset(w, kFundName, QStringLiteral("With Child"), QStringLiteral("10"), QString());
         Type(w, "assetDescription", QStringLiteral("BOAT"));
         Press(w, "assetDeleteButton");
-        QCOMPARE(Lines(w, "AssetLines").size(), 2);
+        QCOMPARE(Lines(w, "assetLines").size(), 2);
         QVERIFY(!Find<QPushButton>(w, "assetDeleteButton")->isVisible());
 
         // A debt, entered as its encumbrance.
@@ -239,10 +239,10 @@ private slots:
 
         // Household: a suggestion taken, one removed, one added.
         Choose(w, kHousehold);
-        QCOMPARE(Lines(w, "ExpenseLines").size(), 10);
-        const int rent = Lines(w, "ExpenseLines").indexOf(Utf8(qm::composeExpenseLine("House Payment or Rent", "0")));
+        QCOMPARE(Lines(w, "expenseLines").size(), 10);
+        const int rent = Lines(w, "expenseLines").indexOf(Utf8(qm::composeExpenseLine("House Payment or Rent", "0")));
         QVERIFY(rent >= 0);
-        Find<QListWidget>(w, "ExpenseLines")->setCurrentRow(rent);
+        Find<QListWidget>(w, "expenseLines")->setCurrentRow(rent);
         QCOMPARE(Find<QPushButton>(w, "expenseAddButton")->text(), QStringLiteral("Replace Item"));
         Type(w, "expenseAmount", QStringLiteral("950"));
         Press(w, "expenseAddButton");
@@ -253,9 +253,9 @@ private slots:
         auto* amount = Find<QLineEdit>(w, "expenseAmount");
         QTest::keyClicks(amount, QStringLiteral("30..5"));  // the second point is refused
         QTest::keyClick(amount, Qt::Key_Return);            // Enter adds the item
-        QCOMPARE(Lines(w, "ExpenseLines").size(), 10);
-        QVERIFY(Lines(w, "ExpenseLines").contains(Utf8(qm::composeExpenseLine("Pest control", "30.5"))));
-        QVERIFY(!Lines(w, "ExpenseLines").contains(Utf8(qm::composeExpenseLine("Lawn Care", "0"))));
+        QCOMPARE(Lines(w, "expenseLines").size(), 10);
+        QVERIFY(Lines(w, "expenseLines").contains(Utf8(qm::composeExpenseLine("Pest control", "30.5"))));
+        QVERIFY(!Lines(w, "expenseLines").contains(Utf8(qm::composeExpenseLine("Lawn Care", "0"))));
 
         // Medical: a suggestion given an amount by typing its name.
         Choose(w, kMedical);
@@ -277,10 +277,10 @@ private slots:
         QCOMPARE(Find<QLineEdit>(w, "installmentBalanceDue")->text(), QStringLiteral("9000.00"));
         Type(w, "installmentMonthlyPayment", QStringLiteral("320"));
         Press(w, "installmentAddButton");
-        Find<QListWidget>(w, "InstallmentLines")->setCurrentRow(1);
+        Find<QListWidget>(w, "installmentLines")->setCurrentRow(1);
         Press(w, "installmentDeleteButton");
         addInstallment(QStringLiteral("Student loan"), QStringLiteral("120"), QStringLiteral("4000"));
-        QCOMPARE(Lines(w, "InstallmentLines"),
+        QCOMPARE(Lines(w, "installmentLines"),
                  QStringList({Utf8(qm::composeInstallmentLine("CAR LOAN", "320.00", "9000.00")),
                               Utf8(qm::composeInstallmentLine("Student loan", "120.00", "4000.00"))}));
 
@@ -326,11 +326,11 @@ private slots:
         // The reopened case shows in the reopened program's screen.
         AffidavitWindow* again = OpenAffidavit(reopened);
         Choose(again, kHousehold);
-        QCOMPARE(StdLines(Lines(again, "ExpenseLines")), read.ExpenseLines[0].lines);
+        QCOMPARE(StdLines(Lines(again, "expenseLines")), read.ExpenseLines[0].lines);
         Choose(again, kChildCare);
-        QVERIFY2(Lines(again, "ExpenseLines").isEmpty(), "an opened case offers no suggestions");
+        QVERIFY2(Lines(again, "expenseLines").isEmpty(), "an opened case offers no suggestions");
         Press(again, "tipsButton");
-        QCOMPARE(Lines(again, "ExpenseLines").size(), 2);
+        QCOMPARE(Lines(again, "expenseLines").size(), 2);
         QCOMPARE(Find<QPushButton>(again, "tipsButton")->text(), QStringLiteral("No Tips"));
         Choose(again, kResidential);
         QCOMPARE(Find<QLineEdit>(again, "childrenPhysicalCare")->text(), kCareGiver);
@@ -442,12 +442,12 @@ private slots:
         // "No Tips" hides the suggestions of every category, "Tips" brings them back.
         Choose(w, kHousehold);
         Press(w, "tipsButton");
-        QCOMPARE(Lines(w, "ExpenseLines").size(), 10);
+        QCOMPARE(Lines(w, "expenseLines").size(), 10);
         Press(w, "tipsButton");
         QCOMPARE(Find<QPushButton>(w, "tipsButton")->text(), QStringLiteral("Tips"));
-        QVERIFY(Lines(w, "ExpenseLines").isEmpty());
+        QVERIFY(Lines(w, "expenseLines").isEmpty());
         Choose(w, kMedical);
-        QVERIFY(Lines(w, "ExpenseLines").isEmpty());
+        QVERIFY(Lines(w, "expenseLines").isEmpty());
         // "Return To Menu" widens the list and gives it the focus.
         Choose(w, kInstallments);
         Press(w, "installmentReturnButton");
