@@ -1,6 +1,6 @@
 #include "documents/analysis_composer.h"
 
-#include "documents/rtf_checks.h"
+#include "support/rtf_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "documents/fake_document_viewer.h"
-#include "documents/rtf_checks.h"
+#include "support/rtf_checks.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "app/document_production.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "documents/rtf_checks.h"
+#include "support/rtf_checks.h"
 #include "documents/rtf_text.h"
 #include "app/session.h"
 
