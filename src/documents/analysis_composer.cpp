@@ -5,8 +5,10 @@
 
 namespace qm {
 
-std::string ComposeAnalysis(const CaseRecord& caseRecord, const CalcResults& results,
-                            const ScenarioFigures& figures) {
+std::string ComposeAnalysis(const DocumentInput& input) {
+    const CaseRecord& caseRecord = input.caseRecord;
+    const CalcResults& results = input.results;
+    const ScenarioFigures& figures = input.scenarios;
     std::string text = analysis::Opening(caseRecord);
     text += analysis::TaxSections(caseRecord, results);
     text += analysis::SupportBlock(caseRecord, results);

@@ -8,7 +8,8 @@
 
 namespace qm {
 
-std::string ComposeCoverPage(const CaseRecord& c) {
+std::string ComposeCoverPage(const DocumentInput& input) {
+    const CaseRecord& c = input.caseRecord;
     const FormsInfo& f = c.forms;
     const Party petitioner = PetitionerOf(f);
     const std::string& petitionerName = c.parent(petitioner).name;

@@ -346,8 +346,8 @@ private:
 
 }  // namespace
 
-FinancialAffidavitText ComposeFinancialAffidavit(const CaseRecord& caseRecord, const CalcResults& results) {
-    return AffidavitWriter(caseRecord, results).Compose();
+FinancialAffidavitText ComposeFinancialAffidavit(const DocumentInput& input) {
+    return AffidavitWriter(input.caseRecord, input.results).Compose();
 }
 
 }  // namespace qm

@@ -406,8 +406,8 @@ private:
 
 }  // namespace
 
-std::string ComposeWorksheetForm1(const CaseRecord& caseRecord, const CalcResults& results) {
-    return Form1Writer(caseRecord, results).Compose();
+std::string ComposeWorksheetForm1(const DocumentInput& input) {
+    return Form1Writer(input.caseRecord, input.results).Compose();
 }
 
 }  // namespace qm

@@ -306,8 +306,10 @@ std::vector<int> FewerChildrenCounts(int children) {
     return counts;
 }
 
-std::string ComposeWorksheetForm2(const CaseRecord& caseRecord, const CalcResults& results,
-                                  const std::vector<SupportAtCount>& fewerChildren) {
+std::string ComposeWorksheetForm2(const DocumentInput& input) {
+    const CaseRecord& caseRecord = input.caseRecord;
+    const CalcResults& results = input.results;
+    const std::vector<SupportAtCount>& fewerChildren = input.fewerChildren;
     Form2Writer w;
     WriteHeading(w, caseRecord);
     WriteIncome(w, caseRecord, results);

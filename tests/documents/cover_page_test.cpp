@@ -37,12 +37,15 @@ CaseRecord Fixture() {
     return c;
 }
 
+// The cover page prints no figures.
+std::string Cover(const CaseRecord& c) { return ComposeCoverPage({c, CalcResults{}}); }
+
 bool Has(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
 }
 
 TEST(CoverPage, HeaderCaptionAndClosing) {
-    const std::string rtf = ComposeCoverPage(Fixture());
+    const std::string rtf = Cover(Fixture());
     EXPECT_TRUE(rtf.starts_with(
         "{\\rtf1\\ansi \\deflang1033\\deff0\r\n{\\fonttbl\r\n{\\f0\\fswiss \\fcharset0 \\fprq2 "
         "Arial;}\r\n}\r\n\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg"
@@ -54,7 +57,7 @@ TEST(CoverPage, HeaderCaptionAndClosing) {
 }
 
 TEST(CoverPage, CustodialPetitionerIsNamedFirst) {
-    const std::string rtf = ComposeCoverPage(Fixture());
+    const std::string rtf = Cover(Fixture());
     EXPECT_TRUE(Has(rtf, "\\pard In Re:  the Marriage of Jane Doe and John Roe\\par\\par\r\n"
                          "Upon the Petition of\\par\\par\r\nJANE DOE,\\par\\par\r\n"));
     EXPECT_TRUE(Has(rtf, "\\pard \\plain\\fs20\\f0 and Concerning,\\par\\par\\pard JOHN ROE,\\par\\par\r\n"
@@ -64,7 +67,7 @@ TEST(CoverPage, CustodialPetitionerIsNamedFirst) {
 TEST(CoverPage, NoncustodialPetitionerIsNamedFirstWithAnExtraLine) {
     CaseRecord c = Fixture();
     c.forms.petitionerParty = "NC";
-    const std::string rtf = ComposeCoverPage(c);
+    const std::string rtf = Cover(c);
     EXPECT_TRUE(Has(rtf, "\\pard In Re:  the Marriage of John Roe and Jane Doe\\par\r\n\\par\\par\r\n"
                          "Upon the Petition of\\par\\par\r\nJOHN ROE,\\par\\par\r\n"));
     EXPECT_TRUE(Has(rtf, "\\pard JANE DOE,\\par\\par"));
@@ -72,11 +75,11 @@ TEST(CoverPage, NoncustodialPetitionerIsNamedFirstWithAnExtraLine) {
 
 TEST(CoverPage, DocketNumberFollowsPetitionerAfterThreeTabs) {
     CaseRecord c = Fixture();
-    EXPECT_TRUE(Has(ComposeCoverPage(c),
+    EXPECT_TRUE(Has(Cover(c),
                     "\\pard \\tx2000\\plain\\fs20\\f0\\tab Petitioner,\\tab\\tab\\tab DRCV012345"
                     "\\par\\par\r\n\\pard \\plain"));
     c.forms.docketNumber = "";
-    EXPECT_TRUE(Has(ComposeCoverPage(c),
+    EXPECT_TRUE(Has(Cover(c),
                     "\\pard \\tx2000\\plain\\fs20\\f0\\tab Petitioner,\\par\r\n\\pard \\plain"));
 }
 
@@ -90,20 +93,20 @@ TEST(CoverPage, SignatureBlock) {
                               "\\pard \\tx6000\\plain\\fs20\\f0\\tab 100 Court Ave\\par\r\n"
                               "\\pard \\tx6000\\plain\\fs20\\f0\\tab Des Moines, IA   50309\\par\r\n"
                               "\\pard \\tx6000\\plain\\fs20\\f0\\tab (515) 555-0100\\par\r\n";
-    EXPECT_TRUE(Has(ComposeCoverPage(c),
+    EXPECT_TRUE(Has(Cover(c),
                     block + "\\pard \\tx6000\\plain\\fs20\\f0\\tab Fax: (515) 555-0101\\par\r\n"
                             "\\pard \\tx6000\\plain\\fs20\\f0\\tab ATTORNEY FOR PETITIONER\\par\r\n}"));
     c.forms.firmFax = "";
-    const std::string noFax = ComposeCoverPage(c);
+    const std::string noFax = Cover(c);
     EXPECT_TRUE(Has(noFax, block + "\\pard \\tx6000\\plain\\fs20\\f0\\tab ATTORNEY FOR PETITIONER"));
     EXPECT_FALSE(Has(noFax, "Fax:"));
 }
 
 TEST(CoverPage, CopyToListOnlyWhenAnEntryIsGiven) {
     CaseRecord c = Fixture();
-    EXPECT_FALSE(Has(ComposeCoverPage(c), "Copy to:"));
+    EXPECT_FALSE(Has(Cover(c), "Copy to:"));
     c.forms.copyTo[1] = "John Roe, pro se";
-    EXPECT_TRUE(Has(ComposeCoverPage(c),
+    EXPECT_TRUE(Has(Cover(c),
                     "ATTORNEY FOR PETITIONER\\par\r\nCopy to:\\par\r\n\\par\r\n"
                     "John Roe, pro se\\par\r\n}"));
 }
@@ -120,7 +123,7 @@ TEST_P(CoverPageRoleTest, TitleSubmissionAndSignatureNameTheRepresentedRole) {
     const RoleCase& r = GetParam();
     CaseRecord c = Fixture();
     c.forms.representedRole = r.representedRole;
-    const std::string rtf = ComposeCoverPage(c);
+    const std::string rtf = Cover(c);
     EXPECT_TRUE(Has(rtf, std::string("\\qc ") + r.upper +
                              "'S CHILD SUPPORT WORKSHEET\\par\\par\\par\r\n"));
     EXPECT_TRUE(Has(rtf, std::string("\\pard \\fs20\\f0 \\tx720\\plain\\fs20\\f0 \\tab COMES NOW the ") +
@@ -144,7 +147,7 @@ TEST(CoverPage, TypedValuesAreEscaped) {
     c.forms.countyWhereFiling = "Pottawattamie}";
     c.forms.firmName = "Smith \\ Jones";
     c.forms.copyTo[0] = "{\\b bold}";
-    const std::string rtf = ComposeCoverPage(c);
+    const std::string rtf = Cover(c);
     EXPECT_TRUE(BracesBalanced(rtf));
     EXPECT_TRUE(Has(rtf, "FOR POTTAWATTAMIE\\} COUNTY"));
     EXPECT_TRUE(Has(rtf, "Marriage of O'Brien \\{Jr.\\} and Zo\\'eb\\par"));
@@ -163,7 +166,7 @@ TEST(CoverPage, GenerateMarksTheDocumentAndDeliversTheComposedText) {
     testing::ScriptedDialogs dialogs;
     const DeliveryResult r = GenerateCoverPage(s, viewer, dialogs);
     EXPECT_TRUE(r.previewed);
-    EXPECT_EQ(data.read("~Cover_Page.tmp"), ComposeCoverPage(s.caseRecord) + "\r\n");
+    EXPECT_EQ(data.read("~Cover_Page.tmp"), ComposeCoverPage({s.caseRecord, s.results}) + "\r\n");
     EXPECT_EQ(viewer.calls.back(), "show PREVIEW - ~Cover_Page.tmp");
 }
 

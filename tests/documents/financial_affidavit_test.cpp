@@ -45,7 +45,7 @@ struct AffidavitFixture {
         for (const Party p : kParties) r.of(p).exemptionCount = 1;
     }
 
-    FinancialAffidavitText Compose() const { return ComposeFinancialAffidavit(c, r); }
+    FinancialAffidavitText Compose() const { return ComposeFinancialAffidavit({c, r}); }
     std::string Text() const { return Compose().text; }
 };
 

@@ -59,7 +59,7 @@ Session Fixture() {
     return s;
 }
 
-std::string ComposeForm1(const Session& s) { return ComposeWorksheetForm1(s.caseRecord, s.results); }
+std::string ComposeForm1(const Session& s) { return ComposeWorksheetForm1({s.caseRecord, s.results}); }
 
 TEST(WorksheetForm1, StartsWithTheHeaderAndEndsWithTheClosingBrace) {
     const std::string rtf = ComposeForm1(Fixture());
@@ -165,7 +165,7 @@ TEST_P(Form1HeadingTest, ExhibitNoteAndDocketLine) {
     s.caseRecord.forms.representedRole = h.role;
     s.caseRecord.forms.exhibitNumber = h.exhibit;
     s.caseRecord.forms.docketNumber = h.docket;
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
+    const std::string rtf = ComposeWorksheetForm1({s.caseRecord, s.results});
     EXPECT_NE(rtf.find(h.expected), std::string::npos) << h.expected;
 }
 
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WorksheetForm1, HeadOfHousePrintsAsHeadOfHouseholdInBothTaxParts) {
     Session s = Fixture();
     s.caseRecord.parent(Party::C).filingStatus = "Head of House";
-    const std::string section(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "I.\\tab", "\\page"));
+    const std::string section(Between(ComposeWorksheetForm1({s.caseRecord, s.results}), "I.\\tab", "\\page"));
     const std::string federal(Between(section, "B.\\tab", "C.\\tab"));
     const std::string state(Between(section, "C.\\tab", "D.\\tab"));
     EXPECT_NE(federal.find("\\tab filing as: Head of Household\\tab <"), std::string::npos);
@@ -203,11 +203,11 @@ TEST(WorksheetForm1, HeadOfHousePrintsAsHeadOfHouseholdInBothTaxParts) {
 
 TEST(WorksheetForm1, AdditionalFederalCreditAddsTheBeginningLiabilityAndTheCredit) {
     Session s = Fixture();
-    EXPECT_EQ(ComposeWorksheetForm1(s.caseRecord, s.results).find("Beginning Federal Tax Liability"), std::string::npos);
+    EXPECT_EQ(ComposeWorksheetForm1({s.caseRecord, s.results}).find("Beginning Federal Tax Liability"), std::string::npos);
 
     s.caseRecord.creditsOf(Party::NC).additionalFederalCredit.amount = "1500.00";
     s.results.of(Party::NC).federalTaxBeforeCredits = 5067.25;
-    const std::string custodialPetitions = ComposeWorksheetForm1(s.caseRecord, s.results);
+    const std::string custodialPetitions = ComposeWorksheetForm1({s.caseRecord, s.results});
     const std::string respondent(Between(custodialPetitions, "II.\\tab", "\\page"));
     EXPECT_NE(respondent.find("\\pard \\tx360\\tqr\\tx4800\\plain\\fs20\\f0 \\tab Beginning Federal "
                               "Tax Liability:\\tab $5,067.25\\par\r\n\\pard \\tx720\\tqr\\tx4940"
@@ -217,7 +217,7 @@ TEST(WorksheetForm1, AdditionalFederalCreditAddsTheBeginningLiabilityAndTheCredi
     // The noncustodial-petitioner layout prints the respondent's credit unseparated.
     s.caseRecord.creditsOf(Party::C).additionalFederalCredit.amount = "1500.00";
     s.caseRecord.forms.petitionerParty = "NC";
-    const std::string ncPetitions = ComposeWorksheetForm1(s.caseRecord, s.results);
+    const std::string ncPetitions = ComposeWorksheetForm1({s.caseRecord, s.results});
     EXPECT_NE(std::string(Between(ncPetitions, "I.\\tab", "\\page"))
                   .find("\\tab less tax credits\\tab <1,500.00>"),
               std::string::npos);
@@ -229,11 +229,11 @@ TEST(WorksheetForm1, AdditionalFederalCreditAddsTheBeginningLiabilityAndTheCredi
 TEST(WorksheetForm1, SpousalSupportLineOnlyWhenDeductedFromTaxableIncome) {
     const std::string line = "\\tab -less spousal support: \\tab <1,000.00>\\par";
     Session s = Fixture();
-    EXPECT_EQ(ComposeWorksheetForm1(s.caseRecord, s.results).find("-less spousal support"), std::string::npos);
+    EXPECT_EQ(ComposeWorksheetForm1({s.caseRecord, s.results}).find("-less spousal support"), std::string::npos);
     s.results.of(Party::NC).spousalSupportDeduction = 1000;
-    EXPECT_NE(ComposeWorksheetForm1(s.caseRecord, s.results).find(line), std::string::npos);
+    EXPECT_NE(ComposeWorksheetForm1({s.caseRecord, s.results}).find(line), std::string::npos);
     s.caseRecord.keepSpousalSupportTaxable = true;
-    EXPECT_EQ(ComposeWorksheetForm1(s.caseRecord, s.results).find("-less spousal support"), std::string::npos);
+    EXPECT_EQ(ComposeWorksheetForm1({s.caseRecord, s.results}).find("-less spousal support"), std::string::npos);
 }
 
 TEST(WorksheetForm1, StateCreditAndEmployerLines) {
@@ -241,7 +241,7 @@ TEST(WorksheetForm1, StateCreditAndEmployerLines) {
     s.caseRecord.creditsOf(Party::C).additionalStateCredit.amount = "1250.00";
     s.caseRecord.forms.party(Party::C).employers[1].name = "Hy-Vee";
     s.results.of(Party::C).schoolSurtax = 12.345;
-    const std::string petitioner(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "I.\\tab", "\\page"));
+    const std::string petitioner(Between(ComposeWorksheetForm1({s.caseRecord, s.results}), "I.\\tab", "\\page"));
     EXPECT_NE(petitioner.find("\\tab less tax credits\\tab <1,250.00>\\par"), std::string::npos);
     EXPECT_NE(petitioner.find("\\tab plus school district surtax:\\tab 12.35\\par"),
               std::string::npos);
@@ -249,7 +249,7 @@ TEST(WorksheetForm1, StateCreditAndEmployerLines) {
                               "\\pard \\tx5300"),
               std::string::npos);
     // Without employers a blank line takes their place.
-    const std::string respondent(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "II.\\tab", "\\page"));
+    const std::string respondent(Between(ComposeWorksheetForm1({s.caseRecord, s.results}), "II.\\tab", "\\page"));
     EXPECT_NE(respondent.find("Income:\\par\r\n\\par\r\n\\pard \\tx5300"), std::string::npos);
 }
 
@@ -269,7 +269,7 @@ TEST_P(Form1GuidelineTest, PercentageAmountAndWeeklyOption) {
     s.results.guidelinePercentage = g.percentage;
     s.results.guidelineSupport = g.support;
     s.caseRecord.showWeeklyAmountOnForm1 = g.weekly;
-    const std::string section(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "III.\\tab", "IV.\\tab"));
+    const std::string section(Between(ComposeWorksheetForm1({s.caseRecord, s.results}), "III.\\tab", "IV.\\tab"));
     EXPECT_NE(section.find(std::string("\\pard \\tx360\\tqr\\tx5700\\plain\\fs20\\f0 \\tab Guideline "
                                        "percentage\\tab X ") + g.percentText + "%\\par"),
               std::string::npos);
@@ -323,7 +323,7 @@ TEST_P(Form1VisitationTest, AdjustmentRateMinimumAndWeekly) {
     s.caseRecord.childrenForSupport = v.children;
     s.caseRecord.showWeeklyAmountOnForm1 = v.weekly;
     s.results.guidelineSupport = v.support;
-    const std::string section(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "IV.\\tab", "V.\\tab"));
+    const std::string section(Between(ComposeWorksheetForm1({s.caseRecord, s.results}), "IV.\\tab", "V.\\tab"));
     EXPECT_NE(section.find(std::string("overnights with the non-custodial parent: \\f2 ") + v.band +
                            "\\par"),
               std::string::npos);
@@ -358,7 +358,7 @@ TEST(WorksheetForm1, MinimumNoteAndWeeklyAmountShareOneLine) {
     s.caseRecord.childrenForSupport = "2";
     s.caseRecord.showWeeklyAmountOnForm1 = true;
     s.results.guidelineSupport = 100;
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
+    const std::string rtf = ComposeWorksheetForm1({s.caseRecord, s.results});
     EXPECT_NE(rtf.find("* Minimum child support under guidelines\r\n\\pard \\tx360\\tqr\\tx5700"
                        "\\plain\\fs20\\f0 \\tab Guideline Weekly Amount - Adjusted\\tab $17.31\r\n"
                        "\\par\r\n"),
@@ -412,7 +412,7 @@ TEST(WorksheetForm1, SplitCustodyFormNamesBothHouseholds) {
 TEST(WorksheetForm1, SplitCustodyWithOneChildEachAndNoPayer) {
     Session s = SplitFixture("1", "1");
     s.caseRecord.split.splitPayer = "";
-    const std::string section(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "III.\\tab", "IV.\\tab"));
+    const std::string section(Between(ComposeWorksheetForm1({s.caseRecord, s.results}), "III.\\tab", "IV.\\tab"));
     EXPECT_NE(section.find("Petitioner has 1 child, Respondent has 1 child\\par"), std::string::npos);
     EXPECT_EQ(section.find(" owes "), std::string::npos);
 }
@@ -420,7 +420,7 @@ TEST(WorksheetForm1, SplitCustodyWithOneChildEachAndNoPayer) {
 TEST(WorksheetForm1, SplitCustodyFromAnOlderFileCountsAsOn) {
     Session s = SplitFixture("1", "2");
     s.caseRecord.split.splitMode = 1;
-    EXPECT_NE(ComposeWorksheetForm1(s.caseRecord, s.results).find("(split custody)"), std::string::npos);
+    EXPECT_NE(ComposeWorksheetForm1({s.caseRecord, s.results}).find("(split custody)"), std::string::npos);
 }
 
 TEST(WorksheetForm1, SpecialFindingsAndStatement) {
@@ -430,7 +430,7 @@ TEST(WorksheetForm1, SpecialFindingsAndStatement) {
     f.party(Party::C).estimatedIncome = "about 9,000";
     f.deviations = "None requested";
     f.requestedChildSupport = "$400 per month";
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
+    const std::string rtf = ComposeWorksheetForm1({s.caseRecord, s.results});
     const char* lines[] = {
         "\\pard \\tx360\\plain\\fs20\\f0 A.\\tab Income imputed to Respondent:  20000\\par\\par",
         "\\pard \\tx360\\plain\\fs20\\f0 \\tab Income imputed to Petitioner:  \\par\\par",
@@ -465,7 +465,7 @@ TEST(WorksheetForm1, EmptyFindingsPinAndFirmLeaveTheirLinesOut) {
     Session s = Fixture();
     s.caseRecord.forms.lawyerPin = "";
     s.caseRecord.forms.firmName = "";
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
+    const std::string rtf = ComposeWorksheetForm1({s.caseRecord, s.results});
     EXPECT_NE(rtf.find("Guidelines:\\par\r\n\\par\r\n\\pard \\tx360\\plain\\fs20\\f0 D.\\tab"),
               std::string::npos);
     EXPECT_NE(rtf.find("\\tab Ann Counsel\\par"), std::string::npos);
@@ -487,7 +487,7 @@ TEST_P(Form1AffiantTest, TheRepresentedPartySwears) {
     Session s = Fixture();
     s.caseRecord.forms.petitionerParty = a.petitionerParty;
     s.caseRecord.forms.representedRole = a.role;
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
+    const std::string rtf = ComposeWorksheetForm1({s.caseRecord, s.results});
     EXPECT_NE(rtf.find(std::string("\\tab I, ") + a.affiant + ", do hereby swear"), std::string::npos);
     EXPECT_NE(rtf.find(std::string("\\tab (") + a.printedRole + ")\\par"), std::string::npos);
     EXPECT_NE(rtf.find(std::string("\\tab (Attorney for ") + a.printedRole + ")\\par"),
@@ -512,7 +512,7 @@ TEST(WorksheetForm1, TypedValuesAreEscapedAndCannotBreakTheDocument) {
     c.forms.deviations = "50% \\ half {see order}";
     c.forms.party(Party::C).employers[0].name = "}}}";
     c.forms.countyWhereFiling = "Dubuque\\";
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
+    const std::string rtf = ComposeWorksheetForm1({s.caseRecord, s.results});
     EXPECT_TRUE(BracesBalanced(rtf));
     EXPECT_NE(rtf.find("NET MONTHLY INCOME OF PETITIONER, O'BRIEN \\{JR.\\}\\par"), std::string::npos);
     EXPECT_NE(rtf.find("NET MONTHLY INCOME OF RESPONDENT, ZO\\'cb \\\\PAR\\}\\par"), std::string::npos);
