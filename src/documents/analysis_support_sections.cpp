@@ -9,7 +9,7 @@
 #include "documents/analysis_sections.h"
 #include "case/forms_info_ops.h"
 #include "documents/document_parties.h"
-#include "documents/rtf_paragraphs.h"
+#include "text/plain_number.h"
 #include "documents/visitation_adjustment.h"
 #include "documents/rtf_text.h"
 
