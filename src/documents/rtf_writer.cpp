@@ -23,9 +23,15 @@ RtfWriter& RtfWriter::HeaderLines(std::string_view sizeWords) {
     return *this;
 }
 
+RtfWriter& RtfWriter::HeaderRun(std::string_view sizeWords) {
+    return Words(kRtfHeader).Words("{\\fonttbl").Words(kRtfArialEntry).Words("}").Words(kRtfPageSetup).Words(sizeWords);
+}
+
 RtfWriter& RtfWriter::Paragraph(const TabStops& tabs) { return Words("\\pard ").Words(tabs.words()); }
 
 RtfWriter& RtfWriter::Reset() { return Words("\\plain\\fs20\\f0 "); }
+
+RtfWriter& RtfWriter::FontReset() { return Words("\\plain\\f0\\fs20 "); }
 
 RtfWriter& RtfWriter::Tab() { return Words("\\tab"); }
 
@@ -42,6 +48,11 @@ RtfWriter& RtfWriter::Words(std::string_view controlWords) {
 RtfWriter& RtfWriter::Text(std::string_view text) {
     if (text.empty()) return *this;
     return Value(text);
+}
+
+RtfWriter& RtfWriter::AdjoinedText(std::string_view text) {
+    afterWord_ = false;
+    return Text(text);
 }
 
 RtfWriter& RtfWriter::Value(std::string_view typed) {

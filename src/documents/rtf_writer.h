@@ -29,13 +29,19 @@ public:
     // "{\rtf1...", the font table in three pieces, the page setup and
     // `sizeWords`, each piece on its own line.
     RtfWriter& HeaderLines(std::string_view sizeWords);
+    // The same pieces run together on one line.
+    RtfWriter& HeaderRun(std::string_view sizeWords);
 
     // "\pard " and the tab stops: a new paragraph.
     RtfWriter& Paragraph(const TabStops& tabs = {});
     // The documents' usual character reset, "\plain\fs20\f0 ".
     RtfWriter& Reset();
+    // The same reset with the font first, "\plain\f0\fs20 ", as Worksheet
+    // Form 2 and the Financial Affidavit write it.
+    RtfWriter& FontReset();
     // A row: a new paragraph with its tab stops and the reset.
     RtfWriter& Row(const TabStops& tabs = {}) { return Paragraph(tabs).Reset(); }
+    RtfWriter& FontRow(const TabStops& tabs = {}) { return Paragraph(tabs).FontReset(); }
     RtfWriter& Tab();
     RtfWriter& Par();
     RtfWriter& Page();
@@ -46,6 +52,9 @@ public:
 
     // Text, escaped for RTF; an empty text writes nothing.
     RtfWriter& Text(std::string_view text);
+    // Text right after a control word, without the space: for text that
+    // begins with a symbol ("_"), which ends the control word by itself.
+    RtfWriter& AdjoinedText(std::string_view text);
     // A typed value, escaped: like Text, but the space that ends the control
     // word before it is written even when the value is blank.
     RtfWriter& Value(std::string_view typed);
