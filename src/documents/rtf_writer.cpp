@@ -83,4 +83,14 @@ RtfWriter& RtfWriter::EndRow() {
     return EndLine();
 }
 
+RtfWriter& RtfWriter::ValueCells(std::initializer_list<std::string_view> values) {
+    bool first = true;
+    for (std::string_view value : values) {
+        if (!first) Tab();
+        Value(value);
+        first = false;
+    }
+    return *this;
+}
+
 }  // namespace qm

@@ -61,6 +61,8 @@ public:
     // The cells of a row, a tab between each two; an empty cell writes
     // nothing, so {"", "Total:"} is "\tab Total:".
     RtfWriter& Cells(std::initializer_list<std::string_view> cells);
+    // The same for typed values: a blank one keeps its tab's space.
+    RtfWriter& ValueCells(std::initializer_list<std::string_view> values);
 
     // CR LF; it ends a line of the file, not a paragraph.
     RtfWriter& EndLine();
