@@ -27,6 +27,18 @@ RtfWriter& RtfWriter::HeaderRun(std::string_view sizeWords) {
     return Words(kRtfHeader).Words("{\\fonttbl").Words(kRtfArialEntry).Words("}").Words(kRtfPageSetup).Words(sizeWords);
 }
 
+RtfWriter& RtfWriter::ColourHeader() {
+    return Words(kRtfHeader)
+        .Words("{\\fonttbl{\\fswiss \\fcharset0 \\fprq2 Arial;}}")
+        .Words(kRtfPageSetup)
+        .Words("{\\colortbl ;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}")
+        .EndLine();
+}
+
+RtfWriter& RtfWriter::BoldHeading(std::string_view text) {
+    return Words("\\plain\\fs20\\f0\\b").Text(text).Words("\\b0");
+}
+
 RtfWriter& RtfWriter::Paragraph(const TabStops& tabs) { return Words("\\pard ").Words(tabs.words()); }
 
 RtfWriter& RtfWriter::Reset() { return Words("\\plain\\fs20\\f0 "); }

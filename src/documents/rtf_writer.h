@@ -31,7 +31,11 @@ public:
     RtfWriter& HeaderLines(std::string_view sizeWords);
     // The same pieces run together on one line.
     RtfWriter& HeaderRun(std::string_view sizeWords);
+    // The header with an unnumbered Arial and a colour table, on one line.
+    RtfWriter& ColourHeader();
 
+    // "\plain\fs20\f0\b" + text + "\b0": a heading in bold.
+    RtfWriter& BoldHeading(std::string_view text);
     // "\pard " and the tab stops: a new paragraph.
     RtfWriter& Paragraph(const TabStops& tabs = {});
     // The documents' usual character reset, "\plain\fs20\f0 ".
