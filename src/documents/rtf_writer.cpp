@@ -75,13 +75,7 @@ RtfWriter& RtfWriter::Value(std::string_view typed) {
 }
 
 RtfWriter& RtfWriter::Cells(std::initializer_list<std::string_view> cells) {
-    bool first = true;
-    for (std::string_view cell : cells) {
-        if (!first) Tab();
-        Text(cell);
-        first = false;
-    }
-    return *this;
+    return CellsWith(cells, &RtfWriter::Text);
 }
 
 RtfWriter& RtfWriter::EndLine() {
@@ -96,10 +90,15 @@ RtfWriter& RtfWriter::EndRow() {
 }
 
 RtfWriter& RtfWriter::ValueCells(std::initializer_list<std::string_view> values) {
+    return CellsWith(values, &RtfWriter::Value);
+}
+
+RtfWriter& RtfWriter::CellsWith(std::initializer_list<std::string_view> cells,
+                                RtfWriter& (RtfWriter::*write)(std::string_view)) {
     bool first = true;
-    for (std::string_view value : values) {
+    for (std::string_view cell : cells) {
         if (!first) Tab();
-        Value(value);
+        (this->*write)(cell);
         first = false;
     }
     return *this;

@@ -76,6 +76,9 @@ public:
     std::string Take() { return std::move(out_); }
 
 private:
+    RtfWriter& CellsWith(std::initializer_list<std::string_view> cells,
+                         RtfWriter& (RtfWriter::*write)(std::string_view));
+
     std::string out_;
     bool afterWord_ = false;  // the last thing written is a control word without its space
 };

@@ -334,6 +334,17 @@ INSTANTIATE_TEST_SUITE_P(
         VisitationCase{"148 to 166", "3", 100, true, "30%", "$30.00", "$100.00", true, "$23.08"},
         VisitationCase{"167 and more", "4", 800, true, "35%", "$280.00", "$520.00", false, "$120.00"}));
 
+TEST(WorksheetForm1, MinimumNoteAndWeeklyAmountShareOneLine) {
+    Session s = Fixture();
+    s.caseRecord.visitationBand = "167 and more";
+    s.caseRecord.childrenForSupport = "2";
+    s.caseRecord.showWeeklyAmountOnForm1 = true;
+    s.results.guidelineSupport = 100;
+    EXPECT_TRUE(HasParagraphsInARow(
+        Form1(s), {"\t* Minimum child support under guidelines\tGuideline Weekly Amount - Adjusted\t$17.31",
+                   "V.\tSpecial Findings"}));
+}
+
 TEST(WorksheetForm1, NoExtraordinaryVisitationIsOneLine) {
     EXPECT_TRUE(HasParagraphsInARow(Form1(Fixture()),
                                     {"IV.\tExtraordinary Visitation Adjustment - None", "", "V.\tSpecial Findings"}));
@@ -464,12 +475,12 @@ TEST(WorksheetForm1, TypedValuesReadBackAsTypedAndCannotBreakTheDocument) {
     EXPECT_TRUE(BracesBalanced(rtf));
     EXPECT_TRUE(rtf.ends_with("} \r\n"));
     const Texts p = Paragraphs(rtf);
-    EXPECT_TRUE(HasParagraph(p, "I.\tNET MONTHLY INCOME OF PETITIONER, O'BRIEN {JR.}"));
-    EXPECT_TRUE(HasParagraph(p, "II.\tNET MONTHLY INCOME OF RESPONDENT, ZO\xC3\x8B \\PAR}"));
-    EXPECT_TRUE(HasParagraph(p, "\tZo\xC3\xAB \\par} owes $150.00 in monthly child support"));
-    EXPECT_TRUE(HasParagraph(p, "\t50% \\ half {see order}"));
-    EXPECT_TRUE(HasParagraph(p, "\t}}}"));
-    EXPECT_TRUE(HasParagraph(p, " STATE OF IOWA, COUNTY OF DUBUQUE\\:   ss:"));
+    for (const char* typed : {"I.\tNET MONTHLY INCOME OF PETITIONER, O'BRIEN {JR.}",
+                              "II.\tNET MONTHLY INCOME OF RESPONDENT, ZO\xC3\x8B \\PAR}",
+                              "\tZo\xC3\xAB \\par} owes $150.00 in monthly child support", "\t50% \\ half {see order}",
+                              "\t}}}", " STATE OF IOWA, COUNTY OF DUBUQUE\\:   ss:"}) {
+        EXPECT_TRUE(HasParagraph(p, typed));
+    }
 }
 
 }  // namespace
