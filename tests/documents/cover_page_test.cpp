@@ -17,6 +17,7 @@ namespace qm {
 namespace {
 
 using testing::BracesBalanced;
+using testing::AnyContains;
 using testing::HasParagraph;
 using testing::HasParagraphsInARow;
 using testing::Paragraphs;
@@ -48,13 +49,6 @@ std::string Cover(const CaseRecord& c) { return ComposeCoverPage({c, CalcResults
 
 // The cover page's paragraphs as the court reads them.
 Texts Read(const CaseRecord& c) { return Paragraphs(Cover(c)); }
-
-bool AnyContains(const Texts& paragraphs, std::string_view piece) {
-    for (const std::string& p : paragraphs) {
-        if (p.find(piece) != std::string::npos) return true;
-    }
-    return false;
-}
 
 TEST(CoverPage, IsOneBalancedDocumentUnderTheCourtCaption) {
     const std::string rtf = Cover(Fixture());

@@ -15,6 +15,7 @@ namespace qm {
 namespace {
 
 using testing::BracesBalanced;
+using testing::AnyContains;
 using testing::HasParagraph;
 using testing::HasParagraphsInARow;
 using testing::Paragraphs;
@@ -72,13 +73,6 @@ Texts Petitioner(const Session& s) { return ParagraphsBetween(ComposeForm1(s), "
 Texts Respondent(const Session& s) { return ParagraphsBetween(ComposeForm1(s), "II.\tNET MONTHLY", "III.\t"); }
 Texts Guideline(const Session& s) { return ParagraphsBetween(ComposeForm1(s), "III.\t", "IV.\t"); }
 Texts Visitation(const Session& s) { return ParagraphsBetween(ComposeForm1(s), "IV.\t", "V.\t"); }
-
-bool AnyContains(const Texts& paragraphs, std::string_view piece) {
-    for (const std::string& p : paragraphs) {
-        if (p.find(piece) != std::string::npos) return true;
-    }
-    return false;
-}
 
 TEST(WorksheetForm1, IsOneBalancedDocumentFromTitleToFooter) {
     const std::string rtf = ComposeForm1(Fixture());

@@ -103,6 +103,11 @@ namespace {
 
 }  // namespace
 
+bool AnyContains(const std::vector<std::string>& paragraphs, std::string_view piece) {
+    return std::any_of(paragraphs.begin(), paragraphs.end(),
+                       [&](const std::string& p) { return p.find(piece) != std::string::npos; });
+}
+
 ::testing::AssertionResult HasParagraph(const std::vector<std::string>& paragraphs, std::string_view expected) {
     if (std::find(paragraphs.begin(), paragraphs.end(), expected) != paragraphs.end()) {
         return ::testing::AssertionSuccess();

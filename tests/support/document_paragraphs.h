@@ -22,6 +22,9 @@ std::string ParagraphWith(std::string_view rtf, std::string_view piece);
 // including, the next one that contains `to` (to the end without one).
 std::vector<std::string> ParagraphsBetween(std::string_view rtf, std::string_view from, std::string_view to);
 
+// Whether any paragraph contains `piece`.
+bool AnyContains(const std::vector<std::string>& paragraphs, std::string_view piece);
+
 // Whether `expected` is one of the paragraphs, and, for the second, whether
 // the `expected` paragraphs follow each other in that order; a failure shows
 // the paragraphs.
