@@ -13,11 +13,11 @@ qm::CaseRecord BusyCase() {
     c.parents[0].wageIncome = "52000.00";
     c.parents[1].wageIncome = "31000.00";
     c.forms.caseNotes = "First meeting\r\nSecond meeting";
-    for (auto& list : c.affidavit.assetLines) {
+    for (auto& list : c.affidavit.AssetLines) {
         list.held = true;
         list.lines.assign(8, "Asset                           J        1000.00      500.00");
     }
-    for (auto& list : c.affidavit.expenseLines) {
+    for (auto& list : c.affidavit.ExpenseLines) {
         list.held = true;
         list.lines.assign(6, "Expense                          100.00");
     }

@@ -80,25 +80,25 @@ void EnterHartleyCase(CaseRecord& c) {
     AddQualifiedChild(f, ComposeQualifiedChildLine({"Tyler Hartley", "06/02/97", "Yes", "No", "No", "No"}));
 
     AffidavitRecord& a = c.affidavit;
-    setAssetLines(a, AssetCategory::realEstate,
+    SetAssetLines(a, AssetCategory::realEstate,
                   {composeAssetLine("Home, 1418 Oak Park Avenue", "Joint", "182000.00", "131500.00")});
-    setAssetLines(a, AssetCategory::vehicles,
+    SetAssetLines(a, AssetCategory::vehicles,
                   {composeAssetLine("2001 Honda CR-V", "Wife", "14800.00", "6200.00"),
                    composeAssetLine("1998 Ford F-150", "Husband", "6900.00", "0.00")});
-    setAssetLines(a, AssetCategory::cashAndBankAccounts,
+    SetAssetLines(a, AssetCategory::cashAndBankAccounts,
                   {composeAssetLine("Checking, Hawkeye Credit Union", "Wife", "2350.00", "0.00")});
-    setAssetLines(a, AssetCategory::pensionAccounts,
+    SetAssetLines(a, AssetCategory::pensionAccounts,
                   {composeAssetLine("IPERS account", "Wife", "21400.00", "")});
-    setAssetLines(a, AssetCategory::otherDebts, {composeAssetLine("Visa card", "Joint", "0.00", "3850.00")});
-    setExpenseLines(a, ExpenseCategory::household,
+    SetAssetLines(a, AssetCategory::otherDebts, {composeAssetLine("Visa card", "Joint", "0.00", "3850.00")});
+    SetExpenseLines(a, ExpenseCategory::household,
                     {composeExpenseLine("House Payment or Rent", "1240.00"),
                      composeExpenseLine("Electricity, Oil, Gas", "165.00"),
                      composeExpenseLine("Telephone", "58.00")});
-    setExpenseLines(a, ExpenseCategory::personalIncidental, {composeExpenseLine("Meals and Food", "620.00")});
-    setExpenseLines(a, ExpenseCategory::transportation,
+    SetExpenseLines(a, ExpenseCategory::personalIncidental, {composeExpenseLine("Meals and Food", "620.00")});
+    SetExpenseLines(a, ExpenseCategory::transportation,
                     {composeExpenseLine("Car Payments", "289.00"), composeExpenseLine("Car Insurance", "96.00")});
-    setExpenseLines(a, ExpenseCategory::childCare, {composeExpenseLine("Day Care", "400.00")});
-    setInstallmentLines(a, {composeInstallmentLine("Hawkeye CU auto loan", "289.00", "6200.00"),
+    SetExpenseLines(a, ExpenseCategory::childCare, {composeExpenseLine("Day Care", "400.00")});
+    SetInstallmentLines(a, {composeInstallmentLine("Hawkeye CU auto loan", "289.00", "6200.00"),
                             composeInstallmentLine("Visa card", "75.00", "3850.00")});
     a.financialStatusDate = {"March", "15th", "2004"};
     a.swornDate = {"March", "15th", "2004"};

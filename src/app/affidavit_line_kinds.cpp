@@ -26,7 +26,7 @@ AssetEntry AssetEntryFromLine(std::string_view line) {
 std::vector<std::string> ListedExpenses(const AffidavitRecord& affidavit, ExpenseCategory category) {
     std::vector<std::string> listed;
     if (!affidavit.expenseCategoryEdited[Index(category)]) listed = SuggestedExpenseLines(category);
-    const std::vector<std::string>& stored = expenseLines(affidavit, category).lines;
+    const std::vector<std::string>& stored = ExpenseLines(affidavit, category).lines;
     listed.insert(listed.end(), stored.begin(), stored.end());
     SortIgnoringCase(listed);
     return listed;
@@ -34,7 +34,7 @@ std::vector<std::string> ListedExpenses(const AffidavitRecord& affidavit, Expens
 
 void StoreExpenses(AffidavitRecord& affidavit, ExpenseCategory category, std::vector<std::string> lines) {
     affidavit.expenseCategoryEdited[Index(category)] = true;
-    setExpenseLines(affidavit, category, std::move(lines));
+    SetExpenseLines(affidavit, category, std::move(lines));
 }
 
 void TakeExpenseValues(std::string_view line, ExpenseEntry& entry) { entry.amount = readExpenseLine(line).amount; }
@@ -68,8 +68,8 @@ const AssetLineKind kAssetLines{
     .nothingSelected = nullptr,
     .entryOf = [](AffidavitRecord& a) -> AssetEntry& { return a.assetEntry; },
     .title = [](AssetCategory category) { return std::string(AssetCategoryCaption(category)); },
-    .listed = [](const AffidavitRecord& a, AssetCategory category) { return assetLines(a, category).lines; },
-    .store = setAssetLines,
+    .listed = [](const AffidavitRecord& a, AssetCategory category) { return AssetLines(a, category).lines; },
+    .store = SetAssetLines,
     .compose = [](const AssetEntry& e) { return composeAssetLine(e.description, e.ownership, e.marketValue, e.encumbrance); },
     .descriptionOf = [](std::string_view line) { return readAssetLine(line).description; },
     .takeValuesOf = TakeAssetValues,
@@ -102,8 +102,8 @@ const InstallmentLineKind kInstallmentLines{
     .nothingSelected = nullptr,
     .entryOf = [](AffidavitRecord& a) -> InstallmentEntry& { return a.installmentEntry; },
     .title = [](SingleList) { return std::string("Installments and Other Debts"); },
-    .listed = [](const AffidavitRecord& a, SingleList) { return a.installmentLines.lines; },
-    .store = [](AffidavitRecord& a, SingleList, std::vector<std::string> lines) { setInstallmentLines(a, std::move(lines)); },
+    .listed = [](const AffidavitRecord& a, SingleList) { return a.InstallmentLines.lines; },
+    .store = [](AffidavitRecord& a, SingleList, std::vector<std::string> lines) { SetInstallmentLines(a, std::move(lines)); },
     .compose = [](const InstallmentEntry& e) { return composeInstallmentLine(e.description, e.monthlyPayment, e.balanceDue); },
     .descriptionOf = InstallmentDescription,
     .takeValuesOf = TakeInstallmentValues,

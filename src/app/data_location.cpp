@@ -3,23 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "text/fixed_columns.h"
 #include "text/cp1252.h"
 #include "text/data_folder.h"
 #include "text/safe_file_replace.h"
 #include "app/session.h"
 
 namespace qm {
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
-
 std::string NetworkPathFile(const std::string& configFolder) {
     return JoinDataPath(configFolder, kNetworkPathFileName);
 }
@@ -29,7 +19,7 @@ std::string ReadNetworkPath(const std::string& configFolder) {
     if (!bytes) return {};
     const std::vector<std::string> lines = SplitLines(*bytes);
     if (lines.empty()) return {};
-    return Trimmed(lines.front());
+    return std::string(TrimBlanks(lines.front()));
 }
 
 bool WriteNetworkPath(const std::string& configFolder, const std::string& folder) {
@@ -51,7 +41,7 @@ DataLocationResult LocateDataFiles(Session& session, Dialogs& dialogs,
     if (!dialogs.AskYesNo(kNetworkQuestion, kNetworkQuestionTitle)) {
         dialogs.ShowMessage(kReestablishingPathMessage);
     }
-    const std::string answer = Trimmed(dialogs.AskText(kDataFolderPrompt, {}, session.dataPath));
+    const std::string answer = std::string(TrimBlanks(dialogs.AskText(kDataFolderPrompt, {}, session.dataPath)));
     if (answer.empty()) {
         dialogs.ShowMessage(kCriticalFilesMissingMessage);
         return DataLocationResult::NotAnswered;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "files/remembered_lawyer.h"
+#include "text/fixed_columns.h"
 #include "text/data_folder.h"
 #include "app/session.h"
 
@@ -19,13 +20,6 @@ void Tolerated(Step&& step) {
         step();
     } catch (const std::exception&) {
     }
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -45,7 +39,7 @@ std::string ReadDefaultLocation(const std::string& dataPath) {
     const auto bytes = ReadFileBytes(*path);
     if (!bytes) return {};
     const auto lines = SplitLines(*bytes);
-    return lines.empty() ? std::string() : Trimmed(lines.front());
+    return lines.empty() ? std::string() : std::string(TrimBlanks(lines.front()));
 }
 
 StartUpState RunStartUp(Session& session, Dialogs& dialogs, CalendarDate today) {

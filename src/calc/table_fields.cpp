@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/fixed_columns.h"
 #include "text/data_folder.h"
 
 namespace qm {
@@ -19,13 +20,6 @@ TableFile LoadTableFile(std::string_view dataPath, std::string_view tableName) {
     return table;
 }
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 bool ParseField(std::string_view field, double& value) {
     field = TrimBlanks(field);

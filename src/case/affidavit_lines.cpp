@@ -79,33 +79,33 @@ InstallmentLineFields readInstallmentLine(std::string_view line) {
             TrimSpaces(ColumnsFrom(line, 45))};
 }
 
-LineList& assetLines(AffidavitRecord& affidavit, AssetCategory category) {
-    return affidavit.assetLines.at(static_cast<std::size_t>(category));
+LineList& AssetLines(AffidavitRecord& affidavit, AssetCategory category) {
+    return affidavit.AssetLines.at(static_cast<std::size_t>(category));
 }
-const LineList& assetLines(const AffidavitRecord& affidavit, AssetCategory category) {
-    return affidavit.assetLines.at(static_cast<std::size_t>(category));
+const LineList& AssetLines(const AffidavitRecord& affidavit, AssetCategory category) {
+    return affidavit.AssetLines.at(static_cast<std::size_t>(category));
 }
-LineList& expenseLines(AffidavitRecord& affidavit, ExpenseCategory category) {
-    return affidavit.expenseLines.at(static_cast<std::size_t>(category));
+LineList& ExpenseLines(AffidavitRecord& affidavit, ExpenseCategory category) {
+    return affidavit.ExpenseLines.at(static_cast<std::size_t>(category));
 }
-const LineList& expenseLines(const AffidavitRecord& affidavit, ExpenseCategory category) {
-    return affidavit.expenseLines.at(static_cast<std::size_t>(category));
+const LineList& ExpenseLines(const AffidavitRecord& affidavit, ExpenseCategory category) {
+    return affidavit.ExpenseLines.at(static_cast<std::size_t>(category));
 }
 
-void setAssetLines(AffidavitRecord& affidavit, AssetCategory category,
+void SetAssetLines(AffidavitRecord& affidavit, AssetCategory category,
                    std::vector<std::string> lines) {
     SortIgnoringCase(lines);
-    assetLines(affidavit, category) = LineList{std::move(lines), true};
+    AssetLines(affidavit, category) = LineList{std::move(lines), true};
 }
 
-void setExpenseLines(AffidavitRecord& affidavit, ExpenseCategory category,
+void SetExpenseLines(AffidavitRecord& affidavit, ExpenseCategory category,
                      std::vector<std::string> lines) {
     SortIgnoringCase(lines);
-    expenseLines(affidavit, category) = LineList{std::move(lines), true};
+    ExpenseLines(affidavit, category) = LineList{std::move(lines), true};
 }
 
-void setInstallmentLines(AffidavitRecord& affidavit, std::vector<std::string> lines) {
-    affidavit.installmentLines = LineList{std::move(lines), true};
+void SetInstallmentLines(AffidavitRecord& affidavit, std::vector<std::string> lines) {
+    affidavit.InstallmentLines = LineList{std::move(lines), true};
 }
 
 }  // namespace qm

@@ -63,15 +63,15 @@ InstallmentLineFields readInstallmentLine(std::string_view line);
 // The list becomes exactly the given lines (asset and expense lists in
 // alphabetical order ignoring case; installments in the given order) and
 // counts as held.
-void setAssetLines(AffidavitRecord& affidavit, AssetCategory category,
+void SetAssetLines(AffidavitRecord& affidavit, AssetCategory category,
                    std::vector<std::string> lines);
-void setExpenseLines(AffidavitRecord& affidavit, ExpenseCategory category,
+void SetExpenseLines(AffidavitRecord& affidavit, ExpenseCategory category,
                      std::vector<std::string> lines);
-void setInstallmentLines(AffidavitRecord& affidavit, std::vector<std::string> lines);
+void SetInstallmentLines(AffidavitRecord& affidavit, std::vector<std::string> lines);
 
-LineList& assetLines(AffidavitRecord& affidavit, AssetCategory category);
-const LineList& assetLines(const AffidavitRecord& affidavit, AssetCategory category);
-LineList& expenseLines(AffidavitRecord& affidavit, ExpenseCategory category);
-const LineList& expenseLines(const AffidavitRecord& affidavit, ExpenseCategory category);
+LineList& AssetLines(AffidavitRecord& affidavit, AssetCategory category);
+const LineList& AssetLines(const AffidavitRecord& affidavit, AssetCategory category);
+LineList& ExpenseLines(AffidavitRecord& affidavit, ExpenseCategory category);
+const LineList& ExpenseLines(const AffidavitRecord& affidavit, ExpenseCategory category);
 
 }  // namespace qm

@@ -75,9 +75,9 @@ struct OtherDeduction {
 };
 
 struct AffidavitRecord {
-    std::array<LineList, kAssetCategoryCount> assetLines;
-    std::array<LineList, kExpenseCategoryCount> expenseLines;
-    LineList installmentLines;
+    std::array<LineList, kAssetCategoryCount> AssetLines;
+    std::array<LineList, kExpenseCategoryCount> ExpenseLines;
+    LineList InstallmentLines;
 
     // Indexed by Party.
     std::array<std::string, 2> attorneyRetainerFee;

@@ -2,7 +2,7 @@
 
 namespace qm {
 
-void resetAffidavit(AffidavitRecord& affidavit) {
+void ResetAffidavit(AffidavitRecord& affidavit) {
     affidavit = AffidavitRecord{};
     // Program start leaves the dates empty; a new case gets the first day of
     // the program's tax year.

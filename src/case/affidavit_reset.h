@@ -7,6 +7,6 @@ namespace qm {
 
 // Every value to its new-case value, every list emptied (and no longer held),
 // both dates "January", "1st", "2004".
-void resetAffidavit(AffidavitRecord& affidavit);
+void ResetAffidavit(AffidavitRecord& affidavit);
 
 }  // namespace qm

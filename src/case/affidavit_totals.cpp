@@ -24,14 +24,14 @@ double TotalAssets(const AffidavitRecord& affidavit) {
     double total = 0;
     for (std::size_t i = 0; i < kAssetCategoryCount; ++i) {
         if (static_cast<AssetCategory>(i) == AssetCategory::otherDebts) continue;
-        total += SumOfNetValues(affidavit.assetLines[i]);
+        total += SumOfNetValues(affidavit.AssetLines[i]);
     }
     for (Party p : kParties) total += SignedLeadingNumber(affidavit.attorneyRetainerFee[Index(p)]);
     return total;
 }
 
 double TotalOtherDebts(const AffidavitRecord& affidavit) {
-    return -SumOfNetValues(assetLines(affidavit, AssetCategory::otherDebts));
+    return -SumOfNetValues(AssetLines(affidavit, AssetCategory::otherDebts));
 }
 
 double NetWorth(const AffidavitRecord& affidavit) {
@@ -40,7 +40,7 @@ double NetWorth(const AffidavitRecord& affidavit) {
 
 double TotalMonthlyExpenses(const AffidavitRecord& affidavit) {
     double total = 0;
-    for (const LineList& list : affidavit.expenseLines) {
+    for (const LineList& list : affidavit.ExpenseLines) {
         for (const std::string& line : list.lines) {
             total += SignedLeadingNumber(readExpenseLine(line).amount);
         }
@@ -50,7 +50,7 @@ double TotalMonthlyExpenses(const AffidavitRecord& affidavit) {
 
 double TotalBalanceDue(const AffidavitRecord& affidavit) {
     double total = 0;
-    for (const std::string& line : affidavit.installmentLines.lines) {
+    for (const std::string& line : affidavit.InstallmentLines.lines) {
         total += SignedLeadingNumber(readInstallmentLine(line).balanceDue);
     }
     return total;

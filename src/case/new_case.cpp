@@ -13,7 +13,7 @@ void ResetToNewCase(CaseRecord& c) {
     c.childrenForSupport = defaults.childrenForSupport;
     c.visitationBand = defaults.visitationBand;
     ResetForNewCase(c.forms);
-    resetAffidavit(c.affidavit);
+    ResetAffidavit(c.affidavit);
     c.split.splitMode = 0;
     c.split.splitPayer.clear();
     c.split.splitNetSupportText = "0";

@@ -10,14 +10,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/session.h"
 #include "cli/case_opening.h"
 #include "cli/document_kinds.h"
+#include "cli/document_output.h"
 #include "cli/results_json.h"
-#include "cli/terminal_dialogs.h"
-#include "documents/document_delivery.h"
-#include "app/document_production.h"
 #include "text/safe_file_replace.h"
-#include "app/session.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;
@@ -73,7 +71,7 @@ QJsonObject FailureLine(const std::string& file, const std::string& message, int
 
 int RunCalcBatch(const CommonOptions& options, const std::vector<CaseArgument>& cases, std::ostream& out,
                  std::ostream& err) {
-    TerminalDialogs dialogs(options.passwordFromStdin);  // one password asked for the whole batch
+    CaseOpener opener(options);  // one password asked for the whole batch
     BatchStatus batch;
     for (const CaseArgument& c : cases) {
         if (!c.problem.empty()) {
@@ -82,9 +80,8 @@ int RunCalcBatch(const CommonOptions& options, const std::vector<CaseArgument>& 
             continue;
         }
         Session session;
-        session.dataPath = options.dataPath;
         std::ostringstream problem;
-        if (const int status = OpenCase(session, dialogs, c.path, problem); status != exit_code::kOk) {
+        if (const int status = opener.Open(c.path, session, problem); status != exit_code::kOk) {
             err << problem.str();
             WriteJsonLine(out, FailureLine(c.path, WithoutPrefix(problem.str()), status));
             batch.Record(status);
@@ -101,11 +98,8 @@ int RunCalcBatch(const CommonOptions& options, const std::vector<CaseArgument>& 
 int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
                      const std::vector<CaseArgument>& cases, const std::string& outDir, std::ostream& out,
                      std::ostream& err) {
-    const std::optional<DocumentKind> documentKind = DocumentKindNamed(kind);
-    if (!documentKind) {
-        err << kMessagePrefix << "unknown document kind '" << kind << "' (" << kDocumentKindNames << ")\n";
-        return exit_code::kUsage;
-    }
+    const std::optional<DocumentKind> documentKind = ParseDocumentKind(kind, err);
+    if (!documentKind) return exit_code::kUsage;
     std::error_code ec;
     fs::create_directories(outDir, ec);
     if (!fs::is_directory(outDir)) {
@@ -113,7 +107,7 @@ int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
         return exit_code::kCannotWrite;
     }
 
-    TerminalDialogs dialogs(options.passwordFromStdin);
+    CaseOpener opener(options);
     BatchStatus batch;
     std::set<fs::path> written;  // two cases of the same name must not share one document
     for (const CaseArgument& c : cases) {
@@ -128,27 +122,10 @@ int RunDocumentBatch(const CommonOptions& options, const std::string& kind,
             batch.Record(exit_code::kCannotWrite);
             continue;
         }
-        Session session;
-        session.dataPath = options.dataPath;
-        if (const int status = OpenCase(session, dialogs, c.path, err); status != exit_code::kOk) {
-            batch.Record(status);
-            continue;
-        }
-        const PreparedDocument prepared = PrepareDocument(*documentKind, session, dialogs);
-        if (!prepared.composed) {
-            Report(err, c.path + ": the document could not be produced");
-            batch.Record(exit_code::kCannotWrite);
-            continue;
-        }
-        // Waiting for the disk once for the whole batch, not once per file.
-        const FileWriteOutcome saved = ReplaceFileAtomically(target.string(), DocumentFileBytes(prepared.text));
-        if (!saved.written) {
-            Report(err, target.string() + ": " + saved.failure);
-            batch.Record(exit_code::kCannotWrite);
-            continue;
-        }
-        written.insert(target);
-        out << target.string() << '\n';
+        const int status = ProduceCaseDocument(opener, *documentKind, c.path,
+                                               BatchFileOutput(target.string(), out, err), err, c.path);
+        batch.Record(status);
+        if (status == exit_code::kOk) written.insert(target);
     }
     FlushFileSystemToDisk(outDir);
     out.flush();

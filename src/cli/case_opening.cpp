@@ -4,10 +4,8 @@
 #include <ostream>
 #include <system_error>
 
-#include "app/open_failure.h"
-#include "cli/cli_commands.h"
 #include "app/client_file_open.h"
-#include "app/session.h"
+#include "app/open_failure.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;
@@ -24,19 +22,20 @@ const PassOutcome* FailedPass(const OpenOutcome& outcome) {
 
 }  // namespace
 
-int OpenCase(Session& session, TerminalDialogs& dialogs, const std::string& file, std::ostream& err,
-             bool requireTables) {
+int CaseOpener::Open(const std::string& file, Session& session, std::ostream& err) {
+    session = Session{};
+    session.dataPath = dataPath_;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
         err << "quillmark-cli: " << file << ": no such file\n";
         return exit_code::kCannotOpen;
     }
-    const OpenOutcome outcome = OpenClientFileAt(session, dialogs, file);
+    const OpenOutcome outcome = OpenClientFileAt(session, dialogs_, file);
     if (outcome.status != OpenStatus::Opened) {
         err << "quillmark-cli: " << file << ": " << DescribeOpenFailure(outcome) << '\n';
         return exit_code::kCannotOpen;
     }
-    if (const PassOutcome* failed = FailedPass(outcome); failed && requireTables) {
+    if (const PassOutcome* failed = FailedPass(outcome); failed && requireTables_) {
         err << "quillmark-cli: " << failed->failureMessage << '\n';
         return exit_code::kTables;
     }

@@ -6,15 +6,42 @@
 #include <string>
 
 #include "app/session.h"
+#include "cli/cli_commands.h"
 #include "cli/terminal_dialogs.h"
 
 namespace qm::cli {
 
-// Opens `file` as the program does; on failure writes
-// "quillmark-cli: <file>: <reason>" to `err` and returns the exit status,
-// else exit_code::kOk. `requireTables`: a pass that could not read its
-// tables counts as a failure.
-int OpenCase(Session& session, TerminalDialogs& dialogs, const std::string& file, std::ostream& err,
-             bool requireTables = true);
+// The client files of one command, opened from one terminal: a batch asks for
+// a password once for all its cases.
+class CaseOpener {
+public:
+    // `requireTables`: a pass that could not read its tables counts as a
+    // failure.
+    explicit CaseOpener(const CommonOptions& options, bool requireTables = true)
+        : dataPath_(options.dataPath), requireTables_(requireTables), dialogs_(options.passwordFromStdin) {}
+
+    // Opens `file` as the program does, into `session` made new for the data
+    // folder; on failure writes "quillmark-cli: <file>: <reason>" to `err` and
+    // returns the exit status, else exit_code::kOk.
+    int Open(const std::string& file, Session& session, std::ostream& err);
+
+    TerminalDialogs& dialogs() { return dialogs_; }
+
+private:
+    std::string dataPath_;
+    bool requireTables_;
+    TerminalDialogs dialogs_;
+};
+
+// A single-file command: opens `file` and returns what `command(session,
+// dialogs)` returns, or the status of the opening when that fails.
+template <typename Command>
+int RunOnCase(const CommonOptions& options, const std::string& file, std::ostream& err, Command&& command,
+              bool requireTables = true) {
+    CaseOpener opener(options, requireTables);
+    Session session;
+    if (const int status = opener.Open(file, session, err); status != exit_code::kOk) return status;
+    return command(session, opener.dialogs());
+}
 
 }  // namespace qm::cli

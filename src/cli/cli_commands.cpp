@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <system_error>
 
 #include <QJsonDocument>
@@ -10,15 +9,12 @@
 #include "calc/calculation_pass.h"
 #include "text/number_masks.h"
 #include "app/reset_case.h"
-#include "cli/capturing_viewer.h"
 #include "cli/case_opening.h"
-#include "cli/document_kinds.h"
+#include "cli/document_output.h"
 #include "cli/results_json.h"
 #include "cli/terminal_dialogs.h"
-#include "app/document_production.h"
 #include "documents/missing_information.h"
 #include "app/client_file_save.h"
-#include "text/safe_file_replace.h"
 #include "app/session.h"
 
 namespace qm::cli {
@@ -41,39 +37,10 @@ std::string PartyLabel(const Session& session, Party party) {
     return name.empty() ? role : role + " (" + name + ")";
 }
 
-}  // namespace
-
-std::string DefaultDataPath() { return QM_SHIPPED_DATA_DIR; }
-
-int RunCalc(const CommonOptions& options, const std::string& file, bool json, std::ostream& out,
-            std::ostream& err) {
-    Session session;
-    session.dataPath = options.dataPath;
-    TerminalDialogs dialogs(options.passwordFromStdin);
-    if (const int status = OpenCase(session, dialogs, file, err); status != exit_code::kOk) return status;
-
-    if (json) {
-        out << QJsonDocument(ResultsToJson(session)).toJson(QJsonDocument::Indented).toStdString();
-        return exit_code::kOk;
-    }
-    const MainDisplay& display = session.display;
-    out << "Monthly Support Amount: " << display.supportAmountText << '\n';
-    if (display.payerLineVisible) out << display.payerLine << '\n';
-    if (display.beyondGuidelinesVisible) out << display.beyondGuidelinesText << '\n';
-    for (Party party : kParties) {
-        out << "Net monthly income, " << PartyLabel(session, party) << ": "
-            << FormatNumber(session.results.of(party).netMonthlyIncome, Mask::Dollar) << '\n';
-    }
-    return exit_code::kOk;
-}
-
-int RunNew(const CommonOptions& options, const std::string& file, bool force, std::ostream& out,
-           std::ostream& err) {
-    if (RefuseToOverwrite(file, force, err)) return exit_code::kCannotWrite;
-    Session session;
-    session.dataPath = options.dataPath;
-    ResetCase(session);
-    const SaveOutcome saved = SaveCaseToFile(session, file, {});
+// Writes the case to `file` and prints the path written.
+int SaveCase(const Session& session, const std::string& file, const std::string& password, std::ostream& out,
+             std::ostream& err) {
+    const SaveOutcome saved = SaveCaseToFile(session, file, password);
     if (saved.status != SaveStatus::Saved) {
         err << "quillmark-cli: " << file << ": " << saved.failure << '\n';
         return exit_code::kCannotWrite;
@@ -82,80 +49,67 @@ int RunNew(const CommonOptions& options, const std::string& file, bool force, st
     return exit_code::kOk;
 }
 
+}  // namespace
+
+std::string DefaultDataPath() { return QM_SHIPPED_DATA_DIR; }
+
+int RunCalc(const CommonOptions& options, const std::string& file, bool json, std::ostream& out,
+            std::ostream& err) {
+    return RunOnCase(options, file, err, [&](const Session& session, TerminalDialogs&) {
+        if (json) {
+            out << QJsonDocument(ResultsToJson(session)).toJson(QJsonDocument::Indented).toStdString();
+            return exit_code::kOk;
+        }
+        const MainDisplay& display = session.display;
+        out << "Monthly Support Amount: " << display.supportAmountText << '\n';
+        if (display.payerLineVisible) out << display.payerLine << '\n';
+        if (display.beyondGuidelinesVisible) out << display.beyondGuidelinesText << '\n';
+        for (Party party : kParties) {
+            out << "Net monthly income, " << PartyLabel(session, party) << ": "
+                << FormatNumber(session.results.of(party).netMonthlyIncome, Mask::Dollar) << '\n';
+        }
+        return exit_code::kOk;
+    });
+}
+
+int RunNew(const CommonOptions& options, const std::string& file, bool force, std::ostream& out,
+           std::ostream& err) {
+    if (RefuseToOverwrite(file, force, err)) return exit_code::kCannotWrite;
+    Session session;
+    session.dataPath = options.dataPath;
+    ResetCase(session);
+    return SaveCase(session, file, {}, out, err);
+}
+
 int RunConvert(const CommonOptions& options, const std::string& in, const std::string& outFile,
                bool force, std::ostream& out, std::ostream& err) {
     if (RefuseToOverwrite(outFile, force, err)) return exit_code::kCannotWrite;
-    Session session;
-    session.dataPath = options.dataPath;
-    TerminalDialogs dialogs(options.passwordFromStdin);
     // A case converts even when the tables are missing; its results are only
     // written for reference.
-    if (const int status = OpenCase(session, dialogs, in, err, false); status != exit_code::kOk) {
-        return status;
-    }
-    // A protected file stays protected: its password, typed to open it, is
-    // stored again as a digest.
-    const std::string password = dialogs.enteredPassword().value_or(std::string());
-    const SaveOutcome saved = SaveCaseToFile(session, outFile, password);
-    if (saved.status != SaveStatus::Saved) {
-        err << "quillmark-cli: " << outFile << ": " << saved.failure << '\n';
-        return exit_code::kCannotWrite;
-    }
-    out << saved.path << '\n';
-    return exit_code::kOk;
+    constexpr bool kRequireTables = false;
+    return RunOnCase(
+        options, in, err,
+        [&](const Session& session, TerminalDialogs& dialogs) {
+            // A protected file stays protected: its password, typed to open
+            // it, is stored again as a digest.
+            return SaveCase(session, outFile, dialogs.enteredPassword().value_or(std::string()), out, err);
+        },
+        kRequireTables);
 }
 
 int RunDocument(const CommonOptions& options, const std::string& kind, const std::string& file,
                 const std::string& outFile, std::ostream& out, std::ostream& err) {
-    const std::optional<DocumentKind> documentKind = DocumentKindNamed(kind);
-    if (!documentKind) {
-        err << "quillmark-cli: unknown document kind '" << kind << "' (" << kDocumentKindNames << ")\n";
-        return exit_code::kUsage;
-    }
-    Session session;
-    session.dataPath = options.dataPath;
-    TerminalDialogs dialogs(options.passwordFromStdin);
-    if (const int status = OpenCase(session, dialogs, file, err); status != exit_code::kOk) return status;
-
-    const PreparedDocument prepared = PrepareDocument(*documentKind, session, dialogs);
-    if (!prepared.composed) {
-        err << "quillmark-cli: the document could not be produced\n";
-        return exit_code::kCannotWrite;
-    }
-    if (outFile.empty()) {
-        // Delivered as the program does, to a temporary file of its own.
-        CapturingViewer viewer;
-        const DeliveryResult delivered =
-            DeliverDocument(prepared.text, *documentKind, session.dataPath, viewer, dialogs);
-        if (!delivered.written) {
-            err << "quillmark-cli: the document could not be produced\n";
-            return exit_code::kCannotWrite;
-        }
-        out << delivered.path << '\n';
-        return exit_code::kOk;
-    }
-    // Straight to where the user asked, never through the data folder.
-    const std::string bytes = DocumentFileBytes(prepared.text);
-    if (outFile == "-") {
-        out << bytes;
-        out.flush();
-        return out ? exit_code::kOk : exit_code::kCannotWrite;
-    }
-    if (const FileWriteOutcome written = ReplaceFileSafely(outFile, bytes); !written.written) {
-        err << "quillmark-cli: " << outFile << ": " << written.failure << '\n';
-        return exit_code::kCannotWrite;
-    }
-    return exit_code::kOk;
+    if (outFile.empty()) return RunDocument(options, kind, file, DataFolderOutput(options.dataPath, out, err), err);
+    if (outFile == "-") return RunDocument(options, kind, file, StandardOutput(out), err);
+    return RunDocument(options, kind, file, FileOutput(outFile, err), err);
 }
 
 int RunMissing(const CommonOptions& options, const std::string& file, std::ostream& out,
                std::ostream& err) {
-    Session session;
-    session.dataPath = options.dataPath;
-    TerminalDialogs dialogs(options.passwordFromStdin);
-    if (const int status = OpenCase(session, dialogs, file, err); status != exit_code::kOk) return status;
-    out << BuildMissingInformationReport(session.caseRecord, session.results).text << '\n';
-    return exit_code::kOk;
+    return RunOnCase(options, file, err, [&](const Session& session, TerminalDialogs&) {
+        out << BuildMissingInformationReport(session.caseRecord, session.results).text << '\n';
+        return exit_code::kOk;
+    });
 }
 
 }  // namespace qm::cli

@@ -31,7 +31,8 @@ int RunConvert(const CommonOptions& options, const std::string& in, const std::s
                bool force, std::ostream& out, std::ostream& err);
 
 // kind: form1, form2, cover, affidavit, analysis. `outFile` empty: deliver to
-// the data folder and print the path; "-": standard output.
+// the data folder and print the path; "-": standard output. The other outputs
+// (PDF, a batch's folder) are in document_output.h.
 int RunDocument(const CommonOptions& options, const std::string& kind, const std::string& file,
                 const std::string& outFile, std::ostream& out, std::ostream& err);
 

@@ -2,6 +2,7 @@
 // affidavit, analysis.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 
@@ -9,15 +10,8 @@
 
 namespace qm::cli {
 
-inline constexpr const char* kDocumentKindNames = "form1, form2, cover, affidavit, analysis";
-
-inline std::optional<DocumentKind> DocumentKindNamed(std::string_view name) {
-    if (name == "form1") return DocumentKind::WorksheetForm1;
-    if (name == "form2") return DocumentKind::WorksheetForm2;
-    if (name == "cover") return DocumentKind::CoverPage;
-    if (name == "affidavit") return DocumentKind::FinancialAffidavit;
-    if (name == "analysis") return DocumentKind::Analysis;
-    return std::nullopt;
-}
+// The kind `name` names; for any other name nullopt, with the names it takes
+// on `err`.
+std::optional<DocumentKind> ParseDocumentKind(std::string_view name, std::ostream& err);
 
 }  // namespace qm::cli

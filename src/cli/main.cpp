@@ -1,9 +1,9 @@
 // quillmark-cli: the core of the program for scripts and the terminal.
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStringList>
 
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,7 +12,8 @@
 #include "cli/batch_commands.h"
 #include "cli/case_arguments.h"
 #include "cli/cli_commands.h"
-#include "cli/pdf_command.h"
+#include "cli/document_output.h"
+#include "pdf/document_pdf.h"
 
 namespace {
 
@@ -24,19 +25,20 @@ int Usage(const QCommandLineParser& parser, const char* problem = nullptr) {
     return exit_code::kUsage;
 }
 
+// Whether the raw arguments ask for a PDF, before any application exists.
+bool WantsPdf(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pdf") == 0 || std::strncmp(argv[i], "--pdf=", 6) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Drawing a PDF needs fonts and page layout, hence a GUI application, on
-    // the offscreen platform: a script has no display. Everything else runs
-    // on the lighter core application.
-    std::unique_ptr<QCoreApplication> application;
-    if (WantsPdf(argc, argv)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    // Everything but a PDF runs on the lighter core application.
+    const std::unique_ptr<QCoreApplication> application =
+        WantsPdf(argc, argv) ? qm::MakePdfApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName("quillmark-cli");
     QCoreApplication::setApplicationVersion("2004");
@@ -108,8 +110,9 @@ int main(int argc, char* argv[]) {
         if (IsBatch(files)) return Usage(parser, "document: several files or a folder need --out-dir DIR");
         if (parser.isSet(pdfOption)) {
             if (parser.isSet(outOption)) return Usage(parser, "document: give either -o or --pdf");
-            return RunDocumentPdf(options, arg(1), files.front(), parser.value(pdfOption).toStdString(),
-                                  std::cout, std::cerr);
+            const DocumentOutput pdf =
+                PdfOutput(parser.value(pdfOption).toStdString(), qm::WriteDocumentPdf, std::cout, std::cerr);
+            return RunDocument(options, arg(1), files.front(), pdf, std::cerr);
         }
         return RunDocument(options, arg(1), files.front(), parser.value(outOption).toStdString(), std::cout,
                            std::cerr);

@@ -132,7 +132,7 @@ private:
     }
 
     void WriteAssetBlock(std::string_view heading, AssetCategory category) {
-        const auto& lines = a_.assetLines[static_cast<std::size_t>(category)].lines;
+        const auto& lines = a_.AssetLines[static_cast<std::size_t>(category)].lines;
         if (lines.empty()) {
             WriteNone(heading, category != AssetCategory::realEstate);
         } else {
@@ -175,7 +175,7 @@ private:
     }
 
     void WriteDebtsAndNetWorth() {
-        const auto& lines = a_.assetLines[static_cast<std::size_t>(AssetCategory::otherDebts)].lines;
+        const auto& lines = a_.AssetLines[static_cast<std::size_t>(AssetCategory::otherDebts)].lines;
         double totalDebts = 0;
         w_.FontReset().Text("Less Other Debts").Par().EndLine();
         w_.Par().EndLine();
@@ -251,7 +251,7 @@ private:
         w_.FontReset().Cells({"D.", "Personal Monthly Expenses"}).Par().Par().EndLine();
         double total = 0;
         for (std::size_t i = 0; i < kExpenseCategoryCount; ++i) {
-            const auto& lines = a_.expenseLines[i].lines;
+            const auto& lines = a_.ExpenseLines[i].lines;
             for (std::size_t j = 0; j < lines.size(); ++j) {
                 const std::string& line = lines[j];
                 const double amount = ExpenseLineAmount(line);
@@ -279,7 +279,7 @@ private:
         Tabbed().Cells({"", "Monthly Payment", "Balance Due"}).Par().EndLine();
         double total = 0;
         bool first = true;
-        for (const std::string& line : a_.installmentLines.lines) {
+        for (const std::string& line : a_.InstallmentLines.lines) {
             const Mask mask = first ? Mask::Dollar : Mask::Grouped;
             first = false;
             const std::string payment = ColumnText(line, 33, 10);

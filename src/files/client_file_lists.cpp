@@ -120,11 +120,11 @@ std::optional<ReadFailure> ReadLists(ClientFileLines& lines, CaseRecord& caseRec
                                      bool closingLine) {
     AffidavitRecord& a = caseRecord.affidavit;
     ListReader reader(lines);
-    ReadCategoryLists(reader, a.assetLines);
-    ReadCategoryLists(reader, a.expenseLines);
+    ReadCategoryLists(reader, a.AssetLines);
+    ReadCategoryLists(reader, a.ExpenseLines);
     a.expenseCategoryEdited.fill(true);
     const auto installments = reader.count();
-    reader.heldList(installments, a.installmentLines);
+    reader.heldList(installments, a.InstallmentLines);
 
     // Replaced rather than added to, so a restarted reading cannot list a
     // child twice.

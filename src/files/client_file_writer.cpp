@@ -86,16 +86,16 @@ std::string ComposeClientFile(const CaseRecord& caseRecord, const CalcResults& r
     sink.line(client_file::kBeginStream);
 
     const AffidavitRecord& a = caseRecord.affidavit;
-    for (const LineList& list : a.assetLines) WriteList(sink, list);
-    for (const LineList& list : a.assetLines) {
+    for (const LineList& list : a.AssetLines) WriteList(sink, list);
+    for (const LineList& list : a.AssetLines) {
         for (const std::string& l : list.lines) sink.line(l);
     }
-    for (const LineList& list : a.expenseLines) WriteList(sink, list);
-    for (const LineList& list : a.expenseLines) {
+    for (const LineList& list : a.ExpenseLines) WriteList(sink, list);
+    for (const LineList& list : a.ExpenseLines) {
         for (const std::string& l : list.lines) sink.line(l);
     }
-    WriteList(sink, a.installmentLines);
-    for (const std::string& l : a.installmentLines.lines) sink.line(l);
+    WriteList(sink, a.InstallmentLines);
+    for (const std::string& l : a.InstallmentLines.lines) sink.line(l);
 
     const auto& children = caseRecord.forms.qualifiedDependentChildren;
     sink.number(static_cast<double>(children.size()));

@@ -1,37 +1,12 @@
 #include "text/file_replacement.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "text/cp1252.h"
+#include "text/safe_file_replace.h"
 
 namespace qm {
-namespace fs = std::filesystem;
 
 bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    return ReplaceFileSafely(path, bytes).written;
 }
 
 std::string JoinCrLfLines(const std::vector<std::string>& lines) {

@@ -17,6 +17,10 @@ std::size_t CharacterCount(std::string_view text);
 // Leading and trailing blanks removed (spaces only, as the entry fields trim).
 std::string TrimSpaces(std::string_view text);
 
+// Without leading and trailing spaces and tabs: a line typed or read from a
+// small file.
+std::string_view TrimBlanks(std::string_view text);
+
 // Filled with spaces on the right / left up to `width` characters; a longer
 // text is returned whole, never cut.
 std::string PadRight(std::string_view text, std::size_t width);

@@ -12,7 +12,7 @@ namespace {
 
 class AffidavitEditors : public ::testing::Test {
 protected:
-    AffidavitEditors() { resetAffidavit(affidavit); }
+    AffidavitEditors() { ResetAffidavit(affidavit); }
 
     void AddAsset(AssetLineEditor& editor, const char* description, const char* ownership, const char* market,
                   const char* encumbrance) {
@@ -32,7 +32,7 @@ TEST_F(AffidavitEditors, AssetsAreAddedInAlphabeticalOrderIgnoringCase) {
     editor.Open(AssetCategory::vehicles);
     AddAsset(editor, "pickup", "Husband", "12000.00", "");
     AddAsset(editor, "Boat", "Joint", "Unknown", "");
-    const auto& lines = assetLines(affidavit, AssetCategory::vehicles);
+    const auto& lines = AssetLines(affidavit, AssetCategory::vehicles);
     ASSERT_EQ(lines.lines.size(), 2u);
     EXPECT_EQ(readAssetLine(lines.lines[0]).description, "Boat");
     EXPECT_EQ(readAssetLine(lines.lines[1]).description, "pickup");
@@ -65,7 +65,7 @@ TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) 
     editor.DescriptionTyped("home");
     editor.FieldTyped(&AssetEntry::encumbrance, "600.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
-    const auto& lines = assetLines(affidavit, AssetCategory::realEstate).lines;
+    const auto& lines = AssetLines(affidavit, AssetCategory::realEstate).lines;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], composeAssetLine("home", "Husband", "850.00", "600.00"));
 }
@@ -81,10 +81,10 @@ TEST_F(AffidavitEditors, ClickingAnAssetLineShowsItsValues) {
     EXPECT_EQ(editor.entry(), (AssetEntry{"Stamps", "With 3rd Party", "1200.00", "0.00"}));
     EXPECT_EQ(editor.commitCaption(), "Replace");
     ASSERT_TRUE(editor.Delete(dialogs));
-    ASSERT_EQ(assetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
+    ASSERT_EQ(AssetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
     EXPECT_EQ(editor.entry(), AssetEntry{});
     EXPECT_FALSE(editor.Delete(dialogs));  // nothing selected: nothing happens
-    EXPECT_EQ(assetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
+    EXPECT_EQ(AssetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
@@ -107,9 +107,9 @@ TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{kAssetDescriptionMissing, kExpenseDescriptionMissing, kExpenseNothingSelected,
                                         kInstallmentDescriptionMissing}));
-    EXPECT_FALSE(assetLines(affidavit, AssetCategory::securities).held);
-    EXPECT_FALSE(expenseLines(affidavit, ExpenseCategory::miscellaneous).held);
-    EXPECT_FALSE(affidavit.installmentLines.held);
+    EXPECT_FALSE(AssetLines(affidavit, AssetCategory::securities).held);
+    EXPECT_FALSE(ExpenseLines(affidavit, ExpenseCategory::miscellaneous).held);
+    EXPECT_FALSE(affidavit.InstallmentLines.held);
 }
 
 TEST_F(AffidavitEditors, AVisitWithoutChangesStoresNoExpenseLines) {
@@ -117,7 +117,7 @@ TEST_F(AffidavitEditors, AVisitWithoutChangesStoresNoExpenseLines) {
     editor.Open(ExpenseCategory::household);
     EXPECT_EQ(editor.lines().size(), 10u);
     EXPECT_EQ(editor.lines().front(), composeExpenseLine("Association Fees", "0.00"));
-    EXPECT_FALSE(expenseLines(affidavit, ExpenseCategory::household).held);
+    EXPECT_FALSE(ExpenseLines(affidavit, ExpenseCategory::household).held);
 }
 
 TEST_F(AffidavitEditors, ReplacingASuggestionStoresTheWholeListOnce) {
@@ -129,7 +129,7 @@ TEST_F(AffidavitEditors, ReplacingASuggestionStoresTheWholeListOnce) {
     editor.FieldTyped(&ExpenseEntry::amount, "950.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     EXPECT_TRUE(affidavit.expenseCategoryEdited[0]);
-    const auto& stored = expenseLines(affidavit, ExpenseCategory::household).lines;
+    const auto& stored = ExpenseLines(affidavit, ExpenseCategory::household).lines;
     ASSERT_EQ(stored.size(), 10u);
     EXPECT_NE(std::find(stored.begin(), stored.end(), composeExpenseLine("house payment or rent", "950.00")),
               stored.end());
@@ -151,7 +151,7 @@ TEST_F(AffidavitEditors, DeletingASuggestionKeepsTheOtherNine) {
 }
 
 TEST_F(AffidavitEditors, TipsBringTheSuggestionsBackBeforeTheStoredLines) {
-    setExpenseLines(affidavit, ExpenseCategory::childCare, {composeExpenseLine("Day Care", "400")});
+    SetExpenseLines(affidavit, ExpenseCategory::childCare, {composeExpenseLine("Day Care", "400")});
     MarkAllExpenseCategoriesEdited(affidavit, true);  // as after opening a client file
     ExpenseLineEditor editor(affidavit, kExpenseLines);
     editor.Open(ExpenseCategory::childCare);
@@ -194,13 +194,13 @@ TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
     editor.FieldTyped(&InstallmentEntry::monthlyPayment, "320.00");
     ASSERT_TRUE(editor.AddOrReplace(dialogs));
     add("Student loan", "120.00", "4000.00");
-    EXPECT_EQ(affidavit.installmentLines.lines,
+    EXPECT_EQ(affidavit.InstallmentLines.lines,
               (std::vector<std::string>{composeInstallmentLine("Furniture", "50.00", "600.00"),
                                         composeInstallmentLine("car LOAN", "320.00", "0.00"),
                                         composeInstallmentLine("Student loan", "120.00", "4000.00")}));
     editor.LineClicked(0);
     ASSERT_TRUE(editor.Delete(dialogs));
-    EXPECT_EQ(affidavit.installmentLines.lines.size(), 2u);
+    EXPECT_EQ(affidavit.InstallmentLines.lines.size(), 2u);
     EXPECT_EQ(editor.commitCaption(), "Add");
 }
 

@@ -25,7 +25,7 @@ CaseRecord SmithCase() {
     c.parents[1].wageIncome = "18000.00";
     c.forms.caseNotes = "Called\r\nWill send W-2";
     c.forms.petitionerParty = "NC";
-    c.affidavit.installmentLines = {{"Car loan                        150.00     3000.00"}, true};
+    c.affidavit.InstallmentLines = {{"Car loan                        150.00     3000.00"}, true};
     c.forms.qualifiedDependentChildren = {"Ann                     03/15/98 Y N N Y"};
     return c;
 }
@@ -63,7 +63,7 @@ TEST_F(OpenFlowTest, OpensAFileWithoutQuestionsAndCalculates) {
     EXPECT_EQ(c.parents[0].name, "Zo\u00eb Smith");
     EXPECT_EQ(c.forms.caseNotes, "Called\r\nWill send W-2");
     EXPECT_EQ(c.forms.petitionerParty, "NC");
-    EXPECT_EQ(c.affidavit.installmentLines.lines, SmithCase().affidavit.installmentLines.lines);
+    EXPECT_EQ(c.affidavit.InstallmentLines.lines, SmithCase().affidavit.InstallmentLines.lines);
     EXPECT_TRUE(session.results.of(Party::NC).netMonthlyIncome.isSet());
     EXPECT_NE(static_cast<double>(session.results.of(Party::NC).netMonthlyIncome), 0);
 }
@@ -75,7 +75,7 @@ TEST_F(OpenFlowTest, ASecondFileLeavesNothingOfTheFirst) {
     other.forms.qualifiedDependentChildren = {"Bob                     01/02/03 N N N Y"};
     open(save(other, {}, "other.qmk"));
     EXPECT_EQ(session.caseRecord.parents[0].name, "Other");
-    EXPECT_TRUE(session.caseRecord.affidavit.installmentLines.lines.empty());
+    EXPECT_TRUE(session.caseRecord.affidavit.InstallmentLines.lines.empty());
     EXPECT_EQ(session.caseRecord.forms.qualifiedDependentChildren,
               other.forms.qualifiedDependentChildren);
     EXPECT_EQ(session.caseRecord.forms.caseNotes, "");
@@ -108,7 +108,7 @@ TEST_P(OpenPasswordTest, ChecksDigestsAndTypedPasswords) {
         EXPECT_EQ(dialogs.messages(),
                   std::vector<std::string>{"The password you entered was not correct!"});
         EXPECT_EQ(session.caseRecord.parents[0].name, "") << "a new case, not the previous one";
-        EXPECT_TRUE(session.caseRecord.affidavit.installmentLines.lines.empty());
+        EXPECT_TRUE(session.caseRecord.affidavit.InstallmentLines.lines.empty());
     }
     if (p.asked) {
         EXPECT_EQ(dialogs.shown[0].text,

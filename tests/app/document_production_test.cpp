@@ -179,7 +179,7 @@ TEST_F(GenerateWithPass, CoverPageIsDeliveredAsTheCurrentDocument) {
 TEST_F(GenerateWithPass, AffidavitKeepsItsTotalAssetsThroughLaterPasses) {
     AffidavitRecord& a = session.caseRecord.affidavit;
     //                       columns 1-32          33 36-46           47-58
-    a.assetLines[0].lines = {std::string("House") + std::string(27, ' ') + "J  " + "     850.00" +
+    a.AssetLines[0].lines = {std::string("House") + std::string(27, ' ') + "J  " + "     850.00" +
                              "      620.00"};
     a.attorneyRetainerFee[Index(Party::NC)] = "1500.00";
 

@@ -74,7 +74,7 @@ TEST(ResetCase, EveryValueTakesItsNewCaseDefault) {
     EXPECT_EQ(c.forms, expectedForms);
 
     AffidavitRecord expectedAffidavit;
-    resetAffidavit(expectedAffidavit);
+    ResetAffidavit(expectedAffidavit);
     EXPECT_EQ(c.affidavit, expectedAffidavit);
 
     EXPECT_TRUE(c.split.splitMode.isSet());

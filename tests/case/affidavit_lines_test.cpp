@@ -79,39 +79,39 @@ TEST(AffidavitLines, AssetAndExpenseListsSortIgnoringCase) {
     AffidavitRecord a;
     const std::string pickup = composeAssetLine("pickup", "Joint", "9000.00", "0.00");
     const std::string boat = composeAssetLine("Boat", "Joint", "4000.00", "0.00");
-    setAssetLines(a, AssetCategory::vehicles, {pickup, boat});
-    EXPECT_EQ(assetLines(a, AssetCategory::vehicles).lines, (std::vector<std::string>{boat, pickup}));
-    EXPECT_TRUE(assetLines(a, AssetCategory::vehicles).held);
-    EXPECT_FALSE(assetLines(a, AssetCategory::realEstate).held);
+    SetAssetLines(a, AssetCategory::vehicles, {pickup, boat});
+    EXPECT_EQ(AssetLines(a, AssetCategory::vehicles).lines, (std::vector<std::string>{boat, pickup}));
+    EXPECT_TRUE(AssetLines(a, AssetCategory::vehicles).held);
+    EXPECT_FALSE(AssetLines(a, AssetCategory::realEstate).held);
 
-    setExpenseLines(a, ExpenseCategory::medical, {"zinc", "Aspirin", "bandages"});
-    EXPECT_EQ(expenseLines(a, ExpenseCategory::medical).lines,
+    SetExpenseLines(a, ExpenseCategory::medical, {"zinc", "Aspirin", "bandages"});
+    EXPECT_EQ(ExpenseLines(a, ExpenseCategory::medical).lines,
               (std::vector<std::string>{"Aspirin", "bandages", "zinc"}));
 }
 
 TEST(AffidavitLines, InstallmentsKeepTheirOrderAndEmptyListsAreHeld) {
     AffidavitRecord a;
-    setInstallmentLines(a, {"z", "a"});
-    EXPECT_EQ(a.installmentLines.lines, (std::vector<std::string>{"z", "a"}));
-    setAssetLines(a, AssetCategory::otherDebts, {});
-    EXPECT_TRUE(assetLines(a, AssetCategory::otherDebts).held);
-    EXPECT_TRUE(assetLines(a, AssetCategory::otherDebts).lines.empty());
+    SetInstallmentLines(a, {"z", "a"});
+    EXPECT_EQ(a.InstallmentLines.lines, (std::vector<std::string>{"z", "a"}));
+    SetAssetLines(a, AssetCategory::otherDebts, {});
+    EXPECT_TRUE(AssetLines(a, AssetCategory::otherDebts).held);
+    EXPECT_TRUE(AssetLines(a, AssetCategory::otherDebts).lines.empty());
 }
 
 TEST(AffidavitLines, NewCaseEmptiesListsAndDatesTheFirstOfJanuary) {
     AffidavitRecord a;
-    setAssetLines(a, AssetCategory::realEstate, {"x"});
-    setExpenseLines(a, ExpenseCategory::household, {"y"});
-    setInstallmentLines(a, {"z"});
+    SetAssetLines(a, AssetCategory::realEstate, {"x"});
+    SetExpenseLines(a, ExpenseCategory::household, {"y"});
+    SetInstallmentLines(a, {"z"});
     a.attorneyRetainerFee = {"1", "2"};
     a.spousesShareDwelling = "Yes";
     a.assetEntry.ownership = "Wife";
     a.expenseCategoryEdited[3] = true;
 
-    resetAffidavit(a);
-    for (const LineList& l : a.assetLines) EXPECT_EQ(l, LineList{});
-    for (const LineList& l : a.expenseLines) EXPECT_EQ(l, LineList{});
-    EXPECT_EQ(a.installmentLines, LineList{});
+    ResetAffidavit(a);
+    for (const LineList& l : a.AssetLines) EXPECT_EQ(l, LineList{});
+    for (const LineList& l : a.ExpenseLines) EXPECT_EQ(l, LineList{});
+    EXPECT_EQ(a.InstallmentLines, LineList{});
     const DateTexts newCase{"January", "1st", "2004"};
     EXPECT_EQ(a.financialStatusDate, newCase);
     EXPECT_EQ(a.swornDate, newCase);

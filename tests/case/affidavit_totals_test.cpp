@@ -24,9 +24,9 @@ TEST(AffidavitTotals, NetValueOfAnAssetLine) {
 
 TEST(AffidavitTotals, AssetsDebtsAndNetWorth) {
     AffidavitRecord a;
-    setAssetLines(a, AssetCategory::realEstate, {composeAssetLine("Home", "Husband", "850.00", "620.00")});
-    setAssetLines(a, AssetCategory::pensionAccounts, {composeAssetLine("IRA", "Wife", "Unknown", "")});
-    setAssetLines(a, AssetCategory::otherDebts, {composeAssetLine("Card", "Joint", "0.00", "5000.00")});
+    SetAssetLines(a, AssetCategory::realEstate, {composeAssetLine("Home", "Husband", "850.00", "620.00")});
+    SetAssetLines(a, AssetCategory::pensionAccounts, {composeAssetLine("IRA", "Wife", "Unknown", "")});
+    SetAssetLines(a, AssetCategory::otherDebts, {composeAssetLine("Card", "Joint", "0.00", "5000.00")});
     a.attorneyRetainerFee = {"100.00", "50.00"};
 
     EXPECT_DOUBLE_EQ(TotalAssets(a), 230.0 + 150.0);
@@ -36,11 +36,11 @@ TEST(AffidavitTotals, AssetsDebtsAndNetWorth) {
 
 TEST(AffidavitTotals, ExpensesAndBalanceDue) {
     AffidavitRecord a;
-    setExpenseLines(a, ExpenseCategory::household, {composeExpenseLine("Rent", "700"),
+    SetExpenseLines(a, ExpenseCategory::household, {composeExpenseLine("Rent", "700"),
                                                     composeExpenseLine("Lawn Care", "0.00")});
-    setExpenseLines(a, ExpenseCategory::miscellaneous, {composeExpenseLine("Refund", "-20.50"),
+    SetExpenseLines(a, ExpenseCategory::miscellaneous, {composeExpenseLine("Refund", "-20.50"),
                                                         composeExpenseLine("Gifts", "abc")});
-    setInstallmentLines(a, {composeInstallmentLine("Visa", "45.00", "1200.00"),
+    SetInstallmentLines(a, {composeInstallmentLine("Visa", "45.00", "1200.00"),
                             composeInstallmentLine("Loan", "10.00", "")});
     EXPECT_DOUBLE_EQ(TotalMonthlyExpenses(a), 679.5);
     EXPECT_DOUBLE_EQ(TotalBalanceDue(a), 1200.0);

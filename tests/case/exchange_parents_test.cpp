@@ -44,7 +44,7 @@ TEST(ExchangeParents, KeepsColumnAndCaseValues) {
     EXPECT_EQ(c.keepSpousalSupportTaxable, before.keepSpousalSupportTaxable);
     EXPECT_EQ(c.split, before.split);
     EXPECT_EQ(c.forms.qualifiedDependentChildren, before.forms.qualifiedDependentChildren);
-    EXPECT_EQ(c.affidavit.installmentLines, before.affidavit.installmentLines);
+    EXPECT_EQ(c.affidavit.InstallmentLines, before.affidavit.InstallmentLines);
     EXPECT_EQ(c.affidavit.childrenPhysicalCare, before.affidavit.childrenPhysicalCare);
 }
 

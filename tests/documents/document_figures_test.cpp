@@ -45,14 +45,14 @@ TEST(AffidavitFigures, ReadsTheAssetColumns) {
 
 TEST(AffidavitFigures, TotalsAssetsWithFeesAndExpensesOfEveryCategory) {
     AffidavitRecord a;
-    a.assetLines[static_cast<int>(AssetCategory::realEstate)].lines = {
+    a.AssetLines[static_cast<int>(AssetCategory::realEstate)].lines = {
         "Home                            H       850.00      620.00"};
-    a.assetLines[static_cast<int>(AssetCategory::otherDebts)].lines = {
+    a.AssetLines[static_cast<int>(AssetCategory::otherDebts)].lines = {
         "Visa                            J         0.00     5000.00"};
     a.attorneyRetainerFee = {"1500", "250.50"};
     EXPECT_DOUBLE_EQ(TotalAssets(a), 1980.5);
-    a.expenseLines[0].lines = {"Rent                             650.00"};
-    a.expenseLines[11].lines = {"Big                           1000000.00"};  // ten-character amount: 40 columns
+    a.ExpenseLines[0].lines = {"Rent                             650.00"};
+    a.ExpenseLines[11].lines = {"Big                           1000000.00"};  // ten-character amount: 40 columns
     EXPECT_DOUBLE_EQ(TotalMonthlyExpenses(a), 1000650);
 }
 

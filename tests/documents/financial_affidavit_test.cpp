@@ -96,7 +96,7 @@ TEST(FinancialAffidavit, ANewCaseListsNothingAndTotalsZero) {
 
 TEST(FinancialAffidavit, PrintsAssetsWithTheirNetValuesAndTotals) {
     AffidavitFixture f;
-    auto& lines = f.c.affidavit.assetLines;
+    auto& lines = f.c.affidavit.AssetLines;
     lines[static_cast<int>(AssetCategory::realEstate)].lines = {AssetLine("Home", 'H', "850.00", "620.00")};
     lines[static_cast<int>(AssetCategory::vehicles)].lines = {AssetLine("Boat", 'J', "Unknown", ""),
                                                               AssetLine("pickup", 'W', "12500.00", "")};
@@ -115,7 +115,7 @@ TEST(FinancialAffidavit, PrintsAssetsWithTheirNetValuesAndTotals) {
 
 TEST(FinancialAffidavit, ListsPensionsBeforeTheRetainerFeesAndOtherAssets) {
     AffidavitFixture f;
-    f.c.affidavit.assetLines[static_cast<int>(AssetCategory::pensionAccounts)].lines = {
+    f.c.affidavit.AssetLines[static_cast<int>(AssetCategory::pensionAccounts)].lines = {
         AssetLine("IPERS", 'H', "4000.00", "")};
     f.c.affidavit.attorneyRetainerFee[Index(Party::NC)] = "1500";
     const FinancialAffidavitText doc = f.Compose();
@@ -238,7 +238,7 @@ TEST(FinancialAffidavit, PrintsResidentialArrangementsAsTyped) {
 
 TEST(FinancialAffidavit, PrintsExpensesAboveZeroWithADollarOnTheFirstHouseholdLine) {
     AffidavitFixture f;
-    auto& expenses = f.c.affidavit.expenseLines;
+    auto& expenses = f.c.affidavit.ExpenseLines;
     expenses[static_cast<int>(ExpenseCategory::household)].lines = {ExpenseLine("House Payment or Rent", "650.00"),
                                                                      ExpenseLine("Lawn Care", "0.00"),
                                                                      ExpenseLine("Telephone", "45.00")};
@@ -255,7 +255,7 @@ TEST(FinancialAffidavit, PrintsExpensesAboveZeroWithADollarOnTheFirstHouseholdLi
 
 TEST(FinancialAffidavit, PrintsInstallmentsWithADollarOnTheFirstLine) {
     AffidavitFixture f;
-    f.c.affidavit.installmentLines.lines = {InstallmentLine("Car loan", "250.00", "5000.00"),
+    f.c.affidavit.InstallmentLines.lines = {InstallmentLine("Car loan", "250.00", "5000.00"),
                                             InstallmentLine("Furniture", "40.00", "1200.00"),
                                             InstallmentLine("Dentist", "", "")};
     const std::string text = f.Text();

@@ -35,9 +35,9 @@ struct CompleteCase {
         f.firmPhone = "515-555-0100";
         f.copyTo = {"Opposing counsel", ""};
         AffidavitRecord& a = c.affidavit;
-        a.assetLines[static_cast<int>(AssetCategory::vehicles)].lines = {
+        a.AssetLines[static_cast<int>(AssetCategory::vehicles)].lines = {
             "Car                             J      4000.00        0.00"};
-        a.expenseLines[static_cast<int>(ExpenseCategory::household)].lines = {
+        a.ExpenseLines[static_cast<int>(ExpenseCategory::household)].lines = {
             "House Payment or Rent            650.00"};
         a.financialStatusDate = {"January", "1st", "2004"};
         a.swornDate = {"January", "1st", "2004"};
@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "The Cover Page is not being 'copied' to another party (not required)"},
         MissingCase{"Assets",
                     [](CompleteCase& c) {
-                        c.c.affidavit.assetLines[static_cast<int>(AssetCategory::vehicles)].lines.clear();
+                        c.c.affidavit.AssetLines[static_cast<int>(AssetCategory::vehicles)].lines.clear();
                     },
                     "FINANCIAL AFFIDAVIT", "You have not entered any assets"},
         MissingCase{"Expenses",
                     [](CompleteCase& c) {
-                        c.c.affidavit.expenseLines[static_cast<int>(ExpenseCategory::household)].lines = {
+                        c.c.affidavit.ExpenseLines[static_cast<int>(ExpenseCategory::household)].lines = {
                             "House Payment or Rent              0.00"};
                     },
                     "FINANCIAL AFFIDAVIT", "* You have not entered any expenses"},
@@ -131,7 +131,7 @@ TEST(MissingInformation, ListsEveryMissingFirmValueInOrder) {
 
 TEST(MissingInformation, RetainerFeesCountAsAssetsAndAMissingYearIsNoGap) {
     CompleteCase c;
-    c.c.affidavit.assetLines[static_cast<int>(AssetCategory::vehicles)].lines.clear();
+    c.c.affidavit.AssetLines[static_cast<int>(AssetCategory::vehicles)].lines.clear();
     c.c.affidavit.attorneyRetainerFee[Index(Party::C)] = "750";
     c.c.affidavit.financialStatusDate.year = "     ";
     c.c.affidavit.swornDate.year.clear();

@@ -33,19 +33,19 @@ TEST(ClientFileReader, EveryFieldSurvivesWriteReadWrite) {
     EXPECT_EQ(read.forms.caseNotes, original.forms.caseNotes);
     EXPECT_EQ(read.parents[0].name, "Zo\u00eb 2");
     EXPECT_EQ(read.forms.qualifiedDependentChildren, original.forms.qualifiedDependentChildren);
-    EXPECT_EQ(read.affidavit.assetLines[0].lines, original.affidavit.assetLines[0].lines);
+    EXPECT_EQ(read.affidavit.AssetLines[0].lines, original.affidavit.AssetLines[0].lines);
 }
 
 TEST(ClientFileReader, ListCountsTellHeldListsFromNeverHeldOnesAndMarkExpensesEdited) {
     CaseRecord original;
-    original.affidavit.assetLines[1].held = true;
-    original.affidavit.expenseLines[2] = {{"Rent                             500.00"}, true};
+    original.affidavit.AssetLines[1].held = true;
+    original.affidavit.ExpenseLines[2] = {{"Rent                             500.00"}, true};
     CaseRecord read;
     ASSERT_TRUE(ParseClientFile(ComposeClientFile(original, {}), read).complete());
-    EXPECT_FALSE(read.affidavit.assetLines[0].held);
-    EXPECT_TRUE(read.affidavit.assetLines[1].held);
-    EXPECT_TRUE(read.affidavit.assetLines[1].lines.empty());
-    EXPECT_EQ(read.affidavit.expenseLines[2].lines, original.affidavit.expenseLines[2].lines);
+    EXPECT_FALSE(read.affidavit.AssetLines[0].held);
+    EXPECT_TRUE(read.affidavit.AssetLines[1].held);
+    EXPECT_TRUE(read.affidavit.AssetLines[1].lines.empty());
+    EXPECT_EQ(read.affidavit.ExpenseLines[2].lines, original.affidavit.ExpenseLines[2].lines);
     for (bool edited : read.affidavit.expenseCategoryEdited) EXPECT_TRUE(edited);
 }
 
@@ -99,10 +99,10 @@ TEST(ClientFileReader, ReadingRulesOfSpecialLines) {
 TEST(ClientFileReader, ACaseValueReadingBeginStreamIsNotTakenForTheLists) {
     CaseRecord original;
     original.parents[0].name = "begin stream";
-    original.affidavit.installmentLines = {{"Car loan"}, true};
+    original.affidavit.InstallmentLines = {{"Car loan"}, true};
     CaseRecord read;
     ASSERT_TRUE(ParseClientFile(ComposeClientFile(original, {}), read).complete());
-    EXPECT_EQ(read.affidavit.installmentLines.lines, original.affidavit.installmentLines.lines);
+    EXPECT_EQ(read.affidavit.InstallmentLines.lines, original.affidavit.InstallmentLines.lines);
 }
 
 TEST(ClientFileReader, LineFeedsWithoutCarriageReturnsReadTheSame) {
@@ -175,8 +175,8 @@ TEST(ClientFileReader, ReadsThe1999Layout) {
     EXPECT_EQ(read.split.splitMode, original.split.splitMode);
     EXPECT_EQ(read.overrides[1].childCareNetExpenseOverride,
               original.overrides[1].childCareNetExpenseOverride);  // line 219
-    EXPECT_EQ(read.affidavit.installmentLines.lines, original.affidavit.installmentLines.lines);
-    EXPECT_EQ(read.affidavit.expenseLines[0].lines, original.affidavit.expenseLines[0].lines);
+    EXPECT_EQ(read.affidavit.InstallmentLines.lines, original.affidavit.InstallmentLines.lines);
+    EXPECT_EQ(read.affidavit.ExpenseLines[0].lines, original.affidavit.ExpenseLines[0].lines);
     EXPECT_EQ(read.forms.qualifiedDependentChildren, original.forms.qualifiedDependentChildren);
     // Nothing past line 219 exists in such a file: new-case values stay.
     const CaseRecord fresh;

@@ -48,8 +48,8 @@ TEST(ClientFileWriter, NewCaseGivesThe808LinesOfAnEmptyCase) {
 
 TEST(ClientFileWriter, HeldEmptyListsCountZeroAndChildrenEndWithAnEmptyLine) {
     CaseRecord c;
-    for (LineList& list : c.affidavit.assetLines) list.held = true;
-    c.affidavit.installmentLines.held = true;
+    for (LineList& list : c.affidavit.AssetLines) list.held = true;
+    c.affidavit.InstallmentLines.held = true;
     c.forms.qualifiedDependentChildren = {"Ann                     03/15/98 Y N N Y"};
     const auto lines = FileLines(ComposeClientFile(c, CalcResults()));
     ASSERT_EQ(lines.size(), 810u);
@@ -69,16 +69,16 @@ TEST(ClientFileWriter, ListsFollowTheirCountsCategoryAfterCategory) {
     const auto countLine = [](const LineList& l) {
         return l.held ? " " + std::to_string(l.lines.size()) + " " : std::string();
     };
-    for (const auto& l : c.affidavit.assetLines) expected.push_back(countLine(l));
-    for (const auto& l : c.affidavit.assetLines) {
+    for (const auto& l : c.affidavit.AssetLines) expected.push_back(countLine(l));
+    for (const auto& l : c.affidavit.AssetLines) {
         expected.insert(expected.end(), l.lines.begin(), l.lines.end());
     }
-    for (const auto& l : c.affidavit.expenseLines) expected.push_back(countLine(l));
-    for (const auto& l : c.affidavit.expenseLines) {
+    for (const auto& l : c.affidavit.ExpenseLines) expected.push_back(countLine(l));
+    for (const auto& l : c.affidavit.ExpenseLines) {
         expected.insert(expected.end(), l.lines.begin(), l.lines.end());
     }
-    expected.push_back(countLine(c.affidavit.installmentLines));
-    for (const auto& l : c.affidavit.installmentLines.lines) expected.push_back(l);
+    expected.push_back(countLine(c.affidavit.InstallmentLines));
+    for (const auto& l : c.affidavit.InstallmentLines.lines) expected.push_back(l);
     expected.push_back(" 2 ");
     for (const auto& l : c.forms.qualifiedDependentChildren) expected.push_back(l);
     expected.push_back("");

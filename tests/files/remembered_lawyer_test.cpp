@@ -119,14 +119,14 @@ TEST(RememberedLawyer, StartUpKeepsAnExistingFile) {
     EXPECT_EQ(folder.read(kRememberedFileName), "Linn\r\n");
 }
 
-TEST(RememberedLawyer, FailedWriteKeepsTheOldFileAndSaysSo) {
+TEST(RememberedLawyer, FailedWriteKeepsWhatStandsThereAndSaysSo) {
     TempFolder folder;
-    folder.write(kRememberedFileName, "old\r\n");
-    // The temporary file cannot be created where a folder of its name stands.
-    std::filesystem::create_directory(folder.file(std::string(kRememberedFileName) + ".new"));
+    // A file cannot replace a folder of its name.
+    std::filesystem::create_directory(folder.file(kRememberedFileName));
+    folder.write(std::string(kRememberedFileName) + "/kept", "old\r\n");
     ScriptedDialogs dialogs;
     EXPECT_FALSE(RememberLawyerAndFirm(RememberedForms(), folder.str(), dialogs));
-    EXPECT_EQ(folder.read(kRememberedFileName), "old\r\n");
+    EXPECT_EQ(folder.read(std::string(kRememberedFileName) + "/kept"), "old\r\n");
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_NE(dialogs.messages()[0], "The lawyer and law firm information has been saved.");
 }

@@ -44,17 +44,17 @@ inline CaseRecord FilledCase(CaseFiller& filler) {
     VisitFixedLines(c, unused, filler);
     // Lists: held with lines, held but empty, and never held.
     auto& a = c.affidavit;
-    for (std::size_t i = 0; i < a.assetLines.size(); ++i) {
-        a.assetLines[i].held = i % 3 != 2;
+    for (std::size_t i = 0; i < a.AssetLines.size(); ++i) {
+        a.AssetLines[i].held = i % 3 != 2;
         if (i % 3 == 0) {
-            a.assetLines[i].lines = {"Asset " + std::to_string(i) + " Zo\u00eb", "Asset b"};
+            a.AssetLines[i].lines = {"Asset " + std::to_string(i) + " Zo\u00eb", "Asset b"};
         }
     }
-    for (std::size_t i = 0; i < a.expenseLines.size(); ++i) {
-        a.expenseLines[i].held = i % 4 != 3;
-        if (i % 2 == 0) a.expenseLines[i].lines = {"Expense " + std::to_string(i)};
+    for (std::size_t i = 0; i < a.ExpenseLines.size(); ++i) {
+        a.ExpenseLines[i].held = i % 4 != 3;
+        if (i % 2 == 0) a.ExpenseLines[i].lines = {"Expense " + std::to_string(i)};
     }
-    a.installmentLines = {{"Loan A", "Loan B", "Loan C"}, true};
+    a.InstallmentLines = {{"Loan A", "Loan B", "Loan C"}, true};
     c.forms.qualifiedDependentChildren = {"Ann                     03/15/98 Y N N Y",
                                           "Bob                     01/02/03 N N N Y"};
     return c;

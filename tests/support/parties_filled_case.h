@@ -98,7 +98,7 @@ inline CaseRecord FilledCase() {
     c.forms.lawyerName = "Lawyer";
     c.forms.qualifiedDependentChildren = {"child line"};
     c.affidavit.childrenPhysicalCare = "Mother";
-    c.affidavit.installmentLines = {{"installment"}, true};
+    c.affidavit.InstallmentLines = {{"installment"}, true};
     return c;
 }
 

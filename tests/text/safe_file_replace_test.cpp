@@ -49,7 +49,7 @@ TEST(SafeFileReplace, AWriteThatFailsPartWayLeavesTheOldFileIntact) {
     const std::string old = ComposeClientFile(CaseRecord(), CalcResults());
     const std::string path = folder.write("smith.qmk", old);
     CaseRecord bigger = testing::FilledCase();
-    bigger.affidavit.installmentLines.lines.assign(500, std::string(54, 'x'));
+    bigger.affidavit.InstallmentLines.lines.assign(500, std::string(54, 'x'));
 
     // A real short write: the process may not write files beyond the old
     // file's size, as on a full disk.

@@ -193,7 +193,7 @@ private slots:
         Type(w, "assetEncumbrance", QStringLiteral("600"));
         Press(w, "assetAddButton");
         // Cabin's encumbrance becomes unknown with "u".
-        Find<QListWidget>(w, "assetLines")->setCurrentRow(0);
+        Find<QListWidget>(w, "AssetLines")->setCurrentRow(0);
         QCOMPARE(Find<QLineEdit>(w, "assetDescription")->text(), QStringLiteral("Cabin"));
         auto* encumbrance = Find<QLineEdit>(w, "assetEncumbrance");
         QCOMPARE(encumbrance->text(), QStringLiteral("0.00"));
@@ -202,19 +202,19 @@ private slots:
         QTest::keyClick(encumbrance, 'u');
         QCOMPARE(encumbrance->text(), QStringLiteral("Unknown"));
         Press(w, "assetAddButton");
-        QCOMPARE(Lines(w, "assetLines"),
+        QCOMPARE(Lines(w, "AssetLines"),
                  QStringList({Utf8(qm::composeAssetLine("Cabin", "Joint", "40000.50", "Unknown")),
                               Utf8(qm::composeAssetLine("home", "Husband", "850.00", "600.00"))}));
 
         // Vehicles: one kept, one deleted, one with characters the file cannot hold.
         Choose(w, kVehicles);
-        QVERIFY(Lines(w, "assetLines").isEmpty());
+        QVERIFY(Lines(w, "AssetLines").isEmpty());
         AddAsset(w, QStringLiteral("pickup"), QStringLiteral("Wife"), QStringLiteral("12000"), QStringLiteral("3000"));
         AddAsset(w, QStringLiteral("Boat"), QStringLiteral("With 3rd Party"), QStringLiteral("5000"), QString());
         AddAsset(w, kFundName, QStringLiteral("With Child"), QStringLiteral("10"), QString());
         Type(w, "assetDescription", QStringLiteral("BOAT"));
         Press(w, "assetDeleteButton");
-        QCOMPARE(Lines(w, "assetLines").size(), 2);
+        QCOMPARE(Lines(w, "AssetLines").size(), 2);
         QVERIFY(!Find<QPushButton>(w, "assetDeleteButton")->isVisible());
 
         // A debt, entered as its encumbrance.
@@ -239,10 +239,10 @@ private slots:
 
         // Household: a suggestion taken, one removed, one added.
         Choose(w, kHousehold);
-        QCOMPARE(Lines(w, "expenseLines").size(), 10);
-        const int rent = Lines(w, "expenseLines").indexOf(Utf8(qm::composeExpenseLine("House Payment or Rent", "0")));
+        QCOMPARE(Lines(w, "ExpenseLines").size(), 10);
+        const int rent = Lines(w, "ExpenseLines").indexOf(Utf8(qm::composeExpenseLine("House Payment or Rent", "0")));
         QVERIFY(rent >= 0);
-        Find<QListWidget>(w, "expenseLines")->setCurrentRow(rent);
+        Find<QListWidget>(w, "ExpenseLines")->setCurrentRow(rent);
         QCOMPARE(Find<QPushButton>(w, "expenseAddButton")->text(), QStringLiteral("Replace Item"));
         Type(w, "expenseAmount", QStringLiteral("950"));
         Press(w, "expenseAddButton");
@@ -253,9 +253,9 @@ private slots:
         auto* amount = Find<QLineEdit>(w, "expenseAmount");
         QTest::keyClicks(amount, QStringLiteral("30..5"));  // the second point is refused
         QTest::keyClick(amount, Qt::Key_Return);            // Enter adds the item
-        QCOMPARE(Lines(w, "expenseLines").size(), 10);
-        QVERIFY(Lines(w, "expenseLines").contains(Utf8(qm::composeExpenseLine("Pest control", "30.5"))));
-        QVERIFY(!Lines(w, "expenseLines").contains(Utf8(qm::composeExpenseLine("Lawn Care", "0"))));
+        QCOMPARE(Lines(w, "ExpenseLines").size(), 10);
+        QVERIFY(Lines(w, "ExpenseLines").contains(Utf8(qm::composeExpenseLine("Pest control", "30.5"))));
+        QVERIFY(!Lines(w, "ExpenseLines").contains(Utf8(qm::composeExpenseLine("Lawn Care", "0"))));
 
         // Medical: a suggestion given an amount by typing its name.
         Choose(w, kMedical);
@@ -277,10 +277,10 @@ private slots:
         QCOMPARE(Find<QLineEdit>(w, "installmentBalanceDue")->text(), QStringLiteral("9000.00"));
         Type(w, "installmentMonthlyPayment", QStringLiteral("320"));
         Press(w, "installmentAddButton");
-        Find<QListWidget>(w, "installmentLines")->setCurrentRow(1);
+        Find<QListWidget>(w, "InstallmentLines")->setCurrentRow(1);
         Press(w, "installmentDeleteButton");
         addInstallment(QStringLiteral("Student loan"), QStringLiteral("120"), QStringLiteral("4000"));
-        QCOMPARE(Lines(w, "installmentLines"),
+        QCOMPARE(Lines(w, "InstallmentLines"),
                  QStringList({Utf8(qm::composeInstallmentLine("CAR LOAN", "320.00", "9000.00")),
                               Utf8(qm::composeInstallmentLine("Student loan", "120.00", "4000.00"))}));
 
@@ -314,23 +314,23 @@ private slots:
         QCOMPARE(read.affiantRequestedAttorneyFees, std::string("2500.00"));
         for (std::size_t c = 0; c < qm::kAssetCategoryCount; ++c) {
             if (c == static_cast<std::size_t>(qm::AssetCategory::vehicles)) continue;
-            QCOMPARE(read.assetLines[c].lines, entered.assetLines[c].lines);
+            QCOMPARE(read.AssetLines[c].lines, entered.AssetLines[c].lines);
         }
         // The characters Windows-1252 lacks come back as "?" in their columns.
         const std::string fundLine = qm::composeAssetLine("? fund ?", "With Child", "10.00", "");
-        QCOMPARE(read.assetLines[1].lines,
+        QCOMPARE(read.AssetLines[1].lines,
                  (std::vector<std::string>{qm::composeAssetLine("pickup", "Wife", "12000.00", "3000.00"), fundLine}));
-        for (std::size_t c = 0; c < qm::kExpenseCategoryCount; ++c) QCOMPARE(read.expenseLines[c].lines, entered.expenseLines[c].lines);
-        QCOMPARE(read.installmentLines.lines, entered.installmentLines.lines);
+        for (std::size_t c = 0; c < qm::kExpenseCategoryCount; ++c) QCOMPARE(read.ExpenseLines[c].lines, entered.ExpenseLines[c].lines);
+        QCOMPARE(read.InstallmentLines.lines, entered.InstallmentLines.lines);
 
         // The reopened case shows in the reopened program's screen.
         AffidavitWindow* again = OpenAffidavit(reopened);
         Choose(again, kHousehold);
-        QCOMPARE(StdLines(Lines(again, "expenseLines")), read.expenseLines[0].lines);
+        QCOMPARE(StdLines(Lines(again, "ExpenseLines")), read.ExpenseLines[0].lines);
         Choose(again, kChildCare);
-        QVERIFY2(Lines(again, "expenseLines").isEmpty(), "an opened case offers no suggestions");
+        QVERIFY2(Lines(again, "ExpenseLines").isEmpty(), "an opened case offers no suggestions");
         Press(again, "tipsButton");
-        QCOMPARE(Lines(again, "expenseLines").size(), 2);
+        QCOMPARE(Lines(again, "ExpenseLines").size(), 2);
         QCOMPARE(Find<QPushButton>(again, "tipsButton")->text(), QStringLiteral("No Tips"));
         Choose(again, kResidential);
         QCOMPARE(Find<QLineEdit>(again, "childrenPhysicalCare")->text(), kCareGiver);
@@ -408,8 +408,8 @@ private slots:
         QCOMPARE(fixture.dialogs.messages(),
                  (std::vector<std::string>{qm::kAssetDescriptionMissing, qm::kExpenseDescriptionMissing,
                                            qm::kInstallmentDescriptionMissing}));
-        QVERIFY(!fixture.session().caseRecord.affidavit.assetLines[0].held);
-        QVERIFY(!fixture.session().caseRecord.affidavit.installmentLines.held);
+        QVERIFY(!fixture.session().caseRecord.affidavit.AssetLines[0].held);
+        QVERIFY(!fixture.session().caseRecord.affidavit.InstallmentLines.held);
     }
 
     // What a section change does to the panels and the commands.
@@ -438,16 +438,16 @@ private slots:
         QVERIFY(!Find<QPushButton>(w, "expenseClearButton")->isVisible());
         // A visit without a change stores nothing.
         Choose(w, kDates);
-        QVERIFY(!fixture.session().caseRecord.affidavit.expenseLines[0].held);
+        QVERIFY(!fixture.session().caseRecord.affidavit.ExpenseLines[0].held);
         // "No Tips" hides the suggestions of every category, "Tips" brings them back.
         Choose(w, kHousehold);
         Press(w, "tipsButton");
-        QCOMPARE(Lines(w, "expenseLines").size(), 10);
+        QCOMPARE(Lines(w, "ExpenseLines").size(), 10);
         Press(w, "tipsButton");
         QCOMPARE(Find<QPushButton>(w, "tipsButton")->text(), QStringLiteral("Tips"));
-        QVERIFY(Lines(w, "expenseLines").isEmpty());
+        QVERIFY(Lines(w, "ExpenseLines").isEmpty());
         Choose(w, kMedical);
-        QVERIFY(Lines(w, "expenseLines").isEmpty());
+        QVERIFY(Lines(w, "ExpenseLines").isEmpty());
         // "Return To Menu" widens the list and gives it the focus.
         Choose(w, kInstallments);
         Press(w, "installmentReturnButton");

@@ -28,7 +28,7 @@ private slots:
         qm::AffidavitRecord& a = fixture.session().caseRecord.affidavit;
         a.financialStatusDate = {"March", "15th", "2004"};
         a.swornDate = {"March", "22nd", "2004"};
-        qm::setAssetLines(a, qm::AssetCategory::realEstate,
+        qm::SetAssetLines(a, qm::AssetCategory::realEstate,
                           {qm::composeAssetLine("Home, 412 Elm St., Ames", "Joint", "148500.00", "96250.00"),
                            qm::composeAssetLine("Lake cabin", "Husband", "Unknown", "12000.00")});
         // The household list as stored after two suggested items were given amounts.
@@ -37,9 +37,9 @@ private slots:
             const char* amount = item == "House Payment or Rent" ? "950" : item == "Electricity, Oil, Gas" ? "145.5" : "0";
             household.push_back(qm::composeExpenseLine(item, amount));
         }
-        qm::setExpenseLines(a, qm::ExpenseCategory::household, household);
+        qm::SetExpenseLines(a, qm::ExpenseCategory::household, household);
         a.expenseCategoryEdited[0] = true;
-        qm::setInstallmentLines(a, {qm::composeInstallmentLine("Car loan - Ames Credit Union", "320.00", "9000.00"),
+        qm::SetInstallmentLines(a, {qm::composeInstallmentLine("Car loan - Ames Credit Union", "320.00", "9000.00"),
                                     qm::composeInstallmentLine("Visa", "75.00", "2350.00")});
         a.attorneyRetainerFee = {"1500", "2000"};
         a.disabilityUnemploymentInsurance = {"42.00", ""};

@@ -27,7 +27,7 @@ namespace qm::ui {
 
 // What sets one list panel apart from the others.
 struct LineListLayout {
-    const char* name;        // "asset": assetPanel, assetDescription, assetLines, assetAddButton ...
+    const char* name;        // "asset": assetPanel, assetDescription, AssetLines, assetAddButton ...
     const char* linesName;   // the list's accessible name
     const char* heads;       // the column heads over the lines
     bool headsInLineFont;    // heads that line up with the lines' columns
