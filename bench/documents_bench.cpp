@@ -34,7 +34,7 @@ qm::Session BenchSession() {
 
 void BM_ComposeWorksheetForm1(benchmark::State& state) {
     const qm::Session s = BenchSession();
-    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeWorksheetForm1(s.caseRecord, s.results));
+    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeWorksheetForm1({s.caseRecord, s.results}));
 }
 BENCHMARK(BM_ComposeWorksheetForm1);
 
@@ -42,13 +42,13 @@ void BM_ComposeWorksheetForm1SplitCustody(benchmark::State& state) {
     qm::Session s = BenchSession();
     s.caseRecord.split.splitMode = 2;
     s.caseRecord.split.splitPayer = "NC";
-    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeWorksheetForm1(s.caseRecord, s.results));
+    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeWorksheetForm1({s.caseRecord, s.results}));
 }
 BENCHMARK(BM_ComposeWorksheetForm1SplitCustody);
 
 void BM_ComposeCoverPage(benchmark::State& state) {
     const qm::Session s = BenchSession();
-    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeCoverPage(s.caseRecord));
+    for (auto _ : state) benchmark::DoNotOptimize(qm::ComposeCoverPage({s.caseRecord, s.results}));
 }
 BENCHMARK(BM_ComposeCoverPage);
 

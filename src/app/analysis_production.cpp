@@ -39,7 +39,7 @@ PreparedAnalysis PrepareAnalysis(Session& session, const CalculationPassFunction
         prepared.errorMessage = ErrorMessage(run.failedPass, run.failedSection);
         return prepared;
     }
-    prepared.text = ComposeAnalysis(session.caseRecord, session.results, run.figures);
+    prepared.text = ComposeAnalysis({session.caseRecord, session.results, {}, run.figures});
     prepared.ready = true;
     return prepared;
 }

@@ -31,7 +31,7 @@ PreparedDocument PrepareWorksheetForm1(Session& session, Dialogs& dialogs) {
     if (c.split.isOn() && c.forms.petitionerParty.empty()) c.forms.petitionerParty = "C";
     if (c.forms.representedRole.empty()) c.forms.representedRole = "Petitioner";
 
-    outcome.text = ComposeWorksheetForm1(session.caseRecord, session.results);
+    outcome.text = ComposeWorksheetForm1({session.caseRecord, session.results});
     outcome.composed = true;
     return outcome;
 }
@@ -85,7 +85,7 @@ PreparedDocument PrepareWorksheetForm2(Session& session, Dialogs& dialogs) {
         if (!PassGaveCompleteFigures(pass)) return fail(pass, kFewerChildrenSection);
     }
 
-    outcome.text = ComposeWorksheetForm2(session.caseRecord, caseResults, fewerChildren);
+    outcome.text = ComposeWorksheetForm2({session.caseRecord, caseResults, std::move(fewerChildren)});
     outcome.composed = true;
     return outcome;
 }
@@ -109,7 +109,7 @@ PreparedDocument PrepareFinancialAffidavit(Session& session, Dialogs& dialogs) {
         ReportFailedPass(session, before, dialogs, DocumentKind::FinancialAffidavit, outcome.pass, 0);
         return outcome;
     }
-    const FinancialAffidavitText document = ComposeFinancialAffidavit(session.caseRecord, session.results);
+    const FinancialAffidavitText document = ComposeFinancialAffidavit({session.caseRecord, session.results});
     session.results.affidavitTotalAssets = document.totalAssets;
     outcome.text = document.text;
     outcome.composed = true;
@@ -129,7 +129,7 @@ GenerationOutcome GenerateFinancialAffidavit(Session& session, DocumentViewer& v
 
 DeliveryResult GenerateCoverPage(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
                                  const DeliveryHooks& hooks) {
-    return DeliverDocument(ComposeCoverPage(session.caseRecord), DocumentKind::CoverPage,
+    return DeliverDocument(ComposeCoverPage({session.caseRecord, session.results}), DocumentKind::CoverPage,
                            session.dataPath, viewer, dialogs, hooks);
 }
 
@@ -140,7 +140,7 @@ PreparedDocument PrepareDocument(DocumentKind kind, Session& session, Dialogs& d
         case DocumentKind::FinancialAffidavit: return PrepareFinancialAffidavit(session, dialogs);
         case DocumentKind::CoverPage: {
             PreparedDocument prepared;
-            prepared.text = ComposeCoverPage(session.caseRecord);
+            prepared.text = ComposeCoverPage({session.caseRecord, session.results});
             prepared.composed = true;
             return prepared;
         }

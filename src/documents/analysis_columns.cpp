@@ -1,7 +1,7 @@
 #include "documents/analysis_columns.h"
 
 #include "text/number_masks.h"
-#include "documents/rtf_paragraphs.h"
+#include "text/plain_number.h"
 
 namespace qm {
 

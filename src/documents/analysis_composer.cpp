@@ -1,22 +1,21 @@
 #include "documents/analysis_composer.h"
 
-#include "documents/analysis_rows.h"
 #include "documents/analysis_sections.h"
 
 namespace qm {
 
-std::string ComposeAnalysis(const CaseRecord& caseRecord, const CalcResults& results,
-                            const ScenarioFigures& figures) {
-    std::string text = analysis::Opening(caseRecord);
-    text += analysis::TaxSections(caseRecord, results);
-    text += analysis::SupportBlock(caseRecord, results);
-    text += analysis::ClaimSplitSection(figures);
-    text += analysis::AlternateYearSection(figures);
-    text += analysis::WarningsSection(caseRecord, results);
-    text += analysis::Line("\\par");
-    text += analysis::Line("\\par");
-    text += "}";
-    return text;
+std::string ComposeAnalysis(const DocumentInput& input) {
+    RtfWriter w;
+    analysis::Opening(w, input.caseRecord);
+    analysis::TaxSections(w, input.caseRecord, input.results);
+    analysis::SupportBlock(w, input.caseRecord, input.results);
+    analysis::ClaimSplitSection(w, input.scenarios);
+    analysis::AlternateYearSection(w, input.scenarios);
+    analysis::WarningsSection(w, input.caseRecord, input.results);
+    w.Par().EndLine();
+    w.Par().EndLine();
+    w.Words("}");
+    return w.Take();
 }
 
 }  // namespace qm

@@ -4,13 +4,10 @@
 
 #include <string>
 
-#include "calc/calc_results.h"
-#include "case/case_record.h"
-#include "documents/analysis_scenarios.h"
+#include "documents/document_input.h"
 
 namespace qm {
 
-std::string ComposeAnalysis(const CaseRecord& caseRecord, const CalcResults& results,
-                            const ScenarioFigures& figures);
+std::string ComposeAnalysis(const DocumentInput& input);
 
 }  // namespace qm

@@ -1,13 +1,22 @@
 #include <string>
 #include <string_view>
 
-#include "text/amount_text.h"
+#include "documents/analysis_columns.h"
 #include "documents/analysis_rows.h"
 #include "documents/analysis_sections.h"
-#include "documents/rtf_text.h"
+#include "text/amount_text.h"
 
 namespace qm::analysis {
 namespace {
+
+using enum LabelReset;
+
+// Notes after the usual reset, each a line of its own.
+constexpr NoteForm kResetNote{true, true};
+// Notes on lines of their own without a reset.
+constexpr NoteForm kPlainNote{false, true};
+// Notes that continue the line that the next rule line ends.
+constexpr NoteForm kContinuingNote{false, false};
 
 std::string TrimmedName(std::string_view name) {
     const auto first = name.find_first_not_of(' ');
@@ -16,199 +25,151 @@ std::string TrimmedName(std::string_view name) {
     return std::string(name.substr(first, last - first + 1));
 }
 
-// A note per parent whose override of the value is entered. The notes are
-// texts of their own, so each caller gives the complete lines.
-std::string OverrideNotes(const CaseRecord& caseRecord, std::string TaxOverrides::*field,
-                          std::string_view noncustodialNote, std::string_view custodialNote) {
-    std::string notes;
-    if (IsOverridden(caseRecord.overridesOf(Party::NC).*field)) notes += noncustodialNote;
-    if (IsOverridden(caseRecord.overridesOf(Party::C).*field)) notes += custodialNote;
-    return notes;
-}
-
-std::string FederalSection(const CaseRecord& c, const CalcResults& r) {
-    std::string s;
-    s += ResultRow(R"(\plain\fs20\f0 Federal Income\tab )", r, &PartyResults::federalGrossIncome);
-    s += ResultRow(R"(\plain\fs20\f0 Personal Exemptions\tab )", r, &PartyResults::exemptionCount);
-    s += ResultRow(R"(\plain\f0\fs20 Personal Exemptions Value\tab )", r,
-                   &PartyResults::personalExemptions);
-    s += ResultRow(R"(Credit for Over Age 65 or Blind\tab )", r,
-                   &PartyResults::additionalStandardDeduction);
-    s += ResultRow(R"(Federal Standard Deduction\tab )", r, &PartyResults::federalStandardDeduction);
-    s += Line(R"(Filing Status:\tab )" + RtfEscape(c.parent(Party::NC).filingStatus) + R"(\tab )" +
-              RtfEscape(c.parent(Party::C).filingStatus) + R"(\par)");
-    s += OverrideNotes(
-        c, &TaxOverrides::federalStandardDeductionOverride,
-        "\\plain\\fs20\\f0 ** Noncustodial Federal Standard Deduction Override\\par\r\n",
-        "\\plain\\fs20\\f0 ** Custodial Federal Standard Deduction Override\\par\r\n");
-    s += ResultRow(R"(\plain\fs20\f0 Self Employment Tax\tab  )", r,
-                   &PartyResults::halfSelfEmploymentTax);
-    s += ResultRow(R"(\plain\fs20\f0 Spousal Support, Prior Order\tab )", r,
-                   &PartyResults::spousalSupportDeduction);
-    s += Row(R"(\plain\fs20\f0 Additional Tax Credits\tab )",
-             RtfEscape(c.creditsOf(Party::NC).additionalFederalCredit.amount),
-             RtfEscape(c.creditsOf(Party::C).additionalFederalCredit.amount));
-    s += ResultRow(R"(\plain\fs20\f0 Net Federal Taxable Income\tab )", r,
-                   &PartyResults::federalTaxableIncome);
-    s += ResultRow(R"(\plain\fs20\f0 Federal Tax Liability\tab )", r, &PartyResults::federalTax);
-    s += OverrideNotes(c, &TaxOverrides::federalTaxOverride,
-                       " ** Noncustodial Federal Tax Override\\par\r\n",
-                       " ** Custodial Federal Tax Override\\par\r\n");
-    s += ResultRow(R"(Earned Income Credit\tab )", r, &PartyResults::federalEic);
-    s += OverrideNotes(c, &TaxOverrides::eicOverride,
-                       "\\plain\\fs20\\f0 ** Noncustodial EIC Override\\par\r\n",
-                       "\\plain\\fs20\\f0 ** Custodial EIC Override\\par\r\n");
-    return s;
-}
-
-std::string IowaSection(const CaseRecord& c, const CalcResults& r) {
-    std::string s;
-    s += ResultRow(R"(State Income\tab )", r, &PartyResults::stateGrossIncome);
-    s += ResultRow(R"(\plain\fs20\f0  -less federal tax liability\tab )", r,
-                   &PartyResults::federalTax);
-    s += ResultRow(R"(\plain\fs20\f0  -less 1/2 self employment tax\tab )", r,
-                   &PartyResults::stateSelfEmploymentDeduction);
-    s += ResultRow(R"(\plain\fs20\f0  -less state standard deduction\tab )", r,
-                   &PartyResults::stateStandardDeduction);
-    s += OverrideNotes(c, &TaxOverrides::stateStandardDeductionOverride,
-                       "\\plain\\fs20\\f0 ** Noncustodial Iowa Standard Deduction Override\\par\r\n",
-                       "\\plain\\fs20\\f0 ** Custodial Iowa Standard Deduction Override\\par\r\n");
-    s += ResultRow(R"(\plain\fs20\f0  -less alimony payments\tab )", r,
-                   &PartyResults::spousalSupportDeduction);
-    s += Row(R"(\plain\fs20\f0 - less additional tax credits\tab )",
-             RtfEscape(c.creditsOf(Party::NC).additionalStateCredit.amount),
-             RtfEscape(c.creditsOf(Party::C).additionalStateCredit.amount));
-    s += ResultRow(R"(Net Iowa Taxable Income\tab )", r, &PartyResults::stateTaxableIncome);
-    s += ResultRow(R"(Beginning Iowa Tax Liability\tab )", r, &PartyResults::stateTableTax);
-    s += ResultRow(R"(\plain\fs20\f0 - less Iowa pers/dep credits\tab )", r,
-                   &PartyResults::statePersonalCredits);
-    s += ResultRow(R"(\plain\fs20\f0 - less Earned Income Credit\tab )", r, &PartyResults::stateEic);
-    s += ResultRow(R"(\plain\fs20\f0 - plus school surtax\tab )", r, &PartyResults::schoolSurtax);
-    if (static_cast<double>(r.of(Party::NC).stateLowIncomeExempt) == 1) {
-        s += Line(R"(\plain\fs20\f0 ** Noncustodial low income tax exemption\par)");
-    }
-    if (static_cast<double>(r.of(Party::C).stateLowIncomeExempt) == 1) {
-        s += Line(R"(\plain\fs20\f0 ** Custodial low income tax exemption\par)");
-    }
-    s += ResultRow(R"(Ending Iowa Tax Liability\tab )", r, &PartyResults::stateTax);
-    // These notes continue the line that the next rule line ends.
-    s += OverrideNotes(c, &TaxOverrides::stateTaxOverride, " ** Noncustodial state tax override",
-                       " ** Custodial state tax override");
-    return s;
-}
-
-std::string FicaSection(const CaseRecord& c, const CalcResults& r) {
+void FederalSection(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
+    ResultRow(w, Plain, "Federal Income", r, &PartyResults::federalGrossIncome);
+    ResultRow(w, Plain, "Personal Exemptions", r, &PartyResults::exemptionCount);
+    ResultRow(w, FontFirst, "Personal Exemptions Value", r, &PartyResults::personalExemptions);
+    ResultRow(w, None, "Credit for Over Age 65 or Blind", r, &PartyResults::additionalStandardDeduction);
+    ResultRow(w, None, "Federal Standard Deduction", r, &PartyResults::federalStandardDeduction);
+    w.Text("Filing Status:");
+    Figures(w, c.parent(Party::NC).filingStatus, c.parent(Party::C).filingStatus);
+    OverrideNotes(w, c, &TaxOverrides::federalStandardDeductionOverride, kResetNote,
+                  "** Noncustodial Federal Standard Deduction Override",
+                  "** Custodial Federal Standard Deduction Override");
     const PartyResults& nc = r.of(Party::NC);
     const PartyResults& cp = r.of(Party::C);
-    std::string s;
-    s += Line(R"(\plain\fs20\f0\b FICA LIABILITY\b0\par)");
-    s += ResultRow(R"(FICA Income\tab )", r, &PartyResults::ficaIncome);
-    s += ResultRow(R"(\plain\fs20\f0 - less FICA on Wages\tab )", r, &PartyResults::ficaOnWages);
-    s += FigureRow(R"(\plain\fs20\f0 - less FICA on Self Employment\tab )",
-                   2 * nc.halfSelfEmploymentTax, 2 * cp.halfSelfEmploymentTax);
-    s += ResultRow(R"(Total FICA Liability\tab )", r, &PartyResults::ficaTax);
-    if (!c.parent(Party::NC).selfEmploymentIncome.empty() ||
-        !c.parent(Party::C).selfEmploymentIncome.empty()) {
-        s += Line(R"(\par * Self-employment income is reduced (multiplied by .9235) before the 15.3% is determined. \par )");
-    }
-    s += OverrideNotes(c, &TaxOverrides::ficaOverride, " ** Noncustodial FICA override",
-                       " ** Custodial FICA override");
-    return s;
+    // The figure stands one space further right than the others.
+    Row(w, Plain, "Self Employment Tax", " " + FormatColumn(nc.halfSelfEmploymentTax),
+        FormatColumn(cp.halfSelfEmploymentTax));
+    ResultRow(w, Plain, "Spousal Support, Prior Order", r, &PartyResults::spousalSupportDeduction);
+    Row(w, Plain, "Additional Tax Credits", c.creditsOf(Party::NC).additionalFederalCredit.amount,
+        c.creditsOf(Party::C).additionalFederalCredit.amount);
+    ResultRow(w, Plain, "Net Federal Taxable Income", r, &PartyResults::federalTaxableIncome);
+    ResultRow(w, Plain, "Federal Tax Liability", r, &PartyResults::federalTax);
+    OverrideNotes(w, c, &TaxOverrides::federalTaxOverride, kPlainNote, " ** Noncustodial Federal Tax Override",
+                  " ** Custodial Federal Tax Override");
+    ResultRow(w, None, "Earned Income Credit", r, &PartyResults::federalEic);
+    OverrideNotes(w, c, &TaxOverrides::eicOverride, kResetNote, "** Noncustodial EIC Override",
+                  "** Custodial EIC Override");
 }
 
-std::string OtherDeductionsSection(const CaseRecord& c, const CalcResults& r) {
+void IowaSection(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
+    ResultRow(w, None, "State Income", r, &PartyResults::stateGrossIncome);
+    ResultRow(w, Plain, " -less federal tax liability", r, &PartyResults::federalTax);
+    ResultRow(w, Plain, " -less 1/2 self employment tax", r, &PartyResults::stateSelfEmploymentDeduction);
+    ResultRow(w, Plain, " -less state standard deduction", r, &PartyResults::stateStandardDeduction);
+    OverrideNotes(w, c, &TaxOverrides::stateStandardDeductionOverride, kResetNote,
+                  "** Noncustodial Iowa Standard Deduction Override", "** Custodial Iowa Standard Deduction Override");
+    ResultRow(w, Plain, " -less alimony payments", r, &PartyResults::spousalSupportDeduction);
+    Row(w, Plain, "- less additional tax credits", c.creditsOf(Party::NC).additionalStateCredit.amount,
+        c.creditsOf(Party::C).additionalStateCredit.amount);
+    ResultRow(w, None, "Net Iowa Taxable Income", r, &PartyResults::stateTaxableIncome);
+    ResultRow(w, None, "Beginning Iowa Tax Liability", r, &PartyResults::stateTableTax);
+    ResultRow(w, Plain, "- less Iowa pers/dep credits", r, &PartyResults::statePersonalCredits);
+    ResultRow(w, Plain, "- less Earned Income Credit", r, &PartyResults::stateEic);
+    ResultRow(w, Plain, "- plus school surtax", r, &PartyResults::schoolSurtax);
+    if (static_cast<double>(r.of(Party::NC).stateLowIncomeExempt) == 1) {
+        w.Reset().Text("** Noncustodial low income tax exemption").Par().EndLine();
+    }
+    if (static_cast<double>(r.of(Party::C).stateLowIncomeExempt) == 1) {
+        w.Reset().Text("** Custodial low income tax exemption").Par().EndLine();
+    }
+    ResultRow(w, None, "Ending Iowa Tax Liability", r, &PartyResults::stateTax);
+    OverrideNotes(w, c, &TaxOverrides::stateTaxOverride, kContinuingNote, " ** Noncustodial state tax override",
+                  " ** Custodial state tax override");
+}
+
+void FicaSection(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
+    const PartyResults& nc = r.of(Party::NC);
+    const PartyResults& cp = r.of(Party::C);
+    w.BoldHeading("FICA LIABILITY").Par().EndLine();
+    ResultRow(w, None, "FICA Income", r, &PartyResults::ficaIncome);
+    ResultRow(w, Plain, "- less FICA on Wages", r, &PartyResults::ficaOnWages);
+    FigureRow(w, Plain, "- less FICA on Self Employment", 2 * nc.halfSelfEmploymentTax, 2 * cp.halfSelfEmploymentTax);
+    ResultRow(w, None, "Total FICA Liability", r, &PartyResults::ficaTax);
+    if (!c.parent(Party::NC).selfEmploymentIncome.empty() || !c.parent(Party::C).selfEmploymentIncome.empty()) {
+        w.Par()
+            .Text("* Self-employment income is reduced (multiplied by .9235) before the 15.3% is determined. ")
+            .Par()
+            .Words(" ")
+            .EndLine();
+    }
+    OverrideNotes(w, c, &TaxOverrides::ficaOverride, kContinuingNote, " ** Noncustodial FICA override",
+                  " ** Custodial FICA override");
+}
+
+void OtherDeductionsSection(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
     const ParentInputs& nc = c.parent(Party::NC);
     const ParentInputs& cp = c.parent(Party::C);
     auto entries = [&](std::string_view label, std::string ParentInputs::*field) {
-        return EntryRow(label, nc.*field, cp.*field);
+        EntryRow(w, label, nc.*field, cp.*field);
     };
-    std::string s;
-    s += Line(R"(\plain\fs20\f0\b OTHER DEDUCTIONS\b0\par)");
-    s += ResultRow(R"(Qualified Additional Dependents\tab )", r,
-                   &PartyResults::additionalDependentsDeduction);
-    s += entries(R"(Union Dues\tab )", &ParentInputs::unionDues);
-    s += entries(R"(Mandatory Pension\tab )", &ParentInputs::mandatoryPension);
-    s += entries(R"(Medical Insurance\tab )", &ParentInputs::medicalInsurance);
-    s += entries(R"(Actual Medical Support Paid\tab )", &ParentInputs::unreimbursedMedical);
-    s += entries(R"(Child Support\tab )", &ParentInputs::priorChildSupport);
-    s += entries(R"(Spousal Support\tab )", &ParentInputs::priorSpousalSupport);
-    s += entries(R"(Medical Support\tab )", &ParentInputs::priorMedicalSupport);
-    s += entries(R"(Child Care Expenses\tab )", &ParentInputs::childCareExpense);
-    s += Row(R"(\plain\fs20\f0 Children In Child Care:\tab )", RtfEscape(nc.childrenInChildCare),
-             RtfEscape(cp.childrenInChildCare));
-    s += ResultRow(R"(\plain\fs20\f0 - less federal tax credits\tab )", r,
-                   &PartyResults::federalChildCareCredit);
-    s += OverrideNotes(c, &TaxOverrides::childCareFederalCreditOverride,
-                       "** Noncustodial child care fed tax override\\par\r\n",
-                       "** Custodial child care fed tax override\\par\r\n");
-    s += ResultRow(R"(\plain\fs20\f0 - less state tax credits\tab )", r,
-                   &PartyResults::stateChildCareCredit);
-    s += OverrideNotes(c, &TaxOverrides::childCareStateCreditOverride,
-                       "** Noncustodial child care state tax override\\par\r\n",
-                       "** Custodial child care state tax override\\par\r\n");
-    s += ResultRow(R"(\plain\fs20\f0 - less state tax credit refund\tab )", r,
-                   &PartyResults::stateChildCareRefund);
-    s += OverrideNotes(c, &TaxOverrides::childCareStateRefundOverride,
-                       "** Noncustodial child care state tax refund override\\par\r\n",
-                       "** Custodial child care state tax refund override\\par\r\n");
-    s += ResultRow(R"(Net Child Care Expenses\tab )", r, &PartyResults::netChildCareExpense);
-    s += OverrideNotes(c, &TaxOverrides::childCareNetExpenseOverride,
-                       "** Noncustodial net child care expense override\\par\r\n",
-                       "** Custodial net child care expense override\\par\r\n");
-    s += ResultRow(R"(Total Other Annual Liabilities\tab )", r, &PartyResults::totalDeductions);
-    return s;
+    w.BoldHeading("OTHER DEDUCTIONS").Par().EndLine();
+    ResultRow(w, None, "Qualified Additional Dependents", r, &PartyResults::additionalDependentsDeduction);
+    entries("Union Dues", &ParentInputs::unionDues);
+    entries("Mandatory Pension", &ParentInputs::mandatoryPension);
+    entries("Medical Insurance", &ParentInputs::medicalInsurance);
+    entries("Actual Medical Support Paid", &ParentInputs::unreimbursedMedical);
+    entries("Child Support", &ParentInputs::priorChildSupport);
+    entries("Spousal Support", &ParentInputs::priorSpousalSupport);
+    entries("Medical Support", &ParentInputs::priorMedicalSupport);
+    entries("Child Care Expenses", &ParentInputs::childCareExpense);
+    Row(w, Plain, "Children In Child Care:", nc.childrenInChildCare, cp.childrenInChildCare);
+    ResultRow(w, Plain, "- less federal tax credits", r, &PartyResults::federalChildCareCredit);
+    OverrideNotes(w, c, &TaxOverrides::childCareFederalCreditOverride, kPlainNote,
+                  "** Noncustodial child care fed tax override", "** Custodial child care fed tax override");
+    ResultRow(w, Plain, "- less state tax credits", r, &PartyResults::stateChildCareCredit);
+    OverrideNotes(w, c, &TaxOverrides::childCareStateCreditOverride, kPlainNote,
+                  "** Noncustodial child care state tax override", "** Custodial child care state tax override");
+    ResultRow(w, Plain, "- less state tax credit refund", r, &PartyResults::stateChildCareRefund);
+    OverrideNotes(w, c, &TaxOverrides::childCareStateRefundOverride, kPlainNote,
+                  "** Noncustodial child care state tax refund override",
+                  "** Custodial child care state tax refund override");
+    ResultRow(w, None, "Net Child Care Expenses", r, &PartyResults::netChildCareExpense);
+    OverrideNotes(w, c, &TaxOverrides::childCareNetExpenseOverride, kPlainNote,
+                  "** Noncustodial net child care expense override", "** Custodial net child care expense override");
+    ResultRow(w, None, "Total Other Annual Liabilities", r, &PartyResults::totalDeductions);
 }
 
-std::string SummarySection(const CalcResults& r) {
-    std::string s;
-    s += Line(R"(\plain\fs20\f0\b SUMMARY\b0\par)");
-    s += ResultRow(R"(Total Income\tab )", r, &PartyResults::guidelineGrossIncome);
-    s += ResultRow(R"(\plain\fs20\f0 - less federal Tax Liability\tab )", r,
-                   &PartyResults::federalTax);
-    s += ResultRow(R"(\plain\fs20\f0 - less state Tax Liability\tab )", r, &PartyResults::stateTax);
-    s += ResultRow(R"(\plain\fs20\f0 - less FICA Liability\tab )", r, &PartyResults::ficaTax);
-    s += ResultRow(R"(\plain\fs20\f0 - less Other Annual Liabilities\tab )", r,
-                   &PartyResults::totalDeductions);
-    s += ResultRow(R"(\plain\fs20\f0 + plus Earned Income Credit\tab )", r,
-                   &PartyResults::federalEic);
-    s += ResultRow(R"(Net Annual Income\tab )", r, &PartyResults::netAnnualIncome);
-    return s;
+void SummarySection(RtfWriter& w, const CalcResults& r) {
+    w.BoldHeading("SUMMARY").Par().EndLine();
+    ResultRow(w, None, "Total Income", r, &PartyResults::guidelineGrossIncome);
+    ResultRow(w, Plain, "- less federal Tax Liability", r, &PartyResults::federalTax);
+    ResultRow(w, Plain, "- less state Tax Liability", r, &PartyResults::stateTax);
+    ResultRow(w, Plain, "- less FICA Liability", r, &PartyResults::ficaTax);
+    ResultRow(w, Plain, "- less Other Annual Liabilities", r, &PartyResults::totalDeductions);
+    ResultRow(w, Plain, "+ plus Earned Income Credit", r, &PartyResults::federalEic);
+    ResultRow(w, None, "Net Annual Income", r, &PartyResults::netAnnualIncome);
 }
 
 }  // namespace
 
-std::string Opening(const CaseRecord& caseRecord) {
-    std::string s = kRtfHeader;
-    s += R"({\fonttbl{\fswiss \fcharset0 \fprq2 Arial;}})";
-    s += kRtfPageSetup;
-    s += R"({\colortbl ;\red0\green0\blue128;\red255\green0\blue0;})";
-    s += kCrLf;
-    s += Row(R"(\plain\fs20\f0 \tab Noncustodial)", "", "Custodial");
-    s += Row(R"(\plain\fs20\f0 \tab )", RtfEscape(TrimmedName(caseRecord.parent(Party::NC).name)),
-             RtfEscape(TrimmedName(caseRecord.parent(Party::C).name)));
-    return s;
+void Opening(RtfWriter& w, const CaseRecord& caseRecord) {
+    w.ColourHeader();
+    Columns(w).Reset().Cells({"", "Noncustodial", "Custodial"}).Par().EndLine();
+    Columns(w).Reset();
+    Figures(w, TrimmedName(caseRecord.parent(Party::NC).name), TrimmedName(caseRecord.parent(Party::C).name));
 }
 
-std::string TaxSections(const CaseRecord& caseRecord, const CalcResults& results) {
-    std::string s;
-    s += ResultRow(R"(\plain\fs20\f0\b TOTAL INCOME\b0 :\tab )", results,
-                   &PartyResults::guidelineGrossIncome);
-    s += Line(R"(\pard)");
-    s += RuleLine();
-    s += Line(R"(\pard\plain\fs20\f0\b FEDERAL TAX ANALYSIS\b0\par)");
-    s += FederalSection(caseRecord, results);
-    s += Line(R"(\par)");
-    s += RuleLine();
-    s += Line(R"(\plain\fs20\f0\b IOWA TAX ANALYSIS\b0\par)");
-    s += Line(R"(\par)");
-    s += IowaSection(caseRecord, results);
-    s += RuleLine();
-    s += FicaSection(caseRecord, results);
-    s += RuleLine();
-    s += OtherDeductionsSection(caseRecord, results);
-    s += RuleLine();
-    s += SummarySection(results);
-    return s;
+void TaxSections(RtfWriter& w, const CaseRecord& caseRecord, const CalcResults& results) {
+    Columns(w).BoldHeading("TOTAL INCOME").Text(":");
+    Figures(w, FormatColumn(results.of(Party::NC).guidelineGrossIncome),
+            FormatColumn(results.of(Party::C).guidelineGrossIncome));
+    w.Words("\\pard").EndLine();
+    RuleLine(w);
+    w.Words("\\pard").BoldHeading("FEDERAL TAX ANALYSIS").Par().EndLine();
+    FederalSection(w, caseRecord, results);
+    w.Par().EndLine();
+    RuleLine(w);
+    w.BoldHeading("IOWA TAX ANALYSIS").Par().EndLine();
+    w.Par().EndLine();
+    IowaSection(w, caseRecord, results);
+    RuleLine(w);
+    FicaSection(w, caseRecord, results);
+    RuleLine(w);
+    OtherDeductionsSection(w, caseRecord, results);
+    RuleLine(w);
+    SummarySection(w, results);
 }
 
 }  // namespace qm::analysis

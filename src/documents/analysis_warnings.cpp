@@ -5,7 +5,6 @@
 #include "text/amount_text.h"
 #include "documents/analysis_rows.h"
 #include "documents/analysis_sections.h"
-#include "documents/rtf_text.h"
 
 namespace qm::analysis {
 namespace {
@@ -64,37 +63,38 @@ double Amount(std::string_view text) { return LeadingNumber(text); }
 
 }  // namespace
 
-std::string WarningsSection(const CaseRecord& c, const CalcResults& r) {
+void WarningsSection(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
     const ParentInputs& nc = c.parent(Party::NC);
     const ParentInputs& cp = c.parent(Party::C);
-    std::string s = RuleLine();
-    s += Line(R"(\plain\fs20\f0\b WARNINGS AND PRECAUTIONS\b0 \par)");
+    RuleLine(w);
+    w.BoldHeading("WARNINGS AND PRECAUTIONS").Words(" ").Par().EndLine();
     bool anyPrinted = false;
-    auto print = [&](bool condition, std::string_view line) {
+    // A warning line, after the usual reset or not, ended by `pars` paragraph marks.
+    auto print = [&](bool condition, bool reset, std::string_view line, int pars = 1) {
         if (!condition) return;
-        s += Line(line);
+        if (reset) w.Reset();
+        w.Text(line);
+        for (int i = 0; i < pars; ++i) w.Par();
+        w.EndLine();
         anyPrinted = true;
     };
 
     const bool ncChildCare = !nc.childCareExpense.empty();
     const bool cChildCare = !cp.childCareExpense.empty();
-    print(Amount(nc.taxDependentChildren) == 0 && Amount(cp.taxDependentChildren) == 0,
-          R"(Neither parent has claimed a child as a tax dependent\par)");
-    print(ncChildCare,
-          "The Noncustodial parent has claimed Child Care Expenses...\\par\r\n"
-          R"(\plain\fs20\f0   ...this is extremely unusual and not within the Guidelines.\par)");
-    print(ncChildCare && Amount(nc.childrenInChildCare) == 0,
-          R"(\plain\fs20\f0 - Noncustodial claimed Child Care Expense for no children\par)");
-    print(cChildCare && Amount(cp.childrenInChildCare) == 0,
-          R"(\plain\fs20\f0 - Custodial parent shows Child Care Expense but for no children.\par)");
-    print(cChildCare && Amount(cp.wageIncome) + Amount(cp.selfEmploymentIncome) == 0,
-          R"(\plain\fs20\f0 - Note that only earned income is used to calculate child care tax credits\par)");
-    print(Amount(nc.taxDependentChildren) > 0 &&
-              Amount(c.creditsOf(Party::NC).additionalFederalCredit.amount) == 0,
-          R"(\plain\fs20\f0 - Noncustodial tax dependent but no additional child tax credit\par)");
-    print(Amount(cp.taxDependentChildren) > 0 &&
-              Amount(c.creditsOf(Party::C).additionalFederalCredit.amount) == 0,
-          R"(\plain\fs20\f0 - Custodial tax dependent but no additional child tax credit\par)");
+    print(Amount(nc.taxDependentChildren) == 0 && Amount(cp.taxDependentChildren) == 0, false,
+          "Neither parent has claimed a child as a tax dependent");
+    print(ncChildCare, false, "The Noncustodial parent has claimed Child Care Expenses...");
+    print(ncChildCare, true, "  ...this is extremely unusual and not within the Guidelines.");
+    print(ncChildCare && Amount(nc.childrenInChildCare) == 0, true,
+          "- Noncustodial claimed Child Care Expense for no children");
+    print(cChildCare && Amount(cp.childrenInChildCare) == 0, true,
+          "- Custodial parent shows Child Care Expense but for no children.");
+    print(cChildCare && Amount(cp.wageIncome) + Amount(cp.selfEmploymentIncome) == 0, true,
+          "- Note that only earned income is used to calculate child care tax credits");
+    print(Amount(nc.taxDependentChildren) > 0 && Amount(c.creditsOf(Party::NC).additionalFederalCredit.amount) == 0,
+          true, "- Noncustodial tax dependent but no additional child tax credit");
+    print(Amount(cp.taxDependentChildren) > 0 && Amount(c.creditsOf(Party::C).additionalFederalCredit.amount) == 0,
+          true, "- Custodial tax dependent but no additional child tax credit");
 
     // Sensitivity to the table cut-offs means nothing in split custody.
     const bool sensitive = !c.split.isOn();
@@ -106,21 +106,28 @@ std::string WarningsSection(const CaseRecord& c, const CalcResults& r) {
     const bool s4 = sensitive && CustodialFallMatters(cm);
     const bool j1 = sensitive && IncludesSpouseWhenJoint(c, Party::NC);
     const bool j2 = sensitive && IncludesSpouseWhenJoint(c, Party::C);
-    print(s1, R"( * A 3% or less increase in Noncustodial income could change child support\par\par)");
-    print(s2, R"( * A 3% or less decrease in Noncustodial income could change child support\par\par)");
-    print(s3, R"( * A 1% or less increase in Custodial income could change child support\par\par)");
-    print(s4, R"( * A 1% or less decrease in Custodial income could change child support\par)");
-    if (!anyPrinted && !j1 && !j2) {
-        s += Line(R"(\plain\fs20\f0 No unusual information was found.\par)");
-    }
+    print(s1, false, " * A 3% or less increase in Noncustodial income could change child support", 2);
+    print(s2, false, " * A 3% or less decrease in Noncustodial income could change child support", 2);
+    print(s3, false, " * A 1% or less increase in Custodial income could change child support", 2);
+    print(s4, false, " * A 1% or less decrease in Custodial income could change child support");
+    if (!anyPrinted && !j1 && !j2) w.Reset().Text("No unusual information was found.").Par().EndLine();
     if ((s1 || s2) && (s3 || s4)) {
-        s += Line(R"( * Both net monthly incomes are near percentage cutoffs points in the tables.\par  * Child support could change significantly if either of these income levels change\par)");
+        w.Text(" * Both net monthly incomes are near percentage cutoffs points in the tables.")
+            .Par()
+            .Text(" * Child support could change significantly if either of these income levels change")
+            .Par()
+            .EndLine();
     }
-    std::string spouseNotes;
-    if (j1) spouseNotes += R"(* Noncustodial filing status joint and includes spouse as exemption (calculation override)\par)";
-    if (j2) spouseNotes += R"(* Custodial filing status joint and includes spouse as exemption (calculation override)\par)";
-    s += Line(spouseNotes + R"(\par)");
-    return s;
+    // The spouse notes run on after each other's paragraph mark.
+    if (j1) {
+        w.AdjoinedText("* Noncustodial filing status joint and includes spouse as exemption (calculation override)")
+            .Par();
+    }
+    if (j2) {
+        w.AdjoinedText("* Custodial filing status joint and includes spouse as exemption (calculation override)")
+            .Par();
+    }
+    w.Par().EndLine();
 }
 
 }  // namespace qm::analysis

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "case/case_record.h"
+#include "documents/document_input.h"
 
 namespace qm {
 
 // The RTF text of the cover page; needs no calculation. Values typed by the
 // user are escaped for RTF.
-std::string ComposeCoverPage(const CaseRecord& caseRecord);
+std::string ComposeCoverPage(const DocumentInput& input);
 
 }  // namespace qm

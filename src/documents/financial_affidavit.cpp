@@ -4,32 +4,29 @@
 #include <optional>
 #include <string_view>
 
-#include "text/amount_text.h"
-#include "text/number_masks.h"
 #include "documents/affidavit_figures.h"
-#include "documents/document_parties.h"
-#include "text/fixed_columns.h"
-#include "text/plain_number.h"
-#include "documents/rtf_text_builder.h"
+#include "documents/document_text.h"
 #include "documents/rtf_text.h"
+#include "documents/rtf_writer.h"
+#include "text/amount_text.h"
+#include "text/fixed_columns.h"
+#include "text/number_masks.h"
+#include "text/plain_number.h"
 #include "text/upper_case_text.h"
 
 namespace qm {
 namespace {
 
-constexpr const char* kReset = "\\plain\\f0\\fs20 ";
-constexpr const char* kAssetColumns = "\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
-constexpr const char* kDeductionTabs = "\\tqr\\tx2300\\tx2450";
-constexpr const char* kIncomeTabs = "\\tx360\\tqr\\tx2300\\tx2450";
+const TabStops kAssetColumns = TabStops().Left(4000).Right(5800).Right(7500).Right(9200);
+const TabStops kBlockColumns = TabStops().Left(3440).Left(4000).Right(5800).Right(7500).Right(9200);
+const TabStops kTotal = TabStops().Right(4000);
+const TabStops kDeductionTabs = TabStops().Right(2300).Left(2450);
+const TabStops kIncomeTabs = TabStops().Left(360).Right(2300).Left(2450);
+const TabStops kExpenseTabs = TabStops().Left(360).Right(6000);
 constexpr std::size_t kRuleLength = 83;
 
-std::string Typed(std::string_view value) { return RtfEscape(value); }
-std::string TypedUpper(std::string_view value) { return RtfEscape(UpperCase(value)); }
-std::string Dollar(double value) { return FormatNumber(value, Mask::Dollar); }
-std::string Grouped(double value) { return FormatNumber(value, Mask::Grouped); }
 double Num(std::string_view text) { return SignedLeadingNumber(text); }
 bool PrintsAboveZero(double value) { return RoundHalfAway(value, 2) > 0; }
-std::string Rule() { return "\\plain\\f0\\fs20" + std::string(kRuleLength, '_') + "\\par"; }
 
 struct AssetBlock {
     const char* heading;
@@ -51,15 +48,15 @@ public:
     AffidavitWriter(const CaseRecord& c, const CalcResults& r) : c_(c), r_(r), a_(c.affidavit) {}
 
     FinancialAffidavitText Compose() {
-        WriteHeader();
+        w_.HeaderLines(" \\fs20 ");
         WriteCaption();
         WriteOath();
         WriteAssets();
         WriteDebtsAndNetWorth();
-        w_.Line("\\plain\\f0\\fs20 \\qc DIVISION II - CURRENT INCOME AND EXPENSES\\par\\par");
-        w_.Line("\\pard \\ql");
-        WriteIncomeSection(Party::C, "A.\\tab Income sources for ", "\\par");
-        WriteIncomeSection(Party::NC, "B.\\tab Income Sources for ", "\\par\\par");
+        w_.Words("\\plain\\f0\\fs20 \\qc").Text("DIVISION II - CURRENT INCOME AND EXPENSES").Par().Par().EndLine();
+        w_.Paragraph().Words("\\ql").EndLine();
+        WriteIncomeSection(Party::C, "A.", "Income sources for ", 1);
+        WriteIncomeSection(Party::NC, "B.", "Income Sources for ", 2);
         WriteResidence();
         WriteExpenses();
         WriteInstallments();
@@ -69,18 +66,14 @@ public:
     }
 
 private:
-    void WriteHeader() {
-        w_.Line(kRtfHeader);
-        w_.Line("{\\fonttbl");
-        w_.Line(kRtfArialEntry);
-        w_.Line("}");
-        w_.Line(kRtfPageSetup);
-        w_.Line(" \\fs20 ");
+    // "\plain\f0\fs20\tab": the reset right before a tab, as this document writes it.
+    RtfWriter& Tabbed() { return w_.Words("\\plain\\f0\\fs20").Tab(); }
+    RtfWriter& Tabbed(const TabStops& tabs) {
+        w_.Paragraph(tabs);
+        return Tabbed();
     }
 
-    std::string NameOf(std::optional<Party> p) const {
-        return p ? TypedUpper(c_.parent(*p).name) : std::string{};
-    }
+    std::string NameOf(std::optional<Party> p) const { return p ? UpperCase(c_.parent(*p).name) : std::string{}; }
 
     void WriteCaption() {
         const FormsInfo& f = c_.forms;
@@ -88,58 +81,62 @@ private:
         // Any petitioner value other than the noncustodial parent leaves that
         // parent as the respondent.
         const Party respondent = petitioner == Party::NC ? Party::C : Party::NC;
-        w_.Line("\\qc \\plain\\f0\\fs20\\qc IN THE IOWA DISTRICT COURT FOR " + TypedUpper(f.countyWhereFiling) +
-                " COUNTY\\par\\par");
+        w_.Words("\\qc \\plain\\f0\\fs20\\qc")
+            .Text("IN THE IOWA DISTRICT COURT FOR " + UpperCase(f.countyWhereFiling) + " COUNTY").Par().Par().EndLine();
         std::string parties;
         if (petitioner) parties = NameOf(petitioner) + " AND " + NameOf(Other(*petitioner));
-        w_.Line("\\ql\\qc IN RE THE MARRIAGE OF " + parties + "\\par\\par");
-        w_.Line(NameOf(petitioner) + ",\\par\\par");
-        std::string docket;
-        if (!f.docketNumber.empty()) docket = "\\tab " + Typed(f.docketNumber);
-        w_.Paragraph("\\tx2000\\tx5000", "\\plain\\f0\\fs20\\tab Petitioner," + docket + "\\par\\par");
-        w_.Line("\\plain\\f0\\fs20 and Concerning,\\par\\par");
-        w_.Line(" " + NameOf(respondent) + ",\\par");
-        w_.Paragraph("\\tx5000", "\\plain\\f0\\fs20\\tab AFFIDAVIT OF FINANCIAL STATUS\\par");
-        w_.Paragraph("\\tx2000", "\\plain\\f0\\fs20\\tab Respondent.\\par\\par\\par");
+        w_.Words("\\ql\\qc").Text("IN RE THE MARRIAGE OF " + parties).Par().Par().EndLine();
+        w_.Text(NameOf(petitioner) + ",").Par().Par().EndLine();
+        Tabbed(TabStops().Left(2000).Left(5000)).Text("Petitioner,");
+        if (!f.docketNumber.empty()) w_.Tab().Value(f.docketNumber);
+        w_.Par().Par().EndLine();
+        w_.FontReset().Text("and Concerning,").Par().Par().EndLine();
+        w_.Text(" " + NameOf(respondent) + ",").Par().EndLine();
+        Tabbed(LeftTab(5000)).Text("AFFIDAVIT OF FINANCIAL STATUS").Par().EndLine();
+        Tabbed(LeftTab(2000)).Text("Respondent.").Par().Par().Par().EndLine();
     }
 
     void WriteOath() {
         const DateTexts& d = a_.financialStatusDate;
-        w_.Paragraph("\\tx720", "\\plain\\f0\\fs20\\tab I, " + Typed(AffiantName(c_)) + ", the " +
-                                    Typed(DocumentRepresentedRole(c_.forms)) +
-                                    " in the above-entitled matter, being first duly sworn, state that the"
-                                    " following is a true and complete statement of my assets and liabilities,"
-                                    " under Division I (and my present income and expenses under Division II,"
-                                    " if applicable) as of the " +
-                                    Typed(d.day) + " day of " + Typed(d.month) + ", " + Typed(d.year) +
-                                    ".\\par\\par");
-        w_.Line("DIVISION I - NET WORTH STATEMENT\\par\\par");
-        w_.Line("ASSETS\\par\\par");
+        Tabbed(LeftTab(720))
+            .Text("I, " + AffiantName(c_) + ", the " + DocumentRepresentedRole(c_.forms) +
+                  " in the above-entitled matter, being first duly sworn, state that the following is a true and "
+                  "complete statement of my assets and liabilities, under Division I (and my present income and "
+                  "expenses under Division II, if applicable) as of the " +
+                  d.day + " day of " + d.month + ", " + d.year + ".")
+            .Par().Par().EndLine();
+        w_.Text("DIVISION I - NET WORTH STATEMENT").Par().Par().EndLine();
+        w_.Text("ASSETS").Par().Par().EndLine();
     }
 
     // One asset or debt line; returns its net value.
     double WriteAssetLine(const std::string& line) {
         const AssetLineColumns col = ReadAssetLine(line);
-        w_.Paragraph(kAssetColumns, std::string(kReset) + Typed(col.description) + "\\tab " + Typed(col.ownership) +
-                                        "\\tab " + Typed(FormatText(col.marketValue, Mask::Grouped)) + "\\tab " +
-                                        Typed(FormatText(col.encumbrance, Mask::Grouped)) + "\\tab " +
-                                        Grouped(col.netValue) + "\\par");
+        w_.FontRow(kAssetColumns)
+            .ValueCells({col.description, col.ownership, FormatText(col.marketValue, Mask::Grouped),
+                         FormatText(col.encumbrance, Mask::Grouped)})
+            .Tab().Text(Grouped(col.netValue)).Par().EndLine();
         return col.netValue;
     }
 
     void WriteBlockRule() {
-        w_.Line(Rule());
-        w_.Line(std::string("\\pard \\tx3440") + kAssetColumns);
+        w_.Words("\\plain\\f0\\fs20").AdjoinedText(std::string(kRuleLength, '_')).Par().EndLine();
+        w_.Paragraph(kBlockColumns).EndLine();
+    }
+
+    // "Heading  - None" on the heading's line.
+    void WriteNone(std::string_view heading, bool ownTab) {
+        w_.FontReset().Text(std::string(heading) + " ");
+        if (ownTab) w_.Words(LeftTab(3440).words());
+        w_.Tab().Text("- None").Par().EndLine();
     }
 
     void WriteAssetBlock(std::string_view heading, AssetCategory category) {
         const auto& lines = a_.AssetLines[static_cast<std::size_t>(category)].lines;
-        const std::string start = std::string(kReset) + std::string(heading) + " ";
         if (lines.empty()) {
-            const char* none = category == AssetCategory::realEstate ? "\\tab - None" : "\\tx3440\\tab - None";
-            w_.Line(start + none + "\\par");
+            WriteNone(heading, category != AssetCategory::realEstate);
         } else {
-            w_.Line(start + "\\par");
+            w_.FontReset().Text(std::string(heading) + " ").Par().EndLine();
             for (const std::string& line : lines) totalAssets_ += WriteAssetLine(line);
         }
         WriteBlockRule();
@@ -147,18 +144,17 @@ private:
 
     void WriteRetainerFees() {
         const auto& fees = a_.attorneyRetainerFee;
-        const std::string start = std::string(kReset) + "Lawyer Retainer Fee ";
+        const std::string heading = "Lawyer Retainer Fee";
         if (fees[0].empty() && fees[1].empty()) {
-            w_.Line(start + "\\tx3440\\tab - None\\par");
+            WriteNone(heading, true);
         } else {
-            w_.Line(start + "\\par");
-            w_.Line(std::string("\\pard ") + kAssetColumns);
+            w_.FontReset().Text(heading + " ").Par().EndLine();
+            w_.Paragraph(kAssetColumns).EndLine();
             for (const Party p : kParties) {
                 const std::string& fee = fees[Index(p)];
                 if (fee.empty()) continue;
                 const std::string amount = FormatNumber(Num(fee), Mask::Plain);
-                w_.Line(std::string("\\plain\\f0\\fs20\\tab ") + (p == Party::NC ? "H" : "W") + "\\tab " + amount +
-                        "\\tab 0.00\\tab " + amount + "\\par");
+                Tabbed().Cells({p == Party::NC ? "H" : "W", amount, "0.00", amount}).Par().EndLine();
             }
         }
         for (const std::string& fee : fees) totalAssets_ += Num(fee);
@@ -166,60 +162,59 @@ private:
     }
 
     void WriteAssets() {
-        w_.Line("\\pard \\tx3300\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200");
-        w_.Line("\\plain\\f0\\fs20\\tab Ownership*\\par");
-        w_.Line("Description\\tab (H,W,J,C,T)\\tab Market Value\\tab Encumbrance\\tab Net Value\\par");
+        w_.Paragraph(TabStops().Left(3300).Right(5800).Right(7500).Right(9200)).EndLine();
+        Tabbed().Text("Ownership*").Par().EndLine();
+        w_.Cells({"Description", "(H,W,J,C,T)", "Market Value", "Encumbrance", "Net Value"}).Par().EndLine();
         WriteBlockRule();
         for (const AssetBlock& block : kAssetsBeforePensions) WriteAssetBlock(block.heading, block.category);
         WriteAssetBlock("Pensions", AssetCategory::pensionAccounts);
         WriteRetainerFees();
         WriteAssetBlock("Other Assets", AssetCategory::otherAssets);
-        w_.Append("\\pard ");
-        w_.Paragraph("\\tqr\\tx4000", std::string(kReset) + "TOTAL ASSETS:\\tab " + Dollar(totalAssets_) + "\\par\\par");
+        w_.Paragraph();
+        w_.FontRow(kTotal).Cells({"TOTAL ASSETS:", Dollar(totalAssets_)}).Par().Par().EndLine();
     }
 
     void WriteDebtsAndNetWorth() {
         const auto& lines = a_.AssetLines[static_cast<std::size_t>(AssetCategory::otherDebts)].lines;
         double totalDebts = 0;
-        w_.Line(std::string(kReset) + "Less Other Debts\\par");
-        w_.Line("\\par");
+        w_.FontReset().Text("Less Other Debts").Par().EndLine();
+        w_.Par().EndLine();
         // A debt is entered as an encumbrance, so its net value is negative.
         for (const std::string& line : lines) totalDebts -= WriteAssetLine(line);
         WriteBlockRule();
-        w_.Paragraph("\\tqr\\tx4000", std::string(kReset) + "TOTAL OTHER DEBTS:\\tab " + Dollar(totalDebts) + "\\par\\par");
-        w_.Paragraph("\\tqr\\tx4000",
-                     std::string(kReset) + "NET WORTH:\\tab " + Dollar(totalAssets_ - totalDebts) + "\\par\\par");
-        w_.Line("\\plain\\f0\\fs18 \\qc *Ownership: H=Husband  W=Wife  J=Joint  C=With Child  T=With Third Party\\par");
-        w_.Line("\\par");
-        w_.Line("\\par");
+        w_.FontRow(kTotal).Cells({"TOTAL OTHER DEBTS:", Dollar(totalDebts)}).Par().Par().EndLine();
+        w_.FontRow(kTotal).Cells({"NET WORTH:", Dollar(totalAssets_ - totalDebts)}).Par().Par().EndLine();
+        w_.Words("\\plain\\f0\\fs18 \\qc")
+            .Text("*Ownership: H=Husband  W=Wife  J=Joint  C=With Child  T=With Third Party").Par().EndLine();
+        w_.Par().EndLine();
+        w_.Par().EndLine();
     }
 
     void WriteDeduction(double amount, std::string_view label) {
-        w_.Paragraph(kDeductionTabs, "\\plain\\f0\\fs20\\tab " + Grouped(amount) + "\\tab " + std::string(label) + "\\par");
+        Tabbed(kDeductionTabs).Text(Grouped(amount)).Tab().Value(label).Par().EndLine();
     }
 
-    void WriteIncomeSection(Party p, std::string_view heading, std::string_view sectionEnd) {
+    void WriteIncomeSection(Party p, std::string_view letter, std::string_view heading, int closingPars) {
         const ParentInputs& in = c_.parent(p);
         const PartyResults& res = r_.of(p);
         const auto& employers = c_.forms.party(p).employers;
         const auto& other = a_.otherDeductions[Index(p)];
         const double disability = Num(a_.disabilityUnemploymentInsurance[Index(p)]);
 
-        w_.Paragraph("\\tx360", std::string(kReset) + std::string(heading) + Typed(in.name) + "\\par\\par");
-        w_.Paragraph("\\tx360\\tx1440", "\\plain\\f0\\fs20\\tab Source:\\tab " + Typed(employers[0].name) + "\\par");
-        w_.Line("\\plain\\f0\\fs20\\tab\\tab " + Typed(employers[1].name) + "\\par");
-        if (!employers[1].name.empty()) w_.Line("\\par");
+        w_.FontRow(LeftTab(360)).Cells({letter, std::string(heading) + in.name}).Par().Par().EndLine();
+        Tabbed(TabStops().Left(360).Left(1440)).Text("Source:").Tab().Value(employers[0].name).Par().EndLine();
+        Tabbed().Tab().Value(employers[1].name).Par().EndLine();
+        if (!employers[1].name.empty()) w_.Par().EndLine();
 
         const double gross = (res.guidelineGrossIncome + res.federalEic) / 12.0;
         const std::string eicNote = res.federalEic > 0 ? " (includes Earned Income Credit)" : "";
-        w_.Paragraph(kIncomeTabs, "\\plain\\f0\\fs20\\tab Gross:\\tab " + Dollar(gross) + "\\tab per month" + eicNote +
-                                      "\\par");
+        Tabbed(kIncomeTabs).Cells({"Gross:", Dollar(gross), "per month" + eicNote}).Par().EndLine();
         double net = res.netMonthlyIncome - disability - Num(other[0].amount) - Num(other[1].amount);
         if (res.additionalDependentsDeduction > 0) net += res.additionalDependentsDeduction / 12.0;
-        w_.Paragraph(kIncomeTabs, "\\plain\\f0\\fs20\\tab Net:\\tab " + Dollar(net) + "\\tab per month\\par");
-        w_.Line("\\par");
+        Tabbed(kIncomeTabs).Cells({"Net:", Dollar(net), "per month"}).Par().EndLine();
+        w_.Par().EndLine();
 
-        w_.Line("\\plain\\f0\\fs20\\tab Deductions:\\par");
+        Tabbed().Text("Deductions:").Par().EndLine();
         const double dependents = res.exemptionCount - 1;
         WriteDeduction(res.federalTax / 12.0, "Federal Tax with self plus " + PlainNumber(dependents) +
                                                   (dependents == 1 ? " dependent exemption" : " dependent exemptions"));
@@ -235,25 +230,25 @@ private:
         WriteDeduction(res.netChildCareExpense / 12.0, "Child care expenses less tax credits");
         WriteDeduction(disability, "Disability and Unemployment Insurance");
         for (const OtherDeduction& d : other) {
-            if (PrintsAboveZero(Num(d.amount))) WriteDeduction(Num(d.amount), Typed(d.description));
+            if (PrintsAboveZero(Num(d.amount))) WriteDeduction(Num(d.amount), d.description);
         }
-        w_.Line(sectionEnd);
+        for (int i = 0; i < closingPars; ++i) w_.Par();
+        w_.EndLine();
     }
 
     void WriteResidence() {
-        w_.Paragraph("\\tx360", "\\plain\\f0\\fs20 C.\\tab Residential Arrangements\\par\\par");
-        w_.Line("\\plain\\f0\\fs20\\tab Are both spouses living in the same dwelling? " +
-                Typed(a_.spousesShareDwelling) + "\\par\\par");
-        w_.Line("\\plain\\f0\\fs20\\tab If there are children, which spouse or other person has physical care of the"
-                " children?\\par");
-        w_.Line("\\plain\\f0\\fs20\\tab   " + Typed(a_.childrenPhysicalCare) + "\\par\\par");
-        w_.Line("\\plain\\f0\\fs20\\tab Do the children reside in the family dwelling or elsewhere? " +
-                Typed(a_.childrenResidence) + "\\par\\par");
-        w_.Line("\\par");
+        w_.Paragraph(LeftTab(360)).FontReset().Cells({"C.", "Residential Arrangements"}).Par().Par().EndLine();
+        Tabbed().Text("Are both spouses living in the same dwelling? " + a_.spousesShareDwelling).Par().Par().EndLine();
+        Tabbed().Text("If there are children, which spouse or other person has physical care of the children?")
+            .Par().EndLine();
+        Tabbed().Text("  " + a_.childrenPhysicalCare).Par().Par().EndLine();
+        Tabbed().Text("Do the children reside in the family dwelling or elsewhere? " + a_.childrenResidence)
+            .Par().Par().EndLine();
+        w_.Par().EndLine();
     }
 
     void WriteExpenses() {
-        w_.Line("\\plain\\f0\\fs20 D.\\tab Personal Monthly Expenses\\par\\par");
+        w_.FontReset().Cells({"D.", "Personal Monthly Expenses"}).Par().Par().EndLine();
         double total = 0;
         for (std::size_t i = 0; i < kExpenseCategoryCount; ++i) {
             const auto& lines = a_.ExpenseLines[i].lines;
@@ -263,25 +258,25 @@ private:
                 total += amount;
                 // Only the very first household line carries the dollar sign.
                 const bool withDollar = i == 0 && j == 0;
-                w_.Append("\\pard \\tx360\\tqr\\tx6000");
+                w_.Paragraph(kExpenseTabs);
                 if (PrintsAboveZero(amount)) {
-                    w_.Append("\\plain\\f0\\fs20\\tab " + Typed(ColumnText(line, 1, 30)) + "\\tab " +
-                              FormatNumber(amount, withDollar ? Mask::Dollar : Mask::Grouped) + "\\par");
+                    Tabbed().Value(ColumnText(line, 1, 30)).Tab()
+                        .Text(FormatNumber(amount, withDollar ? Mask::Dollar : Mask::Grouped)).Par();
                 }
-                w_.Line("");
+                w_.EndLine();
             }
         }
-        if (total == 0) w_.Line("             None\\par\\par");
-        w_.Line("\\par");
-        w_.Paragraph("\\tx360\\tqr\\tx6000", "\\plain\\f0\\fs20\\tab TOTAL MONTHLY EXPENSES:\\tab " + Dollar(total) + "\\par");
-        w_.Line("\\par");
+        if (total == 0) w_.Text("             None").Par().Par().EndLine();
+        w_.Par().EndLine();
+        Tabbed(kExpenseTabs).Cells({"TOTAL MONTHLY EXPENSES:", Dollar(total)}).Par().EndLine();
+        w_.Par().EndLine();
     }
 
     void WriteInstallments() {
-        w_.Paragraph("\\tx360\\tqr\\tx4000\\tqr\\tx6000",
-                     "\\plain\\f0\\fs20 E.\\tab Installment Payments and Other Debts\\par");
-        w_.Line("\\par");
-        w_.Line("\\plain\\f0\\fs20\\tab\\tab Monthly Payment\\tab Balance Due\\par");
+        w_.Paragraph(TabStops().Left(360).Right(4000).Right(6000)).FontReset()
+            .Cells({"E.", "Installment Payments and Other Debts"}).Par().EndLine();
+        w_.Par().EndLine();
+        Tabbed().Cells({"", "Monthly Payment", "Balance Due"}).Par().EndLine();
         double total = 0;
         bool first = true;
         for (const std::string& line : a_.InstallmentLines.lines) {
@@ -289,65 +284,66 @@ private:
             first = false;
             const std::string payment = ColumnText(line, 33, 10);
             const std::string balance = ColumnText(line, 45, 10);
-            w_.Line("\\plain\\f0\\fs20\\tab " + Typed(ColumnText(line, 1, 30)) + "\\tab " +
-                    Typed(FormatText(payment, mask)) + "\\tab " + Typed(FormatText(balance, mask)) + "\\par");
+            Tabbed().ValueCells({ColumnText(line, 1, 30), FormatText(payment, mask), FormatText(balance, mask)})
+                .Par().EndLine();
             total += Num(balance);
         }
-        if (total == 0) w_.Append("None");
-        w_.Line("\\par\\par");
-        w_.Paragraph("\\tx360\\tqr\\tx6000", "\\plain\\f0\\fs20\\tab TOTAL BALANCE DUE FOR INSTALLMENT\\par");
-        w_.Line("\\plain\\f0\\fs20\\tab PAYMENTS AND OTHER DEBTS:\\tab " + Dollar(total) + "\\par");
-        w_.Line("\\par");
+        if (total == 0) w_.Text("None");
+        w_.Par().Par().EndLine();
+        Tabbed(kExpenseTabs).Text("TOTAL BALANCE DUE FOR INSTALLMENT").Par().EndLine();
+        Tabbed().Cells({"PAYMENTS AND OTHER DEBTS:", Dollar(total)}).Par().EndLine();
+        w_.Par().EndLine();
     }
 
     void WriteRequests() {
         const std::array<std::pair<double, const char*>, 3> requests = {{
-            {Num(a_.affiantRequestedChildSupport), "\\tab per month child support\\par"},
-            {Num(a_.affiantRequestedSpousalSupport), "\\tab per month alimony\\par"},
-            {Num(a_.affiantRequestedAttorneyFees), "\\tab per month attorney fees\\par"},
+            {Num(a_.affiantRequestedChildSupport), "per month child support"},
+            {Num(a_.affiantRequestedSpousalSupport), "per month alimony"},
+            {Num(a_.affiantRequestedAttorneyFees), "per month attorney fees"},
         }};
         bool any = false;
         for (const auto& request : requests) any = any || request.first != 0;
         if (!any) return;
-        w_.Paragraph("\\tx360\\tqr\\tx2000\\tx2150", "\\plain\\f0\\fs20 AFFIANT REQUESTS:\\par");
-        w_.Line("\\par");
+        w_.Paragraph(TabStops().Left(360).Right(2000).Left(2150)).FontReset().Text("AFFIANT REQUESTS:").Par().EndLine();
+        w_.Par().EndLine();
         for (const auto& [amount, label] : requests) {
-            if (amount > 0) w_.Line("\\plain\\f0\\fs20\\tab\\tab " + Dollar(amount) + label);
+            if (amount > 0) Tabbed().Cells({"", Dollar(amount), label}).Par().EndLine();
         }
-        w_.Line("\\par");
-        w_.Line("\\par");
+        w_.Par().EndLine();
+        w_.Par().EndLine();
     }
 
     void WriteSignatures() {
-        const std::string affiant = Typed(AffiantName(c_));
+        const std::string affiant = AffiantName(c_);
         const DateTexts& sworn = a_.swornDate;
-        w_.Line("\\par");
-        w_.Paragraph("\\tx5000", "\\plain\\f0\\fs20\\tab " + std::string(32, '_') + "\\par");
-        w_.Paragraph("\\tx5000", "\\plain\\f0\\fs20\\tab " + affiant + "\\par\\par\\par");
-        w_.Paragraph("\\tx360", "\\plain\\f0\\fs20\\tab Subscribed and sworn to before me by the said " + affiant +
-                                    " on this " + Typed(sworn.day) + " day of " + Typed(sworn.month) + ", " +
-                                    Typed(sworn.year) + ".\\par\\par\\par");
-        w_.Line("\\pard \\tx5000");
-        w_.Line("\\plain\\f0\\fs20\\tab " + std::string(34, '_') + "\\par");
-        w_.Line("\\plain\\f0\\fs20\\tab Notary Public in the State of Iowa\\par");
-        w_.Line("\\par\\par\\par");
-        w_.Line("\\pard");
-        w_.Line("\\plain\\f0\\fs20\\qc " + std::string(kRuleLength, '_') + "\\par");
-        w_.Line(std::string("\\plain\\f0\\fs16 ") + kFooterText + "\\par");
-        w_.Append("}");
+        w_.Par().EndLine();
+        Tabbed(LeftTab(5000)).Text(std::string(32, '_')).Par().EndLine();
+        Tabbed(LeftTab(5000)).Value(affiant).Par().Par().Par().EndLine();
+        Tabbed(LeftTab(360))
+            .Text("Subscribed and sworn to before me by the said " + affiant + " on this " + sworn.day + " day of " +
+                  sworn.month + ", " + sworn.year + ".")
+            .Par().Par().Par().EndLine();
+        w_.Paragraph(LeftTab(5000)).EndLine();
+        Tabbed().Text(std::string(34, '_')).Par().EndLine();
+        Tabbed().Text("Notary Public in the State of Iowa").Par().EndLine();
+        w_.Par().Par().Par().EndLine();
+        w_.Words("\\pard").EndLine();
+        w_.Words("\\plain\\f0\\fs20\\qc").Text(std::string(kRuleLength, '_')).Par().EndLine();
+        w_.Words("\\plain\\f0\\fs16").Text(kFooterText).Par().EndLine();
+        w_.Words("}");
     }
 
     const CaseRecord& c_;
     const CalcResults& r_;
     const AffidavitRecord& a_;
-    RtfTextBuilder w_;
+    RtfWriter w_;
     double totalAssets_ = 0;
 };
 
 }  // namespace
 
-FinancialAffidavitText ComposeFinancialAffidavit(const CaseRecord& caseRecord, const CalcResults& results) {
-    return AffidavitWriter(caseRecord, results).Compose();
+FinancialAffidavitText ComposeFinancialAffidavit(const DocumentInput& input) {
+    return AffidavitWriter(input.caseRecord, input.results).Compose();
 }
 
 }  // namespace qm

@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "calc/calc_results.h"
-#include "case/case_record.h"
+#include "documents/document_input.h"
 
 namespace qm {
 
@@ -16,6 +15,6 @@ struct FinancialAffidavitText {
 };
 
 // The document text from the case and the results of its pass.
-FinancialAffidavitText ComposeFinancialAffidavit(const CaseRecord& caseRecord, const CalcResults& results);
+FinancialAffidavitText ComposeFinancialAffidavit(const DocumentInput& input);
 
 }  // namespace qm

@@ -4,33 +4,23 @@
 #include <string_view>
 
 #include "calc/support_rules.h"
+#include "case/forms_info_ops.h"
+#include "documents/document_text.h"
+#include "documents/rtf_text.h"
+#include "documents/rtf_writer.h"
 #include "text/amount_text.h"
 #include "text/number_masks.h"
-#include "case/forms_info_ops.h"
-#include "documents/document_parties.h"
-#include "documents/rtf_paragraphs.h"
-#include "documents/rtf_text.h"
+#include "text/plain_number.h"
 #include "text/upper_case_text.h"
 
 namespace qm {
 namespace {
 
-std::string Esc(std::string_view typed) { return RtfEscape(typed); }
-std::string Dollar(double v) { return FormatNumber(v, Mask::Dollar); }
-std::string Grouped(double v) { return FormatNumber(v, Mask::Grouped); }
-std::string Less(double v) { return Subtracted(v, Mask::Grouped); }
-
-std::string Tabs(std::initializer_list<std::string> stops) {
-    std::string out;
-    for (const auto& s : stops) out += s;
-    return out;
-}
-
 std::string FilingStatusText(const std::string& status) {
-    return status == "Head of House" ? std::string("Head of Household") : Esc(status);
+    return status == "Head of House" ? std::string("Head of Household") : status;
 }
 
-double WeeklyAmount(double monthly) { return monthly * 12 / 52; }
+TabStops Tabs(int left, int right) { return TabStops().Left(left).Right(right); }
 
 class Form1Writer {
 public:
@@ -39,11 +29,10 @@ public:
           c_(caseRecord),
           f_(caseRecord.forms),
           petitioner_(PetitionerOf(f_)),
-          role_(DocumentRepresentedRole(f_)),
-          lines_(out_) {}
+          role_(DocumentRepresentedRole(f_)) {}
 
     std::string Compose() {
-        out_ = SplitFontTableHeader("\\fs20 ");
+        w_.HeaderLines("\\fs20 ");
         const bool ncPetitioner = petitioner_ == Party::NC;
         AppendIncomeSection(petitioner_, true, ncPetitioner);
         AppendIncomeSection(Other(petitioner_), false, ncPetitioner);
@@ -54,45 +43,55 @@ public:
         }
         AppendVisitationSection();
         AppendFindingsAndSignatures();
-        return std::move(out_);
+        return w_.Take();
     }
 
 private:
-    std::string ExhibitNote(std::string_view separator) const {
-        if (f_.exhibitNumber.empty()) return {};
-        if (role_ != "Petitioner" && role_ != "Respondent") return {};
-        return std::string(separator) + role_ + "'s Exhibit " + Esc(f_.exhibitNumber);
+    // A row with the usual reset, ended by "\par" and CR LF.
+    void Line(const TabStops& tabs, std::initializer_list<std::string_view> cells) {
+        w_.Row(tabs).Cells(cells).EndRow();
     }
 
-    void AppendHeading(bool petitionerSection, bool ncLayout, const std::string& upperName) {
-        const std::string docket = Esc(f_.docketNumber);
+    // "\fs6  \par": the small gap between the parts of a section.
+    void Gap() { w_.Words("\\fs6").Text(" ").Par().EndLine(); }
+
+    void AppendHeading(bool petitionerSection, bool ncLayout, const std::string& name) {
+        const std::string title = "CHILD SUPPORT GUIDELINES WORKSHEET";
+        const std::string& docket = f_.docketNumber;
+        // A docket of nothing printable counts as none.
+        const bool noDocket = RtfEscape(docket).empty();
+        const std::string exhibit = ExhibitNote(f_);
+        const std::string income = std::string("NET MONTHLY INCOME OF ") +
+                                   (petitionerSection ? "PETITIONER, " : "RESPONDENT, ") + UpperCase(name);
         if (!ncLayout) {
             if (petitionerSection) {
-                lines_.Raw("\\pard \\f20\\qc");
-                lines_.Raw("\\plain\\fs20\\f0\\f0 \\f0 CHILD SUPPORT GUIDELINES WORKSHEET" +
-                           ExhibitNote("\\tab ") + "\\par");
+                w_.Paragraph().Words("\\f20\\qc").EndLine();
+                w_.Words("\\plain\\fs20\\f0\\f0 \\f0").Text(title);
+                if (!exhibit.empty()) w_.Tab().Text(exhibit);
             } else {
-                lines_.Raw("\\pard \\qc");
-                lines_.Raw("\\plain\\fs20\\f0 \\f0 CHILD SUPPORT GUIDELINES WORKSHEET\\par");
+                w_.Paragraph().Words("\\qc").EndLine();
+                w_.Words("\\plain\\fs20\\f0 \\f0").Text(title);
             }
-            lines_.Raw(std::string("\\pard \\ql \\tqr \\tx7500") +
-                       (docket.empty() ? "\\par" : "\\plain\\fs20\\f0\\f0 \\tab " + docket + "\\par"));
-            lines_.LineWithOwnReset(LeftTab(360), petitionerSection
-                ? "\\plain\\fs20\\f0\\f0 I.\\tab NET MONTHLY INCOME OF PETITIONER, " + upperName
-                : "\\plain\\fs20\\f0 II.\\tab NET MONTHLY INCOME OF RESPONDENT, " + upperName);
+            w_.Par().EndLine();
+            w_.Paragraph().Words("\\ql \\tqr \\tx7500");
+            if (!noDocket) w_.Words("\\plain\\fs20\\f0\\f0 ").Tab().Value(docket);
+            w_.Par().EndLine();
+            w_.Paragraph(LeftTab(360)).Words(petitionerSection ? "\\plain\\fs20\\f0\\f0 " : "\\plain\\fs20\\f0 ")
+                .Cells({petitionerSection ? "I." : "II.", income}).EndRow();
             return;
         }
         if (petitionerSection) {
-            lines_.Raw("\\pard\\qc\\f1\\b0\\fs20 CHILD SUPPORT GUIDELINES WORKSHEET" +
-                       ExhibitNote("        ") + "\\par");
-            lines_.Raw(docket.empty() ? "\\par" : "\\tab " + docket + "\\par");
-            lines_.LineWithOwnReset(LeftTab(360),
-                "\\plain\\fs20\\f0 I.\\tab NET MONTHLY INCOME OF PETITIONER, " + upperName);
+            w_.Words("\\pard\\qc\\f1\\b0\\fs20").Text(title);
+            if (!exhibit.empty()) w_.Text("        " + exhibit);
+            w_.Par().EndLine();
+            if (!noDocket) w_.Tab().Value(docket);
+            w_.Par().EndLine();
+            w_.Paragraph(LeftTab(360)).Reset().Cells({"I.", income}).EndRow();
         } else {
-            lines_.Raw("\\pard \\f20\\qc");
-            lines_.Raw("\\plain\\f0 CHILD SUPPORT GUIDELINES WORKSHEET\\par\\par");
-            lines_.LineWithOwnReset("\\ql" + LeftTab(360),
-                "\\plain\\fs20\\f0\\f0 II.\\tab NET MONTHLY INCOME OF RESPONDENT, " + upperName);
+            w_.Paragraph().Words("\\f20\\qc").EndLine();
+            w_.Words("\\plain\\f0").Text(title).Par().Par().EndLine();
+            w_.Paragraph().Words("\\ql").Words(LeftTab(360).words()).Words("\\plain\\fs20\\f0\\f0 ")
+                .Cells({"II.", income}).EndRow();
         }
     }
 
@@ -100,162 +99,118 @@ private:
         const ParentInputs& in = c_.parent(p);
         const PartyResults& r = results_.of(p);
         const PartyDetails& details = f_.party(p);
-        AppendHeading(petitionerSection, ncLayout, Esc(UpperCase(in.name)));
+        AppendHeading(petitionerSection, ncLayout, in.name);
 
-        lines_.Raw("\\fs10\\par");
-        lines_.Line(LeftTab(360), "A.\\tab Sources and Amounts of Annual Income:");
+        w_.Words("\\fs10").Par().EndLine();
+        Line(LeftTab(360), {"A.", "Sources and Amounts of Annual Income:"});
         for (const EmployerDetails& employer : details.employers) {
-            if (!employer.name.empty()) lines_.Line(LeftTab(720), "\\tab " + Esc(employer.name));
+            if (!employer.name.empty()) w_.Row(LeftTab(720)).Tab().Value(employer.name).EndRow();
         }
         if (details.employers[0].name.empty() && details.employers[1].name.empty()) {
-            lines_.Raw("\\par");
+            w_.Par().EndLine();
         }
-        lines_.Line(Tabs({LeftTab(5300), RightTab(8800)}),
-                    "\\tab Total:\\tab " + Dollar(r.guidelineGrossIncome));
-        lines_.Raw("\\fs6  \\par");
+        Line(Tabs(5300, 8800), {"", "Total:", Dollar(r.guidelineGrossIncome)});
+        Gap();
 
         const std::string status = FilingStatusText(in.filingStatus);
-        lines_.Line(LeftTab(360), "B.\\tab Federal Tax Deduction:");
-        lines_.Raw("\\pard ");
-        lines_.Line(Tabs({LeftTab(360), RightTab(6880)}),
-                    "\\tab Gross Annual Taxable Income: \\tab " + Dollar(r.federalGrossIncome));
-        lines_.Line(Tabs({LeftTab(720), RightTab(7000)}),
-                    "\\tab -less 1/2 self-employment (FICA) tax: \\tab " +
-                        Less(r.halfSelfEmploymentTax));
-        lines_.Line(LeftTab(720), "\\tab -less personal exemptions");
-        lines_.Line(Tabs({LeftTab(1080), RightTab(7000)}),
-                    "\\tab (self plus " + PlainNumber(r.exemptionCount - 1.0) +
-                        " dependents):\\tab " + Less(r.personalExemptions));
-        lines_.Line(LeftTab(720), "\\tab -less standard deduction");
-        lines_.Line(Tabs({LeftTab(1080), RightTab(7000)}),
-                    "\\tab filing as: " + status + "\\tab " + Less(r.federalStandardDeduction));
+        Line(LeftTab(360), {"B.", "Federal Tax Deduction:"});
+        w_.Paragraph().EndLine();
+        Line(Tabs(360, 6880), {"", "Gross Annual Taxable Income: ", Dollar(r.federalGrossIncome)});
+        Line(Tabs(720, 7000), {"", "-less 1/2 self-employment (FICA) tax: ", Less(r.halfSelfEmploymentTax)});
+        Line(LeftTab(720), {"", "-less personal exemptions"});
+        Line(Tabs(1080, 7000), {"", "(self plus " + PlainNumber(r.exemptionCount - 1.0) + " dependents):",
+                                Less(r.personalExemptions)});
+        Line(LeftTab(720), {"", "-less standard deduction"});
+        Line(Tabs(1080, 7000), {"", "filing as: " + status, Less(r.federalStandardDeduction)});
         if (static_cast<double>(r.spousalSupportDeduction) != 0.0 && !c_.keepSpousalSupportTaxable) {
-            lines_.Line(Tabs({LeftTab(720), RightTab(7000)}),
-                        "\\tab -less spousal support: \\tab " + Less(r.spousalSupportDeduction));
+            Line(Tabs(720, 7000), {"", "-less spousal support: ", Less(r.spousalSupportDeduction)});
         }
-        lines_.Line(Tabs({LeftTab(360), RightTab(6880)}),
-                    "\\tab Net taxable income - federal:\\tab " + Dollar(r.federalTaxableIncome));
+        Line(Tabs(360, 6880), {"", "Net taxable income - federal:", Dollar(r.federalTaxableIncome)});
         const double federalCredit = LeadingNumber(c_.creditsOf(p).additionalFederalCredit.amount);
         if (federalCredit > 0) {
-            lines_.Line(Tabs({LeftTab(360), RightTab(4800)}),
-                        "\\tab Beginning Federal Tax Liability:\\tab " +
-                            Dollar(r.federalTaxBeforeCredits));
+            Line(Tabs(360, 4800), {"", "Beginning Federal Tax Liability:", Dollar(r.federalTaxBeforeCredits)});
             const Mask creditMask = ncLayout && !petitionerSection ? Mask::Plain : Mask::Grouped;
-            lines_.Line(Tabs({LeftTab(720), RightTab(4940)}),
-                        "\\tab less tax credits\\tab " + Subtracted(federalCredit, creditMask));
+            Line(Tabs(720, 4940), {"", "less tax credits", Subtracted(federalCredit, creditMask)});
         }
-        lines_.Line(Tabs({LeftTab(360), RightTab(8920)}),
-                    "\\tab Final federal tax liability:\\tab " + Less(r.federalTax));
-        lines_.Line(Tabs({LeftTab(360), RightTab(8800)}),
-                    "\\tab Federal Earned Income Credit:\\tab " + Grouped(r.federalEic));
-        lines_.Raw("\\fs6  \\par");
+        Line(Tabs(360, 8920), {"", "Final federal tax liability:", Less(r.federalTax)});
+        Line(Tabs(360, 8800), {"", "Federal Earned Income Credit:", Grouped(r.federalEic)});
+        Gap();
 
-        lines_.Line(LeftTab(360), "C.\\tab State Tax Deduction:");
-        lines_.Line(Tabs({LeftTab(360), RightTab(6880)}),
-                    "\\tab Gross Annual Taxable Income:\\tab " + Dollar(r.stateGrossIncome));
-        lines_.Line(Tabs({LeftTab(720), RightTab(7000)}),
-                    "\\tab less 1/2 self employment (FICA) tax:\\tab " +
-                        Less(r.halfSelfEmploymentTax));
-        lines_.Line(Tabs({LeftTab(720), RightTab(7000)}),
-                    "\\tab less federal tax liability:\\tab " + Less(r.federalTax));
-        lines_.Line(LeftTab(720), "\\tab less state standard deduction");
-        lines_.Line(Tabs({LeftTab(1080), RightTab(7000)}),
-                    "\\tab filing as: " + status + "\\tab " + Less(r.stateStandardDeduction));
-        lines_.Line(Tabs({LeftTab(360), RightTab(6880)}),
-                    "\\tab Net taxable income - state:\\tab " + Dollar(r.stateTaxableIncome));
-        lines_.Line(Tabs({LeftTab(360), RightTab(4800)}),
-                    "\\tab State tax liability (tables):\\tab " + Dollar(r.stateTableTax));
-        lines_.Line(Tabs({LeftTab(720), RightTab(4920)}),
-                    "\\tab less pers/dep. credits:\\tab " + Less(r.statePersonalCredits));
-        lines_.Line(Tabs({LeftTab(720), RightTab(4920)}),
-                    "\\tab less earned income credit:\\tab " + Less(r.stateEic));
-        lines_.Line(Tabs({LeftTab(720), RightTab(4800)}),
-                    "\\tab plus school district surtax:\\tab " + Grouped(r.schoolSurtax));
+        Line(LeftTab(360), {"C.", "State Tax Deduction:"});
+        Line(Tabs(360, 6880), {"", "Gross Annual Taxable Income:", Dollar(r.stateGrossIncome)});
+        Line(Tabs(720, 7000), {"", "less 1/2 self employment (FICA) tax:", Less(r.halfSelfEmploymentTax)});
+        Line(Tabs(720, 7000), {"", "less federal tax liability:", Less(r.federalTax)});
+        Line(LeftTab(720), {"", "less state standard deduction"});
+        Line(Tabs(1080, 7000), {"", "filing as: " + status, Less(r.stateStandardDeduction)});
+        Line(Tabs(360, 6880), {"", "Net taxable income - state:", Dollar(r.stateTaxableIncome)});
+        Line(Tabs(360, 4800), {"", "State tax liability (tables):", Dollar(r.stateTableTax)});
+        Line(Tabs(720, 4920), {"", "less pers/dep. credits:", Less(r.statePersonalCredits)});
+        Line(Tabs(720, 4920), {"", "less earned income credit:", Less(r.stateEic)});
+        Line(Tabs(720, 4800), {"", "plus school district surtax:", Grouped(r.schoolSurtax)});
         const std::string& stateCredit = c_.creditsOf(p).additionalStateCredit.amount;
-        lines_.Line(Tabs({LeftTab(720), RightTab(4920)}),
-                    "\\tab less tax credits\\tab <" +
-                        (stateCredit.empty() ? std::string("0.00")
-                                             : Esc(FormatText(stateCredit, Mask::Grouped))) +
-                        ">");
-        lines_.Line(Tabs({LeftTab(360), RightTab(8920)}),
-                    "\\tab Final state tax liability:\\tab " + Less(r.stateTax));
-        lines_.Raw("\\fs6  \\par");
+        Line(Tabs(720, 4920), {"", "less tax credits",
+                               "<" + (stateCredit.empty() ? std::string("0.00")
+                                                          : FormatText(stateCredit, Mask::Grouped)) + ">"});
+        Line(Tabs(360, 8920), {"", "Final state tax liability:", Less(r.stateTax)});
+        Gap();
 
-        lines_.Line(LeftTab(360), "D.\\tab Social Security and Medicare Tax Ded.:");
-        lines_.Line(Tabs({LeftTab(360), RightTab(6880)}),
-                    "\\tab Annual earned income:\\tab " + Dollar(r.ficaIncome));
-        lines_.Line(LeftTab(360), "\\tab Income not subject to FICA:  " +
-                                      Dollar(r.guidelineGrossIncome - r.ficaIncome));
-        lines_.Line(Tabs({LeftTab(360), RightTab(8920)}),
-                    "\\tab Annual liability:\\tab " + Less(r.ficaTax));
-        lines_.Raw("\\fs6  \\par");
+        Line(LeftTab(360), {"D.", "Social Security and Medicare Tax Ded.:"});
+        Line(Tabs(360, 6880), {"", "Annual earned income:", Dollar(r.ficaIncome)});
+        Line(LeftTab(360), {"", "Income not subject to FICA:  " + Dollar(r.guidelineGrossIncome - r.ficaIncome)});
+        Line(Tabs(360, 8920), {"", "Annual liability:", Less(r.ficaTax)});
+        Gap();
 
-        const std::string deductionTabs = Tabs({LeftTab(360), RightTab(8920)});
         auto deduction = [&](const std::string& label, double amount) {
-            lines_.Line(deductionTabs, "\\tab " + label + "\\tab " + Less(amount));
+            Line(Tabs(360, 8920), {"", label, Less(amount)});
         };
-        lines_.Line(LeftTab(360), "E.\\tab Other Deductions (annual basis):");
+        Line(LeftTab(360), {"E.", "Other Deductions (annual basis):"});
         deduction("1. Union dues:", LeadingNumber(in.unionDues));
         deduction("2. Mandatory Pension:", LeadingNumber(in.mandatoryPension));
         deduction("3. Medical insurance premium:", LeadingNumber(in.medicalInsurance));
-        deduction("4. Affiant's Unreimbursed Medical Expenses (up to $300)",
-                  LeadingNumber(in.unreimbursedMedical));
-        deduction("5. Prior court-ordered child support obligations:",
-                  LeadingNumber(in.priorChildSupport));
+        deduction("4. Affiant's Unreimbursed Medical Expenses (up to $300)", LeadingNumber(in.unreimbursedMedical));
+        deduction("5. Prior court-ordered child support obligations:", LeadingNumber(in.priorChildSupport));
         deduction("6. Court-ordered spousal / medical support obligations:",
                   LeadingNumber(in.priorSpousalSupport) + LeadingNumber(in.priorMedicalSupport));
-        deduction("7. Deductions for " + Esc(in.qualifiedAdditionalDependents) +
-                      " additional qualified dependents:",
+        deduction("7. Deductions for " + in.qualifiedAdditionalDependents + " additional qualified dependents:",
                   r.additionalDependentsDeduction);
-        lines_.Line(Tabs({LeftTab(360), RightTab(6880)}),
-                    "\\tab 8. Child care expenses: (present action)\\tab " +
-                        Dollar(r.childCareExpense));
-        const std::string creditTabs = Tabs({LeftTab(720), RightTab(7000)});
-        lines_.Line(creditTabs, "\\tab less federal tax credits:\\tab " +
-                                    Less(r.federalChildCareCredit));
-        lines_.Line(creditTabs, "\\tab less state tax credits:\\tab " +
-                                    Less(r.stateChildCareCredit));
-        lines_.Line(creditTabs, "\\tab less state tax refund:\\tab " +
-                                    Less(r.stateChildCareRefund));
+        Line(Tabs(360, 6880), {"", "8. Child care expenses: (present action)", Dollar(r.childCareExpense)});
+        Line(Tabs(720, 7000), {"", "less federal tax credits:", Less(r.federalChildCareCredit)});
+        Line(Tabs(720, 7000), {"", "less state tax credits:", Less(r.stateChildCareCredit)});
+        Line(Tabs(720, 7000), {"", "less state tax refund:", Less(r.stateChildCareRefund)});
         deduction("Net child care expenses:", r.netChildCareExpense);
-        lines_.Raw("\\fs6  \\par");
+        Gap();
 
-        lines_.Line(RightTab(8800), "Net Annual Income:\\tab " + Dollar(r.netAnnualIncome));
-        lines_.Line(RightTab(8800), std::string("Average Monthly Income: (") +
-                                        (petitionerSection ? "Petitioner" : "Respondent") +
-                                        ")\\tab " + Dollar(r.netMonthlyIncome));
-        lines_.Raw("\\page");
+        const TabStops amount = TabStops().Right(8800);
+        Line(amount, {"Net Annual Income:", Dollar(r.netAnnualIncome)});
+        Line(amount, {std::string("Average Monthly Income: (") + (petitionerSection ? "Petitioner" : "Respondent") + ")",
+                      Dollar(r.netMonthlyIncome)});
+        w_.Page().EndLine();
     }
 
     void AppendGuidelineSection() {
         const CalcResults& r = results_;
-        lines_.Line(LeftTab(360), "III.\\tab CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT");
-        lines_.Raw("\\pard \\par");
-        lines_.Line(LeftTab(360), "A.\\tab Custodial parent's net monthly income: " +
-                                      Dollar(r.of(Party::C).netMonthlyIncome));
-        const std::string tabs = Tabs({LeftTab(360), RightTab(5700)});
-        lines_.Line(tabs, "\\tab Noncustodial parent's net monthly income:\\tab " +
-                              Dollar(r.of(Party::NC).netMonthlyIncome) + "\\par\\par");
-        lines_.Line(LeftTab(360), "B.\\tab Number of children for whom support is sought:  " +
-                                      Esc(c_.childrenForSupport) + "\\par\\par");
-        lines_.Line(tabs, "\\tab Guideline percentage\\tab X " +
-                              PlainNumber(r.guidelinePercentage * 100) + "%");
-        lines_.Raw("\\par");
-        lines_.Line(tabs, "C.\\tab Guideline monthly amount of support\\tab " +
-                              Dollar(r.guidelineSupport));
+        Line(LeftTab(360), {"III.", "CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT"});
+        w_.Paragraph().Par().EndLine();
+        Line(LeftTab(360), {"A.", "Custodial parent's net monthly income: " + Dollar(r.of(Party::C).netMonthlyIncome)});
+        const TabStops tabs = Tabs(360, 5700);
+        w_.Row(tabs).Cells({"", "Noncustodial parent's net monthly income:", Dollar(r.of(Party::NC).netMonthlyIncome)})
+            .Par().Par().EndRow();
+        w_.Row(LeftTab(360)).Cells({"B.", "Number of children for whom support is sought:  "})
+            .Value(c_.childrenForSupport).Par().Par().EndRow();
+        Line(tabs, {"", "Guideline percentage", "X " + PlainNumber(r.guidelinePercentage * 100) + "%"});
+        w_.Par().EndLine();
+        Line(tabs, {"C.", "Guideline monthly amount of support", Dollar(r.guidelineSupport)});
         if (c_.showWeeklyAmountOnForm1) {
-            lines_.Line(tabs, "\\tab Guideline weekly amount of support\\tab " +
-                                  Dollar(WeeklyAmount(r.guidelineSupport)));
+            Line(tabs, {"", "Guideline weekly amount of support", Dollar(WeeklyAmount(r.guidelineSupport))});
         }
-        lines_.Raw("\\par");
+        w_.Par().EndLine();
     }
 
     void AppendSplitGuidelineSection() {
         const SplitCustody& split = c_.split;
         const Party respondent = Other(petitioner_);
         auto children = [&](Party p) -> const std::string& {
-            return p == Party::C ? split.childrenWithCustodialParent
-                                 : split.childrenWithNoncustodialParent;
+            return p == Party::C ? split.childrenWithCustodialParent : split.childrenWithNoncustodialParent;
         };
         auto percentage = [&](Party p) {
             return p == Party::C ? split.splitPercentageCustodial : split.splitPercentageNoncustodial;
@@ -264,135 +219,123 @@ private:
             return p == Party::C ? split.splitSupportCustodial : split.splitSupportNoncustodial;
         };
         auto childText = [&](Party p) {
-            return Esc(children(p)) + (LeadingNumber(children(p)) > 1 ? " children" : " child");
+            return children(p) + (LeadingNumber(children(p)) > 1 ? " children" : " child");
         };
-        const std::string twoColumns = Tabs({LeftTab(360), RightTab(5500), RightTab(7200)});
+        // The respondent's half of a two-column row continues its paragraph.
+        auto respondentHalf = [&](std::string_view label, const std::string& figure) {
+            w_.Words("\\plain\\f0\\fs20").Cells({"", label, "", figure}).Par().EndLine();
+        };
+        const TabStops twoColumns = TabStops().Left(360).Right(5500).Right(7200);
 
-        lines_.Line(LeftTab(360), "III.\\tab CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT");
-        lines_.Raw("\\pard \\par");
-        lines_.Line(twoColumns, "A.\\tab Petitioner's net monthly income:\\tab " +
-                                    Dollar(results_.of(petitioner_).netMonthlyIncome));
-        lines_.Raw("\\plain\\f0\\fs20\\tab Respondent's net monthly income:\\tab\\tab " +
-                   Dollar(results_.of(respondent).netMonthlyIncome) + "\\par");
-        lines_.Line(LeftTab(360),
-                    "B.\\tab Number of children for whom support is sought:  (split custody)");
-        lines_.Line(LeftTab(360), "\\tab Petitioner has " + childText(petitioner_) +
-                                      ", Respondent has " + childText(respondent));
-        lines_.Raw("\\par");
-        lines_.Line(twoColumns, "\\tab Petitioner's Guideline percentage\\tab X" +
-                                    PlainNumber(percentage(petitioner_) * 100) + "%");
-        lines_.Raw("\\plain\\f0\\fs20\\tab Respondent's Guideline percentage\\tab\\tab X" +
-                   PlainNumber(percentage(respondent) * 100) + "%\\par");
-        lines_.Raw("\\par");
-        lines_.Line(Tabs({LeftTab(360), RightTab(5500)}),
-                    "C.\\tab Petitioner's Guideline amount of support\\tab " +
-                        Dollar(amount(petitioner_)));
-        lines_.Line(Tabs({LeftTab(360), RightTab(7200)}),
-                    "\\tab Respondent's Guideline amount of support\\tab " +
-                        Dollar(amount(respondent)));
+        Line(LeftTab(360), {"III.", "CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT"});
+        w_.Paragraph().Par().EndLine();
+        Line(twoColumns, {"A.", "Petitioner's net monthly income:", Dollar(results_.of(petitioner_).netMonthlyIncome)});
+        respondentHalf("Respondent's net monthly income:", Dollar(results_.of(respondent).netMonthlyIncome));
+        Line(LeftTab(360), {"B.", "Number of children for whom support is sought:  (split custody)"});
+        Line(LeftTab(360), {"", "Petitioner has " + childText(petitioner_) + ", Respondent has " + childText(respondent)});
+        w_.Par().EndLine();
+        Line(twoColumns, {"", "Petitioner's Guideline percentage", "X" + PlainNumber(percentage(petitioner_) * 100) + "%"});
+        respondentHalf("Respondent's Guideline percentage", "X" + PlainNumber(percentage(respondent) * 100) + "%");
+        w_.Par().EndLine();
+        Line(Tabs(360, 5500), {"C.", "Petitioner's Guideline amount of support", Dollar(amount(petitioner_))});
+        Line(Tabs(360, 7200), {"", "Respondent's Guideline amount of support", Dollar(amount(respondent))});
         if (split.splitPayer == "NC" || split.splitPayer == "C") {
             const Party payer = split.splitPayer == "NC" ? Party::NC : Party::C;
-            lines_.Raw("\\tab " + Esc(c_.parent(payer).name) + " owes " +
-                       Esc(split.splitNetSupportText) + " in monthly child support\\par");
+            w_.Tab().Value(c_.parent(payer).name).Text(" owes ").Value(split.splitNetSupportText)
+                .Text(" in monthly child support").Par().EndLine();
         }
-        lines_.Raw("\\par");
+        w_.Par().EndLine();
     }
 
     void AppendVisitationSection() {
+        const TabStops visitation = LeftTab(360);
         if (c_.visitationBand.starts_with("0")) {
-            lines_.Raw("\\pard \\tx360\\plain\\f0\\fs20 IV.\\tab Extraordinary Visitation "
-                       "Adjustment - None\\par\\par");
+            w_.Paragraph(visitation).Words("\\plain\\f0\\fs20").Cells({"IV.", "Extraordinary Visitation Adjustment - None"})
+                .Par().Par().EndLine();
             return;
         }
         const double guideline = results_.guidelineSupport;
         const double rate = VisitationReductionRate(c_.visitationBand);
-        const AdjustedSupport adjustment =
-            AdjustForVisitation(guideline, rate, LeadingNumber(c_.childrenForSupport));
+        const AdjustedSupport adjustment = AdjustForVisitation(guideline, rate, LeadingNumber(c_.childrenForSupport));
         const double adjusted = adjustment.amount;
-        const bool minimumApplied = adjustment.raisedToMinimum;
 
-        const std::string tabs = Tabs({LeftTab(360), RightTab(5700)});
-        lines_.Raw("\\pard \\tx360\\pard \\plain\\fs20\\f0 \\plain\\f0\\fs20 IV.\\tab "
-                   "Extraordinary Visitation Adjustment\\par\\par");
-        lines_.Line(tabs, "A.\\tab  Guideline amount of child support\\tab\\f2 " +
-                              Dollar(guideline));
-        lines_.Line(LeftTab(360),
-                    "B.\\tab  Number of court-ordered visitation overnights with the "
-                    "non-custodial parent: \\f2 " + Esc(c_.visitationBand));
-        lines_.Line(tabs, "C.\\tab Extraordinary Visitation Adjustment Percentage:\\tab\\f2 " +
-                              FormatNumber(rate, Mask::Percent));
-        lines_.Line(tabs, "D.\\tab Extraordinary Visitation Adjustment:\\tab " +
-                              Dollar(guideline * rate));
-        lines_.Line(tabs, "E.\\tab Guideline Monthly Amount - Adjusted\\tab " + Dollar(adjusted));
+        const TabStops tabs = Tabs(360, 5700);
+        w_.Paragraph(visitation).Row().Words("\\plain\\f0\\fs20").Cells({"IV.", "Extraordinary Visitation Adjustment"})
+            .Par().Par().EndLine();
+        w_.Row(tabs).Cells({"A.", " Guideline amount of child support", ""}).Words("\\f2").Text(Dollar(guideline)).EndRow();
+        w_.Row(LeftTab(360))
+            .Cells({"B.", " Number of court-ordered visitation overnights with the non-custodial parent: "})
+            .Words("\\f2").Value(c_.visitationBand).EndRow();
+        w_.Row(tabs).Cells({"C.", "Extraordinary Visitation Adjustment Percentage:", ""}).Words("\\f2")
+            .Text(FormatNumber(rate, Mask::Percent)).EndRow();
+        Line(tabs, {"D.", "Extraordinary Visitation Adjustment:", Dollar(guideline * rate)});
+        Line(tabs, {"E.", "Guideline Monthly Amount - Adjusted", Dollar(adjusted)});
         // The note and the weekly amount share one printed line.
-        if (minimumApplied) {
-            lines_.OpenLineWithOwnReset(LeftTab(720),
-                "\\plain\\f0\\fs20\\tab * Minimum child support under guidelines");
+        if (adjustment.raisedToMinimum) {
+            w_.Paragraph(LeftTab(720)).Words("\\plain\\f0\\fs20")
+                .Cells({"", "* Minimum child support under guidelines"}).EndLine();
         }
         if (c_.showWeeklyAmountOnForm1) {
-            lines_.OpenLineWithOwnReset(tabs,
-                "\\plain\\fs20\\f0 \\tab Guideline Weekly Amount - Adjusted\\tab " +
-                    Dollar(WeeklyAmount(adjusted)));
+            w_.Paragraph(tabs).Reset().Cells({"", "Guideline Weekly Amount - Adjusted", Dollar(WeeklyAmount(adjusted))})
+                .EndLine();
         }
-        lines_.Raw("\\par");
+        w_.Par().EndLine();
+    }
+
+    // "Date: ____   ______" with its own reset, continuing the paragraph.
+    void DateAndSignatureLine() {
+        w_.Reset().Text(" Date: __________________         __________________________________________")
+            .Par().EndLine();
     }
 
     void AppendFindingsAndSignatures() {
-        const Party respondent = Other(petitioner_);
         const PartyDetails& pet = f_.party(petitioner_);
-        const PartyDetails& res = f_.party(respondent);
-        const std::string role = Esc(role_);
+        const PartyDetails& res = f_.party(Other(petitioner_));
+        const TabStops findings = LeftTab(360);
 
-        lines_.Line(LeftTab(360), "V.\\tab Special Findings\\par");
-        lines_.Raw("\\par");
-        lines_.Line(LeftTab(360),
-                    "A.\\tab Income imputed to Respondent:  " + Esc(res.imputedIncome) + "\\par\\par");
-        lines_.Line(LeftTab(360),
-                    "\\tab Income imputed to Petitioner:  " + Esc(pet.imputedIncome) + "\\par\\par");
-        lines_.Line(LeftTab(360), "B.\\tab Estimated income of Respondent:  " +
-                                      Esc(res.estimatedIncome) + "\\par\\par");
-        lines_.Line(LeftTab(360),
-                    "\\tab Estimated income of Petitioner:  " + Esc(pet.estimatedIncome));
-        lines_.Raw("\\par");
-        lines_.Line(LeftTab(360), "C.\\tab Deviations made from Child Support Guidelines:");
-        if (!f_.deviations.empty()) lines_.Line(LeftTab(720), "\\tab " + Esc(f_.deviations));
-        lines_.Raw("\\par");
-        lines_.Line(LeftTab(360),
-                    "D.\\tab Requested amount of child support:  " + Esc(f_.requestedChildSupport));
-        lines_.Raw("\\par");
-        lines_.Raw(" STATE OF IOWA, COUNTY OF " + Esc(UpperCase(f_.countyWhereFiling)) +
-                   ":   ss:\\par\\par");
+        w_.Row(findings).Cells({"V.", "Special Findings"}).Par().EndRow();
+        w_.Par().EndLine();
+        w_.Row(findings).Cells({"A.", "Income imputed to Respondent:  "}).Value(res.imputedIncome).Par().Par().EndRow();
+        w_.Row(findings).Cells({"", "Income imputed to Petitioner:  "}).Value(pet.imputedIncome).Par().Par().EndRow();
+        w_.Row(findings).Cells({"B.", "Estimated income of Respondent:  "}).Value(res.estimatedIncome).Par().Par()
+            .EndRow();
+        w_.Row(findings).Cells({"", "Estimated income of Petitioner:  "}).Value(pet.estimatedIncome).EndRow();
+        w_.Par().EndLine();
+        Line(findings, {"C.", "Deviations made from Child Support Guidelines:"});
+        if (!f_.deviations.empty()) w_.Row(LeftTab(720)).Tab().Value(f_.deviations).EndRow();
+        w_.Par().EndLine();
+        w_.Row(findings).Cells({"D.", "Requested amount of child support:  "}).Value(f_.requestedChildSupport).EndRow();
+        w_.Par().EndLine();
+        w_.Text(" STATE OF IOWA, COUNTY OF ").Value(UpperCase(f_.countyWhereFiling)).Text(":   ss:").Par().Par()
+            .EndLine();
 
         const std::optional<Party> affiantParty = PartyInRole(f_, role_);
         const std::string affiant = affiantParty ? c_.parent(*affiantParty).name : std::string();
-        lines_.LineWithOwnReset(LeftTab(1080),
-            "\\plain\\f0\\fs20\\tab I, " + Esc(UpperCase(affiant)) +
-                ", do hereby swear or affirm that the foregoing statement is true, complete "
-                "and correct as I verily believe from all information available to me at "
-                "this time.\\par\\par\\par");
-        lines_.ResetLine(" Date: __________________         "
-                   "__________________________________________\\par");
-        lines_.LineWithOwnReset(LeftTab(5000), "\\plain\\f0\\fs20\\tab (" + role + ")\\par");
-        lines_.Raw("\\par\\par");
-        lines_.LineWithOwnReset(LeftTab(720),
-            "\\plain\\f0\\fs20\\tab The undersigned attorney for the " + role +
-                " hereby certifies that the foregoing Child Support Guidelines Worksheets were "
-                "prepared by me or at my direction in good faith reliance upon information "
-                "available to me at this time.\\par\\par\\par");
-        lines_.ResetLine(" Date: __________________         "
-                   "__________________________________________\\par");
-        std::string lawyer = Esc(f_.lawyerName);
-        if (!f_.lawyerPin.empty()) lawyer += ", PIN# " + Esc(f_.lawyerPin);
-        lines_.Line(LeftTab(4000), "\\tab " + lawyer);
-        lines_.Line(LeftTab(4000), "\\tab (Attorney for " + role + ")");
+        w_.Paragraph(LeftTab(1080)).Words("\\plain\\f0\\fs20").Tab().Text("I, ").Value(UpperCase(affiant))
+            .Text(", do hereby swear or affirm that the foregoing statement is true, complete "
+                  "and correct as I verily believe from all information available to me at this time.")
+            .Par().Par().Par().EndRow();
+        DateAndSignatureLine();
+        w_.Paragraph(LeftTab(5000)).Words("\\plain\\f0\\fs20").Tab().Text("(").Value(role_).Text(")").Par().EndRow();
+        w_.Par().Par().EndLine();
+        w_.Paragraph(LeftTab(720)).Words("\\plain\\f0\\fs20").Tab().Text("The undersigned attorney for the ")
+            .Value(role_)
+            .Text(" hereby certifies that the foregoing Child Support Guidelines Worksheets were prepared by me or "
+                  "at my direction in good faith reliance upon information available to me at this time.")
+            .Par().Par().Par().EndRow();
+        DateAndSignatureLine();
+        std::string lawyer = f_.lawyerName;
+        if (!f_.lawyerPin.empty()) lawyer += ", PIN# " + f_.lawyerPin;
+        w_.Row(LeftTab(4000)).Tab().Value(lawyer).EndRow();
+        w_.Row(LeftTab(4000)).Tab().Text("(Attorney for ").Value(role_).Text(")").EndRow();
         if (!f_.firmName.empty()) {
-            lines_.LineWithOwnReset(LeftTab(4000), "\\plain\\f0\\fs20 \\tab " + Esc(f_.firmName));
+            w_.Paragraph(LeftTab(4000)).Words("\\plain\\f0\\fs20 ").Tab().Value(f_.firmName).EndRow();
         }
-        lines_.Raw("\\par");
-        lines_.LineWithOwnReset("", "\\plain\\f0\\fs20\\qc " + std::string(74, '_') + "\\par");
-        lines_.ResetLine(std::string("\\f0\\fs14 ") + kFooterText + "\\par");
-        lines_.Raw("\\par");
-        lines_.Raw("} ");
+        w_.Par().EndLine();
+        w_.Paragraph().Words("\\plain\\f0\\fs20\\qc").Text(std::string(74, '_')).Par().EndRow();
+        w_.Reset().Words("\\f0\\fs14").Text(kFooterText).Par().EndLine();
+        w_.Par().EndLine();
+        w_.Words("} ").EndLine();
     }
 
     const CalcResults& results_;
@@ -400,14 +343,13 @@ private:
     const FormsInfo& f_;
     const Party petitioner_;
     const std::string role_;
-    std::string out_;
-    RtfParagraphs lines_;
+    RtfWriter w_;
 };
 
 }  // namespace
 
-std::string ComposeWorksheetForm1(const CaseRecord& caseRecord, const CalcResults& results) {
-    return Form1Writer(caseRecord, results).Compose();
+std::string ComposeWorksheetForm1(const DocumentInput& input) {
+    return Form1Writer(input.caseRecord, input.results).Compose();
 }
 
 }  // namespace qm

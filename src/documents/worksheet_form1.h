@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "calc/calc_results.h"
-#include "case/case_record.h"
+#include "documents/document_input.h"
 
 namespace qm {
 
 // The RTF text of the worksheet from the case and the results of the last
 // pass. Values typed by the user are escaped for RTF.
-std::string ComposeWorksheetForm1(const CaseRecord& caseRecord, const CalcResults& results);
+std::string ComposeWorksheetForm1(const DocumentInput& input);
 
 }  // namespace qm

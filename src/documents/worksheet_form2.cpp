@@ -2,30 +2,28 @@
 
 #include <string_view>
 
-#include "text/amount_text.h"
-#include "text/number_masks.h"
-#include "documents/document_parties.h"
-#include "text/fixed_columns.h"
-#include "text/plain_number.h"
-#include "documents/rtf_text_builder.h"
+#include "documents/document_text.h"
 #include "documents/rtf_text.h"
+#include "documents/rtf_writer.h"
 #include "documents/visitation_adjustment.h"
+#include "text/amount_text.h"
+#include "text/fixed_columns.h"
+#include "text/number_masks.h"
+#include "text/plain_number.h"
 #include "text/upper_case_text.h"
 
 namespace qm {
 namespace {
 
-constexpr const char* kReset = "\\plain\\f0\\fs20 ";
 // Tab stops of the two-column rows: right at 4400, left at 4800, right at 9100.
-constexpr const char* kTwoColumns = "\\tqr\\tx4400\\tx4800\\tqr\\tx9100";
-constexpr const char* kSectionValue = "\\tx360\\tqr\\tx6200";
-constexpr const char* kVisitationRow = "\\tx360\\tx720\\tqr\\tx6000";
-constexpr const char* kQualifiedChildHeading = "\\tx4300\\tx4500\\tx4700\\tx4900\\tx5020";
+const TabStops kTwoColumns = TabStops().Right(4400).Left(4800).Right(9100);
+const TabStops kSectionValue = TabStops().Left(360).Right(6200);
+const TabStops kVisitationRow = TabStops().Left(360).Left(720).Right(6000);
+const TabStops kQualifiedChildHeading = TabStops().Left(4300).Left(4500).Left(4700).Left(4900).Left(5020);
+const TabStops kColumn = LeftTab(4800);
 
-std::string Dollar(double value) { return FormatNumber(value, Mask::Dollar); }
-std::string MonthlyOf(double annual) { return FormatNumber(annual / 12.0, Mask::Grouped); }
-std::string WeeklyOf(double monthly) { return Dollar(monthly * 12.0 / 52.0); }
-std::string Typed(std::string_view value) { return RtfEscape(value); }
+std::string MonthlyOf(double annual) { return Grouped(annual / 12.0); }
+std::string WeeklyOf(double monthly) { return Dollar(WeeklyAmount(monthly)); }
 std::string Underscores(std::size_t n) { return std::string(n, '_'); }
 
 // A result flag is on when it holds 1.
@@ -35,70 +33,66 @@ int ChildrenCount(const CaseRecord& caseRecord) {
     return static_cast<int>(LeadingNumber(caseRecord.childrenForSupport));
 }
 
-// Paragraphs with the usual character reset before their text.
-class Form2Writer : public RtfTextBuilder {
-public:
-    void Row(std::string_view tabs, std::string_view text) {
-        Paragraph(tabs, std::string(kReset) + std::string(text));
-    }
-};
-
-void WriteHeading(Form2Writer& w, const CaseRecord& c) {
+void WriteHeading(RtfWriter& w, const CaseRecord& c) {
     const FormsInfo& f = c.forms;
-    w.Append(kRtfHeader);
-    w.Append(std::string("{\\fonttbl") + kRtfArialEntry + "}");
-    w.Append(kRtfPageSetup);
-    w.Append("\\fs20");
-
-    std::string exhibitNote;
-    const std::string role = DocumentRepresentedRole(f);
-    if (!f.exhibitNumber.empty() && role == "Petitioner") {
-        exhibitNote = "    Petitioner's Exhibit " + Typed(f.exhibitNumber);
-    } else if (!f.exhibitNumber.empty() && role == "Respondent") {
-        exhibitNote = "    Respondent's Exhibit " + Typed(f.exhibitNumber);
-    }
-    w.Line("\\qc \\fs20\\f0 CHILD SUPPORT GUIDELINES WORKSHEET" + exhibitNote + "\\par");
-    w.Line("\\qc " + Typed(f.worksheetDate) + "\\par");
-    w.Paragraph("\\tx4800\\ql", "\\plain\\fs20\\f0 Docket No: " + Typed(f.docketNumber) +
-                                    "\\tab Dependents: " + Typed(f.dependents) + "\\par");
-    w.Row("", "\\par");
+    w.HeaderRun("\\fs20");
+    w.Words("\\qc \\fs20\\f0").Text("CHILD SUPPORT GUIDELINES WORKSHEET");
+    if (const std::string exhibit = ExhibitNote(f); !exhibit.empty()) w.Text("    " + exhibit);
+    w.Par().EndLine();
+    w.Words("\\qc").Value(f.worksheetDate).Par().EndLine();
+    w.Paragraph(kColumn).Words("\\ql").Reset().Text("Docket No: " + f.docketNumber).Tab()
+        .Text("Dependents: " + f.dependents).Par().EndLine();
+    w.FontRow().Par().EndLine();
 }
 
-void WriteIncome(Form2Writer& w, const CaseRecord& c, const CalcResults& r) {
+void WriteIncome(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
     const PartyResults& nc = r.of(Party::NC);
     const PartyResults& cp = r.of(Party::C);
     const FormsInfo& f = c.forms;
 
-    w.Paragraph(kTwoColumns, "\\plain\\fs20\\f0 Noncustodial Parent Income:\\tab " +
-                                 Dollar(nc.guidelineGrossIncome) + "\\tab Custodial Parent Income:\\tab " +
-                                 Dollar(cp.guidelineGrossIncome) + "\\par\\par");
-    w.Paragraph("\\tx4800", "\\plain\\fs20\\f0 Name: " + Typed(c.parent(Party::NC).name) + "\\tab Name: " +
-                                Typed(c.parent(Party::C).name) + " " + Underscores(80) + "\\par");
-    w.Paragraph("\\tx4800", "Method(s) Used to Determine Income\\tab Method(s) Used to Determine Income\\par");
+    w.Paragraph(kTwoColumns).Reset()
+        .Cells({"Noncustodial Parent Income:", Dollar(nc.guidelineGrossIncome), "Custodial Parent Income:",
+                Dollar(cp.guidelineGrossIncome)})
+        .Par().Par().EndLine();
+    w.Paragraph(kColumn).Reset()
+        .Cells({"Name: " + c.parent(Party::NC).name, "Name: " + c.parent(Party::C).name + " " + Underscores(80)})
+        .Par().EndLine();
+    w.Paragraph(kColumn).Cells({"Method(s) Used to Determine Income", "Method(s) Used to Determine Income"})
+        .Par().EndLine();
     const auto mark = [](int flag) { return std::string(flag == 1 ? "X" : " "); };
     const PartyDetails& ncd = f.party(Party::NC);
     const PartyDetails& cd = f.party(Party::C);
-    w.Row("\\tx4800", "(" + mark(ncd.incomeFromFinancialStatement) + ")  Parent's Financial Statement\\tab (" +
-                          mark(cd.incomeFromFinancialStatement) + ")  Parent's Financial Statement\\par ");
-    w.Row("\\tx4800", "(" + mark(ncd.incomeFromOtherSources) + ")  Other Sources (Net)\\tab (" +
-                          mark(cd.incomeFromOtherSources) + ")  Other Sources (Net)\\par\\par");
-    w.Paragraph(kTwoColumns, "Total Gross Monthly Income:\\tab " + Dollar(nc.guidelineGrossIncome / 12.0) +
-                                 "\\tab Total Gross Monthly Income:\\tab " +
-                                 Dollar(cp.guidelineGrossIncome / 12.0) + "\\par\\par");
-    w.Row("\\tx4800", " Deductions:\\tab Deductions:\\par\\par");
+    w.FontRow(kColumn)
+        .Cells({"(" + mark(ncd.incomeFromFinancialStatement) + ")  Parent's Financial Statement",
+                "(" + mark(cd.incomeFromFinancialStatement) + ")  Parent's Financial Statement"})
+        .Par().Words(" ").EndLine();
+    w.FontRow(kColumn)
+        .Cells({"(" + mark(ncd.incomeFromOtherSources) + ")  Other Sources (Net)",
+                "(" + mark(cd.incomeFromOtherSources) + ")  Other Sources (Net)"})
+        .Par().Par().EndLine();
+    w.Paragraph(kTwoColumns)
+        .Cells({"Total Gross Monthly Income:", Dollar(nc.guidelineGrossIncome / 12.0), "Total Gross Monthly Income:",
+                Dollar(cp.guidelineGrossIncome / 12.0)})
+        .Par().Par().EndLine();
+    w.FontRow(kColumn).Cells({" Deductions:", "Deductions:"}).Par().Par().EndLine();
 }
 
-void WriteDeductions(Form2Writer& w, const CaseRecord& c, const CalcResults& r) {
+void WriteDeductions(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
     const PartyResults& nc = r.of(Party::NC);
     const PartyResults& cp = r.of(Party::C);
     const ParentInputs& nci = c.parent(Party::NC);
     const ParentInputs& ci = c.parent(Party::C);
-    const auto row = [&w](std::string_view label, double ncAnnual, double cAnnual) {
-        const std::string l(label);
-        w.Row(kTwoColumns, " " + l + "\\tab " + MonthlyOf(ncAnnual) + "\\tab " + l + "\\tab " +
-                               MonthlyOf(cAnnual) + "\\par\\par");
+    // The label in both columns, each with its parent's figure.
+    const auto figures = [&w](std::string_view label, const std::string& ncFigure, const std::string& cFigure) {
+        w.FontRow(kTwoColumns).Cells({" " + std::string(label), ncFigure, label, cFigure}).Par().Par().EndLine();
     };
-    const auto caption = [&w](std::string_view text) { w.Row("\\tx4800", text); };
+    const auto row = [&](std::string_view label, double ncAnnual, double cAnnual) {
+        figures(label, MonthlyOf(ncAnnual), MonthlyOf(cAnnual));
+    };
+    // A label too long for one line begins on a caption line of its own.
+    const auto caption = [&w](std::string_view text) {
+        w.FontRow(kColumn).Cells({" " + std::string(text), text}).Par().EndLine();
+    };
     const auto entered = [](const std::string& amount) { return LeadingNumber(amount); };
 
     row("Federal Income Tax:", nc.federalTax, cp.federalTax);
@@ -107,184 +101,210 @@ void WriteDeductions(Form2Writer& w, const CaseRecord& c, const CalcResults& r) 
     row("Union Dues:", entered(nci.unionDues), entered(ci.unionDues));
     row("Mandatory Pension:", entered(nci.mandatoryPension), entered(ci.mandatoryPension));
     row("Dependent Health Insurance:", entered(nci.medicalInsurance), entered(ci.medicalInsurance));
-    caption(" Individual Health Coverage\\tab Individual Health Coverage\\par");
-    caption(" or Expense Deductions (not\\tab or Expense Deductions (not\\par");
+    caption("Individual Health Coverage");
+    caption("or Expense Deductions (not");
     row("to exceed $25.00/month):", entered(nci.unreimbursedMedical), entered(ci.unreimbursedMedical));
-    caption(" Prior Court-Ordered Child\\tab Prior Court-Ordered Child\\par");
-    caption(" Support or Alimony\\tab Support or Alimony\\par");
+    caption("Prior Court-Ordered Child");
+    caption("Support or Alimony");
     row("Obligation (if paid):", entered(nci.priorChildSupport) + entered(nci.priorSpousalSupport),
         entered(ci.priorChildSupport) + entered(ci.priorSpousalSupport));
-    caption(" Prior Court-Ordered Medical\\tab Prior Court-Ordered Medical\\par");
+    caption("Prior Court-Ordered Medical");
     row("Support (if paid):", entered(nci.priorMedicalSupport), entered(ci.priorMedicalSupport));
 
     // Only the custodial column has a child care line.
-    w.Row("\\tx4800", " Qualified Additional\\tab Actual Child Care Expense\\par");
-    w.Row("\\tqr\\tx4400\\tx4800", " Dependents Deduction:\\tab " + MonthlyOf(nc.additionalDependentsDeduction) +
-                                      "\\tab Due to Employment (less the\\par");
-    w.Row("\\tx4800\\tqr\\tx9100",
-          "\\tab appropriate inc. tax credit):\\tab " + MonthlyOf(cp.netChildCareExpense) + "\\par\\par");
-    w.Row("\\tx4800", "\\tab Qualified Additional\\par");
-    w.Row("\\tx4800\\tqr\\tx9100",
-          "\\tab Dependents Deduction:\\tab " + MonthlyOf(cp.additionalDependentsDeduction) + "\\par\\par");
-    w.Row(kTwoColumns, " Earned Income Credit:\\tab " + FormatNumber(nc.federalEic / 12.0, Mask::PlusGrouped) +
-                           "\\tab Earned Income Credit:\\tab " +
-                           FormatNumber(cp.federalEic / 12.0, Mask::PlusGrouped) + "\\par\\par");
-    w.Row(kTwoColumns, " Total Net Monthly Income:\\tab " + Dollar(nc.netMonthlyIncome) +
-                           "\\tab Total Net Monthly Income:\\tab " + Dollar(cp.netMonthlyIncome) + "\\par\\par");
+    w.FontRow(kColumn).Cells({" Qualified Additional", "Actual Child Care Expense"}).Par().EndLine();
+    w.FontRow(TabStops().Right(4400).Left(4800))
+        .Cells({" Dependents Deduction:", MonthlyOf(nc.additionalDependentsDeduction), "Due to Employment (less the"})
+        .Par().EndLine();
+    const TabStops custodialFigure = TabStops().Left(4800).Right(9100);
+    w.FontRow(custodialFigure).Cells({"", "appropriate inc. tax credit):", MonthlyOf(cp.netChildCareExpense)})
+        .Par().Par().EndLine();
+    w.FontRow(kColumn).Cells({"", "Qualified Additional"}).Par().EndLine();
+    w.FontRow(custodialFigure).Cells({"", "Dependents Deduction:", MonthlyOf(cp.additionalDependentsDeduction)})
+        .Par().Par().EndLine();
+    figures("Earned Income Credit:", FormatNumber(nc.federalEic / 12.0, Mask::PlusGrouped),
+            FormatNumber(cp.federalEic / 12.0, Mask::PlusGrouped));
+    figures("Total Net Monthly Income:", Dollar(nc.netMonthlyIncome), Dollar(cp.netMonthlyIncome));
 }
 
-void WriteSectionsOneToFour(Form2Writer& w, const CaseRecord& c, const CalcResults& r) {
+void WriteSectionsOneToFour(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
     const double ncm = r.of(Party::NC).netMonthlyIncome;
-    w.Row(kSectionValue, " I.\\tab Noncustodial Parent's Total Net Monthly Income:\\tab " + Dollar(ncm) + "\\par");
-    w.Row(kSectionValue, "\\tab Custodial Parent's Total Net Monthly Income:\\tab " +
-                             Dollar(r.of(Party::C).netMonthlyIncome) + "\\par");
-    w.Row("\\tx360", " II.\\tab Number of Children for Whom Support is Sought: " + Typed(c.childrenForSupport) +
-                         "\\par");
-    w.Row(kSectionValue, " III.\\tab Guidelines Percentage/Specified Dollar Amount:\\tab " +
-                             Dollar(r.guidelineSupport) + "\\par");
-    w.Append("\\page");
-    w.Line("\\plain\\f0\\fs20 \\qc CHILD SUPPORT GUIDELINES WORKSHEET (continued)\\par\\par");
+    w.FontRow(kSectionValue).Cells({" I.", "Noncustodial Parent's Total Net Monthly Income:", Dollar(ncm)})
+        .Par().EndLine();
+    w.FontRow(kSectionValue)
+        .Cells({"", "Custodial Parent's Total Net Monthly Income:", Dollar(r.of(Party::C).netMonthlyIncome)})
+        .Par().EndLine();
+    w.FontRow(LeftTab(360)).Cells({" II.", "Number of Children for Whom Support is Sought: " + c.childrenForSupport})
+        .Par().EndLine();
+    w.FontRow(kSectionValue)
+        .Cells({" III.", "Guidelines Percentage/Specified Dollar Amount:", Dollar(r.guidelineSupport)})
+        .Par().EndLine();
+    w.Page();
+    w.Words("\\plain\\f0\\fs20 \\qc").Text("CHILD SUPPORT GUIDELINES WORKSHEET (continued)").Par().Par().EndLine();
 
-    std::string equation = "\\plain\\f0\\fs20\\ql IV.\\tab  " + PlainNumber(r.guidelinePercentage * 100.0) +
-                           "%\\tab X\\tab " + Dollar(ncm) + "\\tab =\\tab " + Dollar(r.guidelineSupport);
-    if (IsSet(r.minimumSupportApplied) || IsSet(r.beyondGuidelines)) equation += " (minimum)";
-    if (c.showWeeklyAmountOnForm1) equation += " per month or " + WeeklyOf(r.guidelineSupport) + " per week\\par";
-    w.Paragraph("\\tx360\\tx1500\\tx2000\\tx3800\\tx4500", equation + "\\par");
-    w.Paragraph("\\tx360\\tx2000\\tx4500",
-                "\\plain\\f0\\fs20 \\tab Percentage\\tab Noncustodial Parent's\\tab Guideline Amount\\par");
-    w.Paragraph("\\tx2000\\tx4500", "\\plain\\fs20\\f0 \\tab Net Monthly Income\\tab of Child Support\\par\\par");
+    std::string support = Dollar(r.guidelineSupport);
+    if (IsSet(r.minimumSupportApplied) || IsSet(r.beyondGuidelines)) support += " (minimum)";
+    w.Paragraph(TabStops().Left(360).Left(1500).Left(2000).Left(3800).Left(4500)).Words("\\plain\\f0\\fs20\\ql")
+        .Cells({"IV.", " " + PlainNumber(r.guidelinePercentage * 100.0) + "%", "X", Dollar(ncm), "=", support});
+    if (c.showWeeklyAmountOnForm1) {
+        w.Text(" per month or " + WeeklyOf(r.guidelineSupport) + " per week").Par();
+    }
+    w.Par().EndLine();
+    w.Paragraph(TabStops().Left(360).Left(2000).Left(4500)).FontReset()
+        .Cells({"", "Percentage", "Noncustodial Parent's", "Guideline Amount"}).Par().EndLine();
+    w.Paragraph(TabStops().Left(2000).Left(4500)).Reset()
+        .Cells({"", "Net Monthly Income", "of Child Support"}).Par().Par().EndLine();
 }
 
-void WriteVisitation(Form2Writer& w, const CaseRecord& c, const CalcResults& r) {
-    const std::string title = "\\plain\\f0\\fs20 V.\\tab Extraordinary Visitation Adjustment";
+void WriteVisitation(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
+    const std::string title = "Extraordinary Visitation Adjustment";
     const auto rate = VisitationRate(c.visitationBand);
     if (!rate || IsSet(r.minimumSupportApplied)) {
-        w.Paragraph("\\tx360", title + " - None\\par\\par");
+        w.Paragraph(LeftTab(360)).FontReset().Cells({"V.", title + " - None"}).Par().Par().EndLine();
         return;
     }
-    w.Paragraph("\\tx360", title + "\\par\\par");
+    w.Paragraph(LeftTab(360)).FontReset().Cells({"V.", title}).Par().Par().EndLine();
     const double support = r.guidelineSupport;
     const AdjustedSupport adjusted = AdjustForVisitation(support, *rate, ChildrenCount(c));
-    w.Row(kVisitationRow, "\\tab A.\\tab Guideline amount of child support\\tab " + Dollar(support) + "\\par");
-    w.Row("\\tx360\\tx720", "\\tab B.\\tab Number of court-ordered visitation overnights\\par");
-    w.Row("\\tx720\\tqr\\tx6000", "\\tab with the non-custodial parent:\\tab " + Typed(c.visitationBand) + "\\par");
-    w.Row(kVisitationRow, "\\tab C.\\tab Extraordinary Visitation Adjustment Percentage:\\tab " +
-                              FormatNumber(*rate, Mask::Percent) + "\\par");
-    w.Row(kVisitationRow, "\\tab D.\\tab Extraordinary Visitation Adjustment\\tab " + Dollar(support * *rate) +
-                              "\\par");
-    w.Row(kVisitationRow, "\\tab E.\\tab Guideline Monthly Amount - Adjusted\\tab " + Dollar(adjusted.amount) +
-                              "\\par");
-    if (adjusted.raisedToMinimum) w.Append(" (Minimum)\\par");
+    const TabStops figureOnly = TabStops().Left(720).Right(6000);
+    w.FontRow(kVisitationRow).Cells({"", "A.", "Guideline amount of child support", Dollar(support)}).Par().EndLine();
+    w.FontRow(TabStops().Left(360).Left(720)).Cells({"", "B.", "Number of court-ordered visitation overnights"})
+        .Par().EndLine();
+    w.FontRow(figureOnly).Cells({"", "with the non-custodial parent:"}).Tab().Value(c.visitationBand).Par().EndLine();
+    w.FontRow(kVisitationRow)
+        .Cells({"", "C.", "Extraordinary Visitation Adjustment Percentage:", FormatNumber(*rate, Mask::Percent)})
+        .Par().EndLine();
+    w.FontRow(kVisitationRow).Cells({"", "D.", "Extraordinary Visitation Adjustment", Dollar(support * *rate)})
+        .Par().EndLine();
+    w.FontRow(kVisitationRow).Cells({"", "E.", "Guideline Monthly Amount - Adjusted", Dollar(adjusted.amount)})
+        .Par().EndLine();
+    if (adjusted.raisedToMinimum) w.Text(" (Minimum)").Par();
     if (c.showWeeklyAmountOnForm1) {
-        w.Row("\\tx720\\tqr\\tx6000", "\\tab Guideline Weekly Amount - Adjusted\\tab " + WeeklyOf(adjusted.amount) +
-                                          "\\par");
+        w.FontRow(figureOnly).Cells({"", "Guideline Weekly Amount - Adjusted", WeeklyOf(adjusted.amount)})
+            .Par().EndLine();
     }
-    w.Row("", "\\par");
+    w.FontRow().Par().EndLine();
 }
 
-void WriteFewerChildrenRow(Form2Writer& w, const CaseRecord& c, const SupportAtCount& row, bool first) {
-    const std::string crlfInFirst = first ? kCrLf : "";
+void WriteFewerChildrenRow(RtfWriter& w, const CaseRecord& c, const SupportAtCount& row, bool first) {
     const std::string percent = PlainNumber(row.guidelinePercentage * 100.0);
     const std::string count = std::to_string(row.children);
     if (first) {
-        w.Row("\\tx720\\tx2000", "\\tab Number of children:  " + count + "\\tab  Guideline Percentage:  " + percent +
-                                     "%\\par\\par");
+        w.FontRow(TabStops().Left(720).Left(2000))
+            .Cells({"", "Number of children:  " + count, " Guideline Percentage:  " + percent + "%"})
+            .Par().Par().EndLine();
     } else {
-        w.Line("\\pard \\tx360\\tx2000");
-        w.Line(std::string(kReset) + "\\tab Number of children:  " + count + "\\tab Guideline Percentage:  " +
-               percent + "%\\par\\par");
+        w.Paragraph(TabStops().Left(360).Left(2000)).EndLine();
+        w.FontReset().Cells({"", "Number of children:  " + count, "Guideline Percentage:  " + percent + "%"})
+            .Par().Par().EndLine();
     }
-    w.Append("\\pard \\tx720\\tx1500\\tx2000\\tx4000\\tqr\\tx5500\\tab " + percent + "%\\tab X\\tab " +
-             Dollar(row.noncustodialNetMonthlyIncome) + "\\tab =  \\tab " + Dollar(row.guidelineSupport) +
-             crlfInFirst);
+    // The first row's pieces are on lines of their own.
+    const auto endFirst = [&] {
+        if (first) w.EndLine();
+    };
+    w.Paragraph(TabStops().Left(720).Left(1500).Left(2000).Left(4000).Right(5500))
+        .Cells({"", percent + "%", "X", Dollar(row.noncustodialNetMonthlyIncome), "=  ", Dollar(row.guidelineSupport)});
+    endFirst();
     const auto rate = VisitationRate(c.visitationBand);
     if (!rate || row.minimumSupportApplied) {
-        w.Line("\\par");
+        w.Par().EndLine();
     } else {
         const AdjustedSupport adjusted = AdjustForVisitation(row.guidelineSupport, *rate, row.children);
-        w.Line("  /  " + Dollar(adjusted.amount) + " Adjusted");
-        if (adjusted.raisedToMinimum) w.Append(" (minimum)" + crlfInFirst);
-        if (c.showWeeklyAmountOnForm1) w.Line(" (" + WeeklyOf(adjusted.amount) + " Weekly)");
-        w.Line("\\par");
+        w.Text("  /  " + Dollar(adjusted.amount) + " Adjusted").EndLine();
+        if (adjusted.raisedToMinimum) {
+            w.Text(" (minimum)");
+            endFirst();
+        }
+        if (c.showWeeklyAmountOnForm1) w.Text(" (" + WeeklyOf(adjusted.amount) + " Weekly)").EndLine();
+        w.Par().EndLine();
     }
-    w.Paragraph("\\tx720\\tx2000\\tx4300",
-                "\\plain\\f0\\fs20\\tab Percentage\\tab Noncustodial Parent's\\tab Guideline Amount\\par");
+    w.Paragraph(TabStops().Left(720).Left(2000).Left(4300)).Words("\\plain\\f0\\fs20")
+        .Cells({"", "Percentage", "Noncustodial Parent's", "Guideline Amount"}).Par().EndLine();
     if (first) {
-        w.Line("\\plain\\f0\\fs20\\tab\\tab Net Monthly Income\\tab of Child Support\\par\\par");
+        w.Words("\\plain\\f0\\fs20").Cells({"", "", "Net Monthly Income", "of Child Support"}).Par().Par().EndLine();
     } else {
-        w.Paragraph("\\tx2000\\tx4300", "\\plain\\f0\\fs20\\tab Net Monthly Income\\tab of Child Support\\par");
+        w.Paragraph(TabStops().Left(2000).Left(4300)).Words("\\plain\\f0\\fs20")
+            .Cells({"", "Net Monthly Income", "of Child Support"}).Par().EndLine();
     }
 }
 
-void WriteSectionsSixToEight(Form2Writer& w, const CaseRecord& c, const std::vector<SupportAtCount>& fewer) {
-    w.Row("\\tx360", "VI.\\tab Deviations: " + Typed(c.forms.deviations) + "\\par\\par");
-    w.Row("\\tx360", "VII.\\tab Recommended Amount of Support: " + Typed(c.forms.requestedChildSupport) + "\\par\\par");
+void WriteSectionsSixToEight(RtfWriter& w, const CaseRecord& c, const std::vector<SupportAtCount>& fewer) {
+    const TabStops section = LeftTab(360);
+    w.FontRow(section).Cells({"VI.", "Deviations: " + c.forms.deviations}).Par().Par().EndLine();
+    w.FontRow(section).Cells({"VII.", "Recommended Amount of Support: " + c.forms.requestedChildSupport})
+        .Par().Par().EndLine();
 
-    w.Row("\\tx360", "VIII.\\tab Changes in Support Obligation as Number of Children Entitled\\par");
-    w.Paragraph("\\tx360", "\\plain\\fs20\\f0 \\tab to Support Changes (Based on present income guidelines):\\par\\par");
+    w.FontRow(section).Cells({"VIII.", "Changes in Support Obligation as Number of Children Entitled"}).Par().EndLine();
+    w.Paragraph(section).Reset().Cells({"", "to Support Changes (Based on present income guidelines):"})
+        .Par().Par().EndLine();
     if (fewer.empty()) {
-        w.Paragraph("\\tx720", "\\plain\\f0\\fs20\\tab None\\par");
+        w.Paragraph(LeftTab(720)).Words("\\plain\\f0\\fs20").Cells({"", "None"}).Par().EndLine();
     }
     for (std::size_t i = 0; i < fewer.size(); ++i) WriteFewerChildrenRow(w, c, fewer[i], i == 0);
-    w.Line("\\par");
+    w.Par().EndLine();
 }
 
 // A qualified child line: the name before the date, the date as the eight
 // characters that begin two before the first "/", the four answers last.
-void WriteQualifiedChild(Form2Writer& w, const std::string& line) {
+void WriteQualifiedChild(RtfWriter& w, const std::string& line) {
     const std::size_t slash = ColumnOf(line, '/');
     // Without a usable "/" the date is read from its place in the layout.
     const std::size_t dateColumn = slash >= 3 ? slash - 2 : 25;
     const std::string name = TrimSpaces(ColumnText(line, 1, dateColumn - 1));
     const std::string date = ColumnText(line, dateColumn, 8);
     const std::string answers = LastCharacters(line, 8);
-    w.Line("\\tab " + Typed(name) + "\\tab " + Typed(date) + "\\tab " + Typed(answers) + "\\par");
+    w.Tab().Value(name).Tab().Value(date).Tab().Value(answers).Par().EndLine();
 }
 
-void WriteQualifiedChildren(Form2Writer& w, const CaseRecord& c) {
-    w.Row("\\tx360", "IX.\\tab Qualified Dependent Deduction:\\par");
+void WriteQualifiedChildren(RtfWriter& w, const CaseRecord& c) {
+    w.FontRow(LeftTab(360)).Cells({"IX.", "Qualified Dependent Deduction:"}).Par().EndLine();
     const auto& children = c.forms.qualifiedDependentChildren;
     if (children.empty()) {
-        w.Paragraph("\\tx720", "\\par \\tab (No information about Qualified Dependent children given)\\par");
+        w.Paragraph(LeftTab(720)).Par().Words(" ").Tab()
+            .Text("(No information about Qualified Dependent children given)").Par().EndLine();
         return;
     }
-    const std::string heading = std::string("\\pard ") + kQualifiedChildHeading + kReset;
-    w.Append(heading + "\\tab Is there a Court or Administrative Order?\\par");
-    w.Append(heading + "\\tab |\\tab In Court Statement or Consent?\\par");
-    w.Append(heading + "\\tab |\\tab |\\tab Paternity Affidavit?\\par");
-    w.Append(std::string("\\pard\\f0\\fs20 ") + kQualifiedChildHeading +
-             "\\tab |\\tab |\\tab |\\tab Child Born During Marriage?\\par");
-    w.Line(heading + "\\tab |\\tab |\\tab |\\tab |\\par");
-    w.Line("\\pard \\tx360\\tx3200\\tx4200");
+    w.FontRow(kQualifiedChildHeading).Cells({"", "Is there a Court or Administrative Order?"}).Par();
+    w.FontRow(kQualifiedChildHeading).Cells({"", "|", "In Court Statement or Consent?"}).Par();
+    w.FontRow(kQualifiedChildHeading).Cells({"", "|", "|", "Paternity Affidavit?"}).Par();
+    w.Words("\\pard\\f0\\fs20 ").Words(kQualifiedChildHeading.words())
+        .Cells({"", "|", "|", "|", "Child Born During Marriage?"}).Par();
+    w.FontRow(kQualifiedChildHeading).Cells({"", "|", "|", "|", "|"}).Par().EndLine();
+    w.Paragraph(TabStops().Left(360).Left(3200).Left(4200)).EndLine();
     for (const std::string& line : children) WriteQualifiedChild(w, line);
 }
 
-void WriteStatementAndCertificate(Form2Writer& w, const CaseRecord& c) {
+void WriteStatementAndCertificate(RtfWriter& w, const CaseRecord& c) {
     const FormsInfo& f = c.forms;
-    const std::string role = Typed(DocumentRepresentedRole(f));
-    w.Line("\\plain\\f0\\fs20 \\par");
-    w.Line("\\plain\\f0\\fs20 STATE OF IOWA, COUNTY OF " + Typed(UpperCase(f.countyWhereFiling)) + ":  ss:\\par\\par");
-    w.Paragraph("\\tx720", "\\plain\\f0\\fs20\\tab I, " + Typed(UpperCase(AffiantName(c))) +
-                               ", do hereby swear or affirm that the foregoing statement is true, complete and"
-                               " correct as I verily believe from all information available to me at this"
-                               " time.\\par\\par\\par\\par");
-    w.Row("\\tx360\\tx4000", "\\tab Date:  " + Underscores(24) + "\\tab " + Underscores(39) + "\\par");
-    w.Paragraph("\\tx6000",
-                DocumentRepresentedRole(f) == "Respondent" ? "\\tab (Respondent)\\par" : "\\tab (Petitioner)\\par");
-    w.Line(std::string(kReset) + "\\page");
-    w.Line("\\plain\\f0\\fs20 \\qc CHILD SUPPORT GUIDELINES WORKSHEET (continued)\\par\\par\\par");
-    w.Paragraph("\\tx720", "\\plain\\f0\\fs20\\tab The undersigned attorney for the " + role +
-                               " hereby certifies the foregoing Child Support Guidelines Worksheets were"
-                               " prepared by me or at my direction in good faith reliance upon information"
-                               " available to me at this time.\\par\\par\\par\\par");
-    w.Line("Date:  " + Underscores(24) + std::string(18, ' ') + Underscores(39) + "\\par");
-    w.Append("\\pard \\tx5300\\plain\\fs20\\f0 \\tab (Attorney for " + role + ")\\par\\par\\par\\par");
-    const std::string preparerLine = Underscores(31) + "       Date: " + Underscores(24) + "\\par\\par\\par";
-    w.Append("\\plain\\fs20\\f0 Prepared by:\\par\\par" + preparerLine + preparerLine);
-    w.Line("\\plain\\f0\\fs18  **Child Support Recovery Unit is not required to obtain signatures\\par\\par\\par\\par");
-    w.Line(std::string("\\pard ") + kReset + "\\qc " + Underscores(66) + "\\par");
-    w.Line(std::string("\\fs16\\f0 ") + kFooterText + "\\par");
-    w.Append("}");
+    const std::string role = DocumentRepresentedRole(f);
+    w.FontReset().Par().EndLine();
+    w.FontReset().Text("STATE OF IOWA, COUNTY OF " + UpperCase(f.countyWhereFiling) + ":  ss:").Par().Par().EndLine();
+    w.Paragraph(LeftTab(720)).Words("\\plain\\f0\\fs20").Tab()
+        .Text("I, " + UpperCase(AffiantName(c)) +
+              ", do hereby swear or affirm that the foregoing statement is true, complete and correct as I verily "
+              "believe from all information available to me at this time.")
+        .Par().Par().Par().Par().EndLine();
+    w.FontRow(TabStops().Left(360).Left(4000)).Cells({"", "Date:  " + Underscores(24), Underscores(39)}).Par().EndLine();
+    w.Paragraph(LeftTab(6000)).Cells({"", role == "Respondent" ? "(Respondent)" : "(Petitioner)"}).Par().EndLine();
+    w.FontReset().Page().EndLine();
+    w.Words("\\plain\\f0\\fs20 \\qc").Text("CHILD SUPPORT GUIDELINES WORKSHEET (continued)").Par().Par().Par()
+        .EndLine();
+    w.Paragraph(LeftTab(720)).Words("\\plain\\f0\\fs20").Tab()
+        .Text("The undersigned attorney for the " + role +
+              " hereby certifies the foregoing Child Support Guidelines Worksheets were prepared by me or at my "
+              "direction in good faith reliance upon information available to me at this time.")
+        .Par().Par().Par().Par().EndLine();
+    w.Text("Date:  " + Underscores(24) + std::string(18, ' ') + Underscores(39)).Par().EndLine();
+    w.Row(LeftTab(5300)).Cells({"", "(Attorney for " + role + ")"}).Par().Par().Par().Par();
+    w.Reset().Text("Prepared by:").Par().Par();
+    for (int i = 0; i < 2; ++i) {
+        w.AdjoinedText(Underscores(31) + "       Date: " + Underscores(24)).Par().Par().Par();
+    }
+    w.Words("\\plain\\f0\\fs18").Text(" **Child Support Recovery Unit is not required to obtain signatures")
+        .Par().Par().Par().Par().EndLine();
+    w.FontRow().Words("\\qc").Text(Underscores(66)).Par().EndLine();
+    w.Words("\\fs16\\f0").Text(kFooterText).Par().EndLine();
+    w.Words("}");
 }
 
 }  // namespace
@@ -306,9 +326,11 @@ std::vector<int> FewerChildrenCounts(int children) {
     return counts;
 }
 
-std::string ComposeWorksheetForm2(const CaseRecord& caseRecord, const CalcResults& results,
-                                  const std::vector<SupportAtCount>& fewerChildren) {
-    Form2Writer w;
+std::string ComposeWorksheetForm2(const DocumentInput& input) {
+    const CaseRecord& caseRecord = input.caseRecord;
+    const CalcResults& results = input.results;
+    const std::vector<SupportAtCount>& fewerChildren = input.fewerChildren;
+    RtfWriter w;
     WriteHeading(w, caseRecord);
     WriteIncome(w, caseRecord, results);
     WriteDeductions(w, caseRecord, results);

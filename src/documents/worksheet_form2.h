@@ -5,20 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_results.h"
-#include "case/case_record.h"
+#include "documents/document_input.h"
 
 namespace qm {
-
-// What one pass with a changed number of children gives the table of
-// support for fewer children.
-struct SupportAtCount {
-    int children = 0;
-    double guidelinePercentage = 0;
-    double noncustodialNetMonthlyIncome = 0;
-    double guidelineSupport = 0;
-    bool minimumSupportApplied = false;
-};
 
 SupportAtCount SupportFromResults(int children, const CalcResults& results);
 
@@ -26,9 +15,8 @@ SupportAtCount SupportFromResults(int children, const CalcResults& results);
 // none for one child, one fewer for two, one and two fewer for more.
 std::vector<int> FewerChildrenCounts(int children);
 
-// The document text from the case, the results of its pass and one entry
-// per row of the fewer-children table (none prints "None").
-std::string ComposeWorksheetForm2(const CaseRecord& caseRecord, const CalcResults& results,
-                                  const std::vector<SupportAtCount>& fewerChildren);
+// The document text from the case, the results of its pass and the rows of
+// the fewer-children table.
+std::string ComposeWorksheetForm2(const DocumentInput& input);
 
 }  // namespace qm

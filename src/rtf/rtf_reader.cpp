@@ -2,7 +2,7 @@
 
 #include "text/cp1252.h"
 #include "rtf/rtf_page_setup.h"
-#include "rtf/rtf_tokenizer.h"
+#include "text/rtf_tokenizer.h"
 
 #include <QFont>
 #include <QList>

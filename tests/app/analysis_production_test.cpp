@@ -12,7 +12,7 @@
 #include "app/analysis_production.h"
 #include "app/analysis_production.h"
 #include "documents/fake_document_viewer.h"
-#include "documents/rtf_checks.h"
+#include "support/rtf_checks.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "app/session.h"

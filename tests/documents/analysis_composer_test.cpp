@@ -1,6 +1,6 @@
 #include "documents/analysis_composer.h"
 
-#include "documents/rtf_checks.h"
+#include "support/rtf_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ struct AnalysisFixture : ::testing::Test {
         f.claimSplits = {{{0, 1}, 2450, 1600, 570}, {{1, 0}, 2500, 1550, 587.5}};
         f.alternateYears = {{{0, {0, 1}, {1, 0}}, 570, 587.5}};
     }
-    std::string Text() const { return ComposeAnalysis(c, r, f); }
+    std::string Text() const { return ComposeAnalysis({c, r, {}, f}); }
 };
 
 TEST_F(AnalysisFixture, OpeningTablesAndClosing) {

@@ -10,7 +10,7 @@
 
 #include "documents/fake_document_viewer.h"
 #include "documents/launcher.h"
-#include "documents/rtf_checks.h"
+#include "support/rtf_checks.h"
 #include "support/temp_folder.h"
 
 namespace qm {

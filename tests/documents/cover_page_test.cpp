@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "documents/fake_document_viewer.h"
-#include "documents/rtf_checks.h"
+#include "support/document_paragraphs.h"
+#include "support/rtf_checks.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "app/document_production.h"
@@ -15,6 +17,11 @@ namespace qm {
 namespace {
 
 using testing::BracesBalanced;
+using testing::AnyContains;
+using testing::HasParagraph;
+using testing::HasParagraphsInARow;
+using testing::Paragraphs;
+using Texts = std::vector<std::string>;
 
 CaseRecord Fixture() {
     CaseRecord c;
@@ -37,75 +44,70 @@ CaseRecord Fixture() {
     return c;
 }
 
-bool Has(const std::string& text, const std::string& piece) {
-    return text.find(piece) != std::string::npos;
-}
+// The cover page prints no figures.
+std::string Cover(const CaseRecord& c) { return ComposeCoverPage({c, CalcResults{}}); }
 
-TEST(CoverPage, HeaderCaptionAndClosing) {
-    const std::string rtf = ComposeCoverPage(Fixture());
-    EXPECT_TRUE(rtf.starts_with(
-        "{\\rtf1\\ansi \\deflang1033\\deff0\r\n{\\fonttbl\r\n{\\f0\\fswiss \\fcharset0 \\fprq2 "
-        "Arial;}\r\n}\r\n\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg"
-        "\\aftnnar\\viewkind1\\subfontbysize \\sectd \\sbknone\\headery1440\\footery1440\\endnhere"
-        "\\endnhere\r\n \\fs20 \r\n\\pard \\qc IN THE IOWA DISTRICT COURT FOR POLK COUNTY\\par\r\n"
-        "\\par\r\n"));
+// The cover page's paragraphs as the court reads them.
+Texts Read(const CaseRecord& c) { return Paragraphs(Cover(c)); }
+
+TEST(CoverPage, IsOneBalancedDocumentUnderTheCourtCaption) {
+    const std::string rtf = Cover(Fixture());
+    EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi"));
     EXPECT_TRUE(rtf.ends_with("\\par\r\n}"));
     EXPECT_TRUE(BracesBalanced(rtf));
+    const Texts p = Paragraphs(rtf);
+    ASSERT_GE(p.size(), 2u);
+    // The header's space before "\fs20" is the caption's first character.
+    EXPECT_EQ(Texts(p.begin(), p.begin() + 2), (Texts{" IN THE IOWA DISTRICT COURT FOR POLK COUNTY", ""}));
 }
 
 TEST(CoverPage, CustodialPetitionerIsNamedFirst) {
-    const std::string rtf = ComposeCoverPage(Fixture());
-    EXPECT_TRUE(Has(rtf, "\\pard In Re:  the Marriage of Jane Doe and John Roe\\par\\par\r\n"
-                         "Upon the Petition of\\par\\par\r\nJANE DOE,\\par\\par\r\n"));
-    EXPECT_TRUE(Has(rtf, "\\pard \\plain\\fs20\\f0 and Concerning,\\par\\par\\pard JOHN ROE,\\par\\par\r\n"
-                         "\\pard \\tx2000\\plain\\fs20\\f0\\tab Respondent.\\par\\par\\par\\qc "));
+    EXPECT_TRUE(HasParagraphsInARow(
+        Read(Fixture()),
+        {"In Re:  the Marriage of Jane Doe and John Roe", "", "Upon the Petition of", "", "JANE DOE,", "",
+         "\tPetitioner,\t\t\tDRCV012345", "", "and Concerning,", "", "JOHN ROE,", "", "\tRespondent.", "", "",
+         "PETITIONER'S CHILD SUPPORT WORKSHEET"}));
 }
 
 TEST(CoverPage, NoncustodialPetitionerIsNamedFirstWithAnExtraLine) {
     CaseRecord c = Fixture();
     c.forms.petitionerParty = "NC";
-    const std::string rtf = ComposeCoverPage(c);
-    EXPECT_TRUE(Has(rtf, "\\pard In Re:  the Marriage of John Roe and Jane Doe\\par\r\n\\par\\par\r\n"
-                         "Upon the Petition of\\par\\par\r\nJOHN ROE,\\par\\par\r\n"));
-    EXPECT_TRUE(Has(rtf, "\\pard JANE DOE,\\par\\par"));
+    const Texts p = Read(c);
+    EXPECT_TRUE(HasParagraphsInARow(
+        p, {"In Re:  the Marriage of John Roe and Jane Doe", "", "", "Upon the Petition of", "", "JOHN ROE,", ""}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"JANE DOE,", ""}));
 }
 
 TEST(CoverPage, DocketNumberFollowsPetitionerAfterThreeTabs) {
     CaseRecord c = Fixture();
-    EXPECT_TRUE(Has(ComposeCoverPage(c),
-                    "\\pard \\tx2000\\plain\\fs20\\f0\\tab Petitioner,\\tab\\tab\\tab DRCV012345"
-                    "\\par\\par\r\n\\pard \\plain"));
+    EXPECT_TRUE(HasParagraphsInARow(Read(c), {"\tPetitioner,\t\t\tDRCV012345", "", "and Concerning,"}));
     c.forms.docketNumber = "";
-    EXPECT_TRUE(Has(ComposeCoverPage(c),
-                    "\\pard \\tx2000\\plain\\fs20\\f0\\tab Petitioner,\\par\r\n\\pard \\plain"));
+    EXPECT_TRUE(HasParagraphsInARow(Read(c), {"\tPetitioner,", "and Concerning,"}));
 }
 
 TEST(CoverPage, SignatureBlock) {
     CaseRecord c = Fixture();
-    const std::string block = std::string("\\pard \\tx6000\\plain\\fs20\\f0 \\tab ") +
-                              std::string(27, '_') +
-                              "\\par\r\n"
-                              "\\pard \\tx6000\\plain\\fs20\\f0 \\tab Ann Counsel AT0001\\par\r\n"
-                              "\\pard \\tx6000\\plain\\fs20\\f0 \\tab Counsel & Partners\\par\r\n"
-                              "\\pard \\tx6000\\plain\\fs20\\f0\\tab 100 Court Ave\\par\r\n"
-                              "\\pard \\tx6000\\plain\\fs20\\f0\\tab Des Moines, IA   50309\\par\r\n"
-                              "\\pard \\tx6000\\plain\\fs20\\f0\\tab (515) 555-0100\\par\r\n";
-    EXPECT_TRUE(Has(ComposeCoverPage(c),
-                    block + "\\pard \\tx6000\\plain\\fs20\\f0\\tab Fax: (515) 555-0101\\par\r\n"
-                            "\\pard \\tx6000\\plain\\fs20\\f0\\tab ATTORNEY FOR PETITIONER\\par\r\n}"));
+    const Texts block = {"\t" + std::string(27, '_'), "\tAnn Counsel AT0001", "\tCounsel & Partners",
+                         "\t100 Court Ave", "\tDes Moines, IA   50309", "\t(515) 555-0100"};
+    Texts withFax = block;
+    withFax.insert(withFax.end(), {"\tFax: (515) 555-0101", "\tATTORNEY FOR PETITIONER"});
+    const Texts p = Read(c);
+    EXPECT_TRUE(HasParagraphsInARow(p, withFax));
+    EXPECT_EQ(p.back(), "\tATTORNEY FOR PETITIONER");
     c.forms.firmFax = "";
-    const std::string noFax = ComposeCoverPage(c);
-    EXPECT_TRUE(Has(noFax, block + "\\pard \\tx6000\\plain\\fs20\\f0\\tab ATTORNEY FOR PETITIONER"));
-    EXPECT_FALSE(Has(noFax, "Fax:"));
+    Texts noFax = block;
+    noFax.push_back("\tATTORNEY FOR PETITIONER");
+    EXPECT_TRUE(HasParagraphsInARow(Read(c), noFax));
+    EXPECT_FALSE(AnyContains(Read(c), "Fax:"));
 }
 
 TEST(CoverPage, CopyToListOnlyWhenAnEntryIsGiven) {
     CaseRecord c = Fixture();
-    EXPECT_FALSE(Has(ComposeCoverPage(c), "Copy to:"));
+    EXPECT_FALSE(AnyContains(Read(c), "Copy to:"));
     c.forms.copyTo[1] = "John Roe, pro se";
-    EXPECT_TRUE(Has(ComposeCoverPage(c),
-                    "ATTORNEY FOR PETITIONER\\par\r\nCopy to:\\par\r\n\\par\r\n"
-                    "John Roe, pro se\\par\r\n}"));
+    const Texts p = Read(c);
+    EXPECT_EQ(Texts(p.end() - 4, p.end()),
+              (Texts{"\tATTORNEY FOR PETITIONER", "Copy to:", "", "John Roe, pro se"}));
 }
 
 struct RoleCase {
@@ -120,14 +122,13 @@ TEST_P(CoverPageRoleTest, TitleSubmissionAndSignatureNameTheRepresentedRole) {
     const RoleCase& r = GetParam();
     CaseRecord c = Fixture();
     c.forms.representedRole = r.representedRole;
-    const std::string rtf = ComposeCoverPage(c);
-    EXPECT_TRUE(Has(rtf, std::string("\\qc ") + r.upper +
-                             "'S CHILD SUPPORT WORKSHEET\\par\\par\\par\r\n"));
-    EXPECT_TRUE(Has(rtf, std::string("\\pard \\fs20\\f0 \\tx720\\plain\\fs20\\f0 \\tab COMES NOW the ") +
-                             r.word +
-                             " and does submit to the court the attached Child Support Worksheet "
-                             "as required by the Child Support Guidelines.\\par\\par\\par\\par"));
-    EXPECT_TRUE(Has(rtf, std::string("\\tab ATTORNEY FOR ") + r.upper + "\\par"));
+    const Texts p = Read(c);
+    EXPECT_TRUE(HasParagraphsInARow(
+        p, {std::string(r.upper) + "'S CHILD SUPPORT WORKSHEET", "", "",
+            std::string("\tCOMES NOW the ") + r.word +
+                " and does submit to the court the attached Child Support Worksheet as required by the Child "
+                "Support Guidelines."}));
+    EXPECT_TRUE(HasParagraph(p, std::string("\tATTORNEY FOR ") + r.upper));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, CoverPageRoleTest,
@@ -137,21 +138,21 @@ INSTANTIATE_TEST_SUITE_P(Roles, CoverPageRoleTest,
                                            RoleCase{"", "PETITIONER", "Petitioner"},
                                            RoleCase{"petitioner", "RESPONDENT", "Respondent"}));
 
-TEST(CoverPage, TypedValuesAreEscaped) {
+TEST(CoverPage, TypedValuesReadBackAsTyped) {
     CaseRecord c = Fixture();
     c.parent(Party::C).name = "O'Brien {Jr.}";
     c.parent(Party::NC).name = "Zo\xC3\xAB";
     c.forms.countyWhereFiling = "Pottawattamie}";
     c.forms.firmName = "Smith \\ Jones";
     c.forms.copyTo[0] = "{\\b bold}";
-    const std::string rtf = ComposeCoverPage(c);
+    const std::string rtf = Cover(c);
     EXPECT_TRUE(BracesBalanced(rtf));
-    EXPECT_TRUE(Has(rtf, "FOR POTTAWATTAMIE\\} COUNTY"));
-    EXPECT_TRUE(Has(rtf, "Marriage of O'Brien \\{Jr.\\} and Zo\\'eb\\par"));
-    EXPECT_TRUE(Has(rtf, "O'BRIEN \\{JR.\\},\\par\\par"));
-    EXPECT_TRUE(Has(rtf, "\\pard ZO\\'cb,\\par"));
-    EXPECT_TRUE(Has(rtf, "\\tab Smith \\\\ Jones\\par"));
-    EXPECT_TRUE(Has(rtf, "\\{\\\\b bold\\}\\par"));
+    const Texts p = Paragraphs(rtf);
+    for (const char* typed : {" IN THE IOWA DISTRICT COURT FOR POTTAWATTAMIE} COUNTY",
+                              "In Re:  the Marriage of O'Brien {Jr.} and Zo\xC3\xAB", "O'BRIEN {JR.},",
+                              "ZO\xC3\x8B,", "\tSmith \\ Jones", "{\\b bold}"}) {
+        EXPECT_TRUE(HasParagraph(p, typed));
+    }
 }
 
 TEST(CoverPage, GenerateMarksTheDocumentAndDeliversTheComposedText) {
@@ -163,7 +164,7 @@ TEST(CoverPage, GenerateMarksTheDocumentAndDeliversTheComposedText) {
     testing::ScriptedDialogs dialogs;
     const DeliveryResult r = GenerateCoverPage(s, viewer, dialogs);
     EXPECT_TRUE(r.previewed);
-    EXPECT_EQ(data.read("~Cover_Page.tmp"), ComposeCoverPage(s.caseRecord) + "\r\n");
+    EXPECT_EQ(data.read("~Cover_Page.tmp"), ComposeCoverPage({s.caseRecord, s.results}) + "\r\n");
     EXPECT_EQ(viewer.calls.back(), "show PREVIEW - ~Cover_Page.tmp");
 }
 

@@ -2,17 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "support/document_paragraphs.h"
 #include "support/rtf_checks.h"
 
 namespace qm {
 namespace {
 
 using testing::Contains;
+using testing::HasParagraph;
+using testing::HasParagraphsInARow;
 using testing::Lacks;
+using testing::Paragraphs;
+using Texts = std::vector<std::string>;
 
-const std::string kRule = R"(\plain\f0\fs20)" + std::string(83, '_') + R"(\par)";
+// The rule under each block of assets.
+const std::string kRule(83, '_');
+
+bool AnyStartsWith(const Texts& paragraphs, std::string_view start) {
+    return std::any_of(paragraphs.begin(), paragraphs.end(), [&](const std::string& p) { return p.starts_with(start); });
+}
 
 // Lines laid out as the affidavit screen composes them.
 std::string AssetLine(const std::string& description, char owner, const std::string& market,
@@ -45,8 +57,10 @@ struct AffidavitFixture {
         for (const Party p : kParties) r.of(p).exemptionCount = 1;
     }
 
-    FinancialAffidavitText Compose() const { return ComposeFinancialAffidavit(c, r); }
+    FinancialAffidavitText Compose() const { return ComposeFinancialAffidavit({c, r}); }
     std::string Text() const { return Compose().text; }
+    // The paragraphs as the court reads them.
+    Texts Read() const { return Paragraphs(Text()); }
 };
 
 TEST(FinancialAffidavit, StartsWithHeaderFontTableAndPageSetupAsSeparateLines) {
@@ -64,20 +78,19 @@ TEST(FinancialAffidavit, StartsWithHeaderFontTableAndPageSetupAsSeparateLines) {
 
 TEST(FinancialAffidavit, ANewCaseListsNothingAndTotalsZero) {
     const FinancialAffidavitText doc = AffidavitFixture().Compose();
-    const std::string& text = doc.text;
-    EXPECT_TRUE(Contains(text, R"(\plain\f0\fs20 Real Estate \tab - None\par)"));
+    const Texts p = Paragraphs(doc.text);
+    EXPECT_TRUE(HasParagraph(p, "Real Estate \t- None"));
     for (const char* heading : {"Vehicles", "Life Insurance", "Securities", "Cash and Bank Accounts",
                                 "Household Contents", "Pensions", "Lawyer Retainer Fee", "Other Assets"}) {
-        EXPECT_TRUE(Contains(text, std::string(R"(\plain\f0\fs20 )") + heading + R"( \tx3440\tab - None\par)"));
+        EXPECT_TRUE(HasParagraph(p, std::string(heading) + " \t- None"));
     }
-    EXPECT_TRUE(Contains(text, R"(\pard \pard \tqr\tx4000\plain\f0\fs20 TOTAL ASSETS:\tab $0.00\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tqr\tx4000\plain\f0\fs20 TOTAL OTHER DEBTS:\tab $0.00\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tqr\tx4000\plain\f0\fs20 NET WORTH:\tab $0.00\par\par)"));
-    EXPECT_TRUE(Contains(text, "             None\\par\\par"));
-    EXPECT_TRUE(Contains(text, R"(\tab TOTAL MONTHLY EXPENSES:\tab $0.00\par)"));
-    EXPECT_TRUE(Contains(text, R"(Monthly Payment\tab Balance Due\par)" "\r\n" R"(None\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\plain\f0\fs20\tab PAYMENTS AND OTHER DEBTS:\tab $0.00\par)"));
-    EXPECT_TRUE(Lacks(text, "AFFIANT REQUESTS"));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"TOTAL ASSETS:\t$0.00", ""}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"TOTAL OTHER DEBTS:\t$0.00", "", "NET WORTH:\t$0.00", ""}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"             None", ""}));
+    EXPECT_TRUE(HasParagraph(p, "\tTOTAL MONTHLY EXPENSES:\t$0.00"));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\t\tMonthly Payment\tBalance Due", "None", ""}));
+    EXPECT_TRUE(HasParagraph(p, "\tPAYMENTS AND OTHER DEBTS:\t$0.00"));
+    EXPECT_TRUE(Lacks(doc.text, "AFFIANT REQUESTS"));
     EXPECT_EQ(doc.totalAssets, 0);
 }
 
@@ -89,17 +102,14 @@ TEST(FinancialAffidavit, PrintsAssetsWithTheirNetValuesAndTotals) {
                                                               AssetLine("pickup", 'W', "12500.00", "")};
     lines[static_cast<int>(AssetCategory::otherDebts)].lines = {AssetLine("Visa", 'J', "0.00", "5000.00")};
     const FinancialAffidavitText doc = f.Compose();
-    const std::string row = R"(\pard \tx4000\tqr\tx5800\tqr\tx7500\tqr\tx9200\plain\f0\fs20 )";
-    EXPECT_TRUE(Contains(doc.text, R"(\plain\f0\fs20 Real Estate \par)" "\r\n" + row +
-                                       R"(Home\tab H\tab 850.00\tab 620.00\tab 230.00\par)" "\r\n" + kRule));
+    const Texts p = Paragraphs(doc.text);
+    EXPECT_TRUE(HasParagraphsInARow(p, {"Real Estate ", "Home\tH\t850.00\t620.00\t230.00", kRule}));
     // Fields that are not numbers print as held, spaces included.
-    EXPECT_TRUE(Contains(doc.text, row + R"(Boat\tab J\tab     Unknown\tab             \tab 0.00\par)"));
-    EXPECT_TRUE(Contains(doc.text, row + R"(pickup\tab W\tab 12,500.00\tab             \tab 12,500.00\par)"));
-    EXPECT_TRUE(Contains(doc.text, R"(TOTAL ASSETS:\tab $12,730.00\par\par)"));
-    EXPECT_TRUE(Contains(doc.text, R"(Less Other Debts\par)" "\r\n" R"(\par)" "\r\n" + row +
-                                       R"(Visa\tab J\tab 0.00\tab 5,000.00\tab -5,000.00\par)"));
-    EXPECT_TRUE(Contains(doc.text, R"(TOTAL OTHER DEBTS:\tab $5,000.00\par\par)"));
-    EXPECT_TRUE(Contains(doc.text, R"(NET WORTH:\tab $7,730.00\par\par)"));
+    EXPECT_TRUE(HasParagraph(p, "Boat\tJ\t    Unknown\t            \t0.00"));
+    EXPECT_TRUE(HasParagraph(p, "pickup\tW\t12,500.00\t            \t12,500.00"));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"TOTAL ASSETS:\t$12,730.00", ""}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"Less Other Debts", "", "Visa\tJ\t0.00\t5,000.00\t-5,000.00"}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"TOTAL OTHER DEBTS:\t$5,000.00", "", "NET WORTH:\t$7,730.00", ""}));
     EXPECT_DOUBLE_EQ(doc.totalAssets, 12730);
 }
 
@@ -109,18 +119,17 @@ TEST(FinancialAffidavit, ListsPensionsBeforeTheRetainerFeesAndOtherAssets) {
         AssetLine("IPERS", 'H', "4000.00", "")};
     f.c.affidavit.attorneyRetainerFee[Index(Party::NC)] = "1500";
     const FinancialAffidavitText doc = f.Compose();
-    const auto pensions = doc.text.find("Pensions \\par");
-    const auto fees = doc.text.find("Lawyer Retainer Fee \\par");
-    const auto other = doc.text.find("Other Assets \\tx3440");
-    ASSERT_NE(pensions, std::string::npos);
-    ASSERT_NE(fees, std::string::npos);
+    const Texts p = Paragraphs(doc.text);
+    const auto pensions = std::find(p.begin(), p.end(), "Pensions ");
+    const auto fees = std::find(p.begin(), p.end(), "Lawyer Retainer Fee ");
+    const auto other = std::find(p.begin(), p.end(), "Other Assets \t- None");
+    ASSERT_NE(pensions, p.end());
+    ASSERT_NE(fees, p.end());
     EXPECT_LT(pensions, fees);
     EXPECT_LT(fees, other);
-    EXPECT_TRUE(Contains(doc.text, R"(Lawyer Retainer Fee \par)" "\r\n"
-                                   R"(\pard \tx4000\tqr\tx5800\tqr\tx7500\tqr\tx9200)" "\r\n"
-                                   R"(\plain\f0\fs20\tab H\tab 1500.00\tab 0.00\tab 1500.00\par)"));
-    EXPECT_TRUE(Lacks(doc.text, R"(\tab W\tab)"));
-    EXPECT_TRUE(Contains(doc.text, R"(TOTAL ASSETS:\tab $5,500.00\par\par)"));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"Lawyer Retainer Fee ", "\tH\t1500.00\t0.00\t1500.00", kRule}));
+    EXPECT_FALSE(AnyStartsWith(p, "\tW\t"));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"TOTAL ASSETS:\t$5,500.00", ""}));
     EXPECT_DOUBLE_EQ(doc.totalAssets, 5500);
 }
 
@@ -137,12 +146,10 @@ TEST_P(AffidavitCaption, NamesThePartiesByTheirRoles) {
     AffidavitFixture f;
     f.c.forms.petitionerParty = GetParam().petitioner;
     f.c.forms.docketNumber = "CE-77";
-    const std::string text = f.Text();
-    EXPECT_TRUE(Contains(text, std::string(R"(\ql\qc IN RE THE MARRIAGE OF )") + GetParam().caption + R"(\par\par)"));
-    EXPECT_TRUE(Contains(text, std::string("\r\n") + GetParam().petitionerLine + R"(,\par\par)" "\r\n"
-                               R"(\pard \tx2000\tx5000\plain\f0\fs20\tab Petitioner,\tab CE-77\par\par)"));
-    EXPECT_TRUE(Contains(text, std::string(R"(and Concerning,\par\par)" "\r\n ") + GetParam().respondentLine +
-                                   R"(,\par)"));
+    EXPECT_TRUE(HasParagraphsInARow(f.Read(), {std::string("IN RE THE MARRIAGE OF ") + GetParam().caption, "",
+                                               std::string(GetParam().petitionerLine) + ",", "",
+                                               "\tPetitioner,\tCE-77", "", "and Concerning,", "",
+                                               std::string(" ") + GetParam().respondentLine + ","}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,14 +167,17 @@ TEST(FinancialAffidavit, SwearsInTheAffiantsNameAsTypedAndEscaped) {
     f.c.parent(Party::NC).name = "Zoë O'Brien {Jr.}";
     f.c.forms.countyWhereFiling = "black hawk";
     const std::string text = f.Text();
-    EXPECT_TRUE(Contains(text, R"(\qc \plain\f0\fs20\qc IN THE IOWA DISTRICT COURT FOR BLACK HAWK COUNTY\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx720\plain\f0\fs20\tab I, Zo\'eb O'Brien \{Jr.\}, the Respondent in the)"
-                               R"( above-entitled matter, being first duly sworn)"));
-    EXPECT_TRUE(Contains(text, R"(as of the 1st day of January, 2004.\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx5000\plain\f0\fs20\tab Zo\'eb O'Brien \{Jr.\}\par\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Subscribed and sworn to before me by the said Zo\'eb O'Brien \{Jr.\} on)"
-                               R"( this 3rd day of March, 2004.\par\par\par)"));
-    EXPECT_TRUE(Contains(text, R"( O'BRIEN \{JR.\},\par)"));
+    const Texts p = Paragraphs(text);
+    // The header's space before "\fs20" is the caption's first character.
+    EXPECT_TRUE(HasParagraphsInARow(p, {" IN THE IOWA DISTRICT COURT FOR BLACK HAWK COUNTY", ""}));
+    const std::string oath = testing::ParagraphWith(text, "being first duly sworn");
+    EXPECT_TRUE(oath.starts_with("\tI, Zoë O'Brien {Jr.}, the Respondent in the above-entitled matter, being "
+                                 "first duly sworn"));
+    EXPECT_TRUE(oath.ends_with("as of the 1st day of January, 2004."));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\tZoë O'Brien {Jr.}", "", ""}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\tSubscribed and sworn to before me by the said Zoë O'Brien {Jr.} on "
+                                        "this 3rd day of March, 2004.", "", ""}));
+    EXPECT_TRUE(HasParagraph(p, " ZO\xc3\x8b O'BRIEN {JR.},"));
     EXPECT_TRUE(testing::BracesBalanced(text));
 }
 
@@ -176,8 +186,9 @@ TEST(FinancialAffidavit, EmptyRoleSwearsAsThePetitioner) {
     f.c.forms.petitionerParty = "NC";
     f.c.forms.representedRole.clear();
     const std::string text = f.Text();
-    EXPECT_TRUE(Contains(text, R"(\tab I, John Smith, the Petitioner in the above-entitled matter)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Subscribed and sworn to before me by the said John Smith on)"));
+    const Texts p = Paragraphs(text);
+    EXPECT_TRUE(AnyStartsWith(p, "\tI, John Smith, the Petitioner in the above-entitled matter"));
+    EXPECT_TRUE(AnyStartsWith(p, "\tSubscribed and sworn to before me by the said John Smith on"));
 }
 
 TEST(FinancialAffidavit, PrintsEachParentsIncomeAndDeductions) {
@@ -198,33 +209,31 @@ TEST(FinancialAffidavit, PrintsEachParentsIncomeAndDeductions) {
     f.r.of(Party::NC).exemptionCount = 3;
     f.r.of(Party::NC).netMonthlyIncome = 2500;
     const std::string text = f.Text();
-    const std::string deduction = R"(\pard \tqr\tx2300\tx2450\plain\f0\fs20\tab )";
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\plain\f0\fs20 A.\tab Income sources for Mary Smith\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\tx1440\plain\f0\fs20\tab Source:\tab Acme\par)" "\r\n"
-                               R"(\plain\f0\fs20\tab\tab Nightshift \{2\}\par)" "\r\n" R"(\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Gross:\tab $2,100.00\tab per month (includes Earned Income Credit)\par)"));
-    // 1800 - 25 - 100 - 0 + 1278 / 12
-    EXPECT_TRUE(Contains(text, R"(\tab Net:\tab $1,781.50\tab per month\par)"));
-    EXPECT_TRUE(Contains(text, deduction + R"(100.00\tab Federal Tax with self plus 1 dependent exemption\par)"));
-    EXPECT_TRUE(Contains(text, deduction + R"(20.00\tab Union Dues\par)"));
-    EXPECT_TRUE(Contains(text, deduction + R"(25.00\tab Disability and Unemployment Insurance\par)"));
-    EXPECT_TRUE(Contains(text, deduction + R"(100.00\tab Garnishment\par)"));
+    const Texts p = Paragraphs(text);
+    EXPECT_TRUE(HasParagraphsInARow(p, {"A.\tIncome sources for Mary Smith", "", "\tSource:\tAcme",
+                                        "\t\tNightshift {2}", "",
+                                        "\tGross:\t$2,100.00\tper month (includes Earned Income Credit)",
+                                        // 1800 - 25 - 100 - 0 + 1278 / 12
+                                        "\tNet:\t$1,781.50\tper month"}));
+    for (const char* deduction : {"\t100.00\tFederal Tax with self plus 1 dependent exemption", "\t20.00\tUnion Dues",
+                                  "\t25.00\tDisability and Unemployment Insurance", "\t100.00\tGarnishment",
+                                  "\t0.00\tFederal Tax with self plus 2 dependent exemptions"}) {
+        EXPECT_TRUE(HasParagraph(p, deduction));
+    }
     EXPECT_TRUE(Lacks(text, "Nothing"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\plain\f0\fs20 B.\tab Income Sources for John Smith\par\par)"));
-    EXPECT_TRUE(Contains(text, deduction + R"(0.00\tab Federal Tax with self plus 2 dependent exemptions\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Net:\tab $2,500.00\tab per month\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Gross:\tab $0.00\tab per month\par)"));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"B.\tIncome Sources for John Smith", ""}));
+    EXPECT_TRUE(HasParagraph(p, "\tNet:\t$2,500.00\tper month"));
+    EXPECT_TRUE(HasParagraph(p, "\tGross:\t$0.00\tper month"));
 }
 
 TEST(FinancialAffidavit, PrintsResidentialArrangementsAsTyped) {
     AffidavitFixture f;
     f.c.affidavit.childrenPhysicalCare = "Mother\\grandmother";
-    const std::string text = f.Text();
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\plain\f0\fs20 C.\tab Residential Arrangements\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Are both spouses living in the same dwelling? No\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\plain\f0\fs20\tab   Mother\\grandmother\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Do the children reside in the family dwelling or elsewhere? Family)"
-                               R"( Dwelling\par\par)"));
+    const Texts p = f.Read();
+    EXPECT_TRUE(HasParagraphsInARow(p, {"C.\tResidential Arrangements", ""}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\tAre both spouses living in the same dwelling? No", ""}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\t  Mother\\grandmother", ""}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\tDo the children reside in the family dwelling or elsewhere? Family Dwelling", ""}));
 }
 
 TEST(FinancialAffidavit, PrintsExpensesAboveZeroWithADollarOnTheFirstHouseholdLine) {
@@ -235,13 +244,13 @@ TEST(FinancialAffidavit, PrintsExpensesAboveZeroWithADollarOnTheFirstHouseholdLi
                                                                      ExpenseLine("Telephone", "45.00")};
     expenses[static_cast<int>(ExpenseCategory::miscellaneous)].lines = {ExpenseLine("Storage {unit}", "1250.00")};
     const std::string text = f.Text();
-    const std::string row = R"(\pard \tx360\tqr\tx6000\plain\f0\fs20\tab )";
-    EXPECT_TRUE(Contains(text, row + "House Payment or Rent         " + R"(\tab $650.00\par)"));
-    EXPECT_TRUE(Contains(text, row + "Telephone                     " + R"(\tab 45.00\par)"));
-    EXPECT_TRUE(Contains(text, row + R"(Storage \{unit\}                )" + R"(\tab 1,250.00\par)"));
+    const Texts p = Paragraphs(text);
+    EXPECT_TRUE(HasParagraph(p, "\tHouse Payment or Rent         \t$650.00"));
+    EXPECT_TRUE(HasParagraph(p, "\tTelephone                     \t45.00"));
+    EXPECT_TRUE(HasParagraph(p, "\tStorage {unit}                \t1,250.00"));
     EXPECT_TRUE(Lacks(text, "Lawn Care"));
     EXPECT_TRUE(Lacks(text, "             None"));
-    EXPECT_TRUE(Contains(text, R"(\tab TOTAL MONTHLY EXPENSES:\tab $1,945.00\par)"));
+    EXPECT_TRUE(HasParagraph(p, "\tTOTAL MONTHLY EXPENSES:\t$1,945.00"));
 }
 
 TEST(FinancialAffidavit, PrintsInstallmentsWithADollarOnTheFirstLine) {
@@ -250,11 +259,12 @@ TEST(FinancialAffidavit, PrintsInstallmentsWithADollarOnTheFirstLine) {
                                             InstallmentLine("Furniture", "40.00", "1200.00"),
                                             InstallmentLine("Dentist", "", "")};
     const std::string text = f.Text();
-    EXPECT_TRUE(Contains(text, "\\plain\\f0\\fs20\\tab Car loan                      \\tab $250.00\\tab $5,000.00\\par"));
-    EXPECT_TRUE(Contains(text, "\\plain\\f0\\fs20\\tab Furniture                     \\tab 40.00\\tab 1,200.00\\par"));
-    EXPECT_TRUE(Contains(text, "\\tab Dentist                       \\tab           \\tab           \\par"));
-    EXPECT_TRUE(Lacks(text, R"(None\par\par)" "\r\n" R"(\pard \tx360\tqr\tx6000\plain\f0\fs20\tab TOTAL BALANCE)"));
-    EXPECT_TRUE(Contains(text, R"(\plain\f0\fs20\tab PAYMENTS AND OTHER DEBTS:\tab $6,200.00\par)"));
+    const Texts p = Paragraphs(text);
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\tCar loan                      \t$250.00\t$5,000.00",
+                                        "\tFurniture                     \t40.00\t1,200.00",
+                                        "\tDentist                       \t          \t          ", ""}));
+    EXPECT_FALSE(HasParagraph(p, "None"));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\tTOTAL BALANCE DUE FOR INSTALLMENT", "\tPAYMENTS AND OTHER DEBTS:\t$6,200.00"}));
 }
 
 TEST(FinancialAffidavit, PrintsOnlyTheRequestsAboveZero) {
@@ -262,10 +272,8 @@ TEST(FinancialAffidavit, PrintsOnlyTheRequestsAboveZero) {
     f.c.affidavit.affiantRequestedChildSupport = "450.00";
     f.c.affidavit.affiantRequestedAttorneyFees = "1500";
     const std::string text = f.Text();
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\tqr\tx2000\tx2150\plain\f0\fs20 AFFIANT REQUESTS:\par)" "\r\n"
-                               R"(\par)" "\r\n"
-                               R"(\plain\f0\fs20\tab\tab $450.00\tab per month child support\par)" "\r\n"
-                               R"(\plain\f0\fs20\tab\tab $1,500.00\tab per month attorney fees\par)"));
+    EXPECT_TRUE(HasParagraphsInARow(f.Read(), {"AFFIANT REQUESTS:", "", "\t\t$450.00\tper month child support",
+                                               "\t\t$1,500.00\tper month attorney fees"}));
     EXPECT_TRUE(Lacks(text, "alimony"));
 }
 

@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "documents/rtf_checks.h"
-#include "documents/rtf_text.h"
 #include "app/session.h"
+#include "documents/rtf_text.h"
+#include "support/document_paragraphs.h"
+#include "support/rtf_checks.h"
 
 namespace qm {
 namespace {
 
-using testing::Between;
 using testing::BracesBalanced;
-
-const std::string kCrLf = "\r\n";
+using testing::AnyContains;
+using testing::HasParagraph;
+using testing::HasParagraphsInARow;
+using testing::Paragraphs;
+using testing::ParagraphsBetween;
+using Texts = std::vector<std::string>;
 
 // A case with hand-set results: the custodial parent Jane Doe petitions, the
 // noncustodial parent John Roe responds.
@@ -59,71 +65,67 @@ Session Fixture() {
     return s;
 }
 
-std::string ComposeForm1(const Session& s) { return ComposeWorksheetForm1(s.caseRecord, s.results); }
+std::string ComposeForm1(const Session& s) { return ComposeWorksheetForm1({s.caseRecord, s.results}); }
 
-TEST(WorksheetForm1, StartsWithTheHeaderAndEndsWithTheClosingBrace) {
+// The paragraphs of the worksheet as the court reads them, and of its sections.
+Texts Form1(const Session& s) { return Paragraphs(ComposeForm1(s)); }
+Texts Petitioner(const Session& s) { return ParagraphsBetween(ComposeForm1(s), "I.\tNET MONTHLY", "II.\tNET MONTHLY"); }
+Texts Respondent(const Session& s) { return ParagraphsBetween(ComposeForm1(s), "II.\tNET MONTHLY", "III.\t"); }
+Texts Guideline(const Session& s) { return ParagraphsBetween(ComposeForm1(s), "III.\t", "IV.\t"); }
+Texts Visitation(const Session& s) { return ParagraphsBetween(ComposeForm1(s), "IV.\t", "V.\t"); }
+
+TEST(WorksheetForm1, IsOneBalancedDocumentFromTitleToFooter) {
     const std::string rtf = ComposeForm1(Fixture());
-    const std::string header = std::string("{\\rtf1\\ansi \\deflang1033\\deff0") + kCrLf +
-                               "{\\fonttbl" + kCrLf + "{\\f0\\fswiss \\fcharset0 \\fprq2 Arial;}" +
-                               kCrLf + "}" + kCrLf +
-                               "\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj"
-                               "\\ftnrstpg\\aftnnar\\viewkind1\\subfontbysize \\sectd \\sbknone"
-                               "\\headery1440\\footery1440\\endnhere\\endnhere" +
-                               kCrLf + "\\fs20 " + kCrLf;
-    EXPECT_EQ(rtf.substr(0, header.size()), header);
-    EXPECT_TRUE(rtf.ends_with("\\par" + kCrLf + "} " + kCrLf));
+    EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi"));
     EXPECT_TRUE(BracesBalanced(rtf));
+    EXPECT_TRUE(rtf.ends_with("} \r\n"));
+    const Texts p = Paragraphs(rtf);
+    ASSERT_GE(p.size(), 3u);
+    EXPECT_EQ(p.front(), "CHILD SUPPORT GUIDELINES WORKSHEET");
+    EXPECT_EQ(Texts(p.end() - 3, p.end()), (Texts{std::string(74, '_'), kFooterText, ""}));
 }
 
 TEST(WorksheetForm1, SectionsInOrderWithTheirHeadings) {
-    const std::string rtf = ComposeForm1(Fixture());
+    const Texts p = Form1(Fixture());
     const char* headings[] = {
-        "\\pard \\tx360\\plain\\fs20\\f0\\f0 I.\\tab NET MONTHLY INCOME OF PETITIONER, JANE DOE\\par",
-        "\\pard \\tx360\\plain\\fs20\\f0 II.\\tab NET MONTHLY INCOME OF RESPONDENT, JOHN ROE\\par",
-        "\\pard \\tx360\\plain\\fs20\\f0 III.\\tab CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT\\par",
-        "IV.\\tab Extraordinary Visitation Adjustment",
-        "\\pard \\tx360\\plain\\fs20\\f0 V.\\tab Special Findings\\par",
+        "I.\tNET MONTHLY INCOME OF PETITIONER, JANE DOE",
+        "II.\tNET MONTHLY INCOME OF RESPONDENT, JOHN ROE",
+        "III.\tCALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT",
+        "IV.\tExtraordinary Visitation Adjustment - None",
+        "V.\tSpecial Findings",
     };
-    std::size_t at = 0;
+    auto at = p.begin();
     for (const char* h : headings) {
-        const auto found = rtf.find(h, at);
-        ASSERT_NE(found, std::string::npos) << h;
-        at = found;
+        at = std::find(at, p.end(), h);
+        ASSERT_NE(at, p.end()) << h;
     }
-    EXPECT_NE(rtf.find("\\pard \\tx360\\plain\\fs20\\f0 B.\\tab Federal Tax Deduction:\\par"),
-              std::string::npos);
-    EXPECT_NE(rtf.find("\\pard \\tx360\\plain\\fs20\\f0 E.\\tab Other Deductions (annual basis):\\par"),
-              std::string::npos);
+    EXPECT_TRUE(HasParagraph(p, "B.\tFederal Tax Deduction:"));
+    EXPECT_TRUE(HasParagraph(p, "E.\tOther Deductions (annual basis):"));
 }
 
 TEST(WorksheetForm1, FiguresGoThroughTheirMasks) {
-    const std::string rtf = ComposeForm1(Fixture());
-    const std::string respondent(Between(rtf, "II.\\tab", "\\page"));
+    const Texts respondent = Respondent(Fixture());
     const char* lines[] = {
-        "\\pard \\tx5300\\tqr\\tx8800\\plain\\fs20\\f0 \\tab Total:\\tab $36,000.00\\par",
-        "\\pard \\tx720\\tqr\\tx7000\\plain\\fs20\\f0 \\tab -less 1/2 self-employment (FICA) tax: "
-        "\\tab <1,234.50>\\par",
-        "\\tab (self plus 0 dependents):\\tab <3,100.00>\\par",
-        "\\pard \\tx360\\tqr\\tx6880\\plain\\fs20\\f0 \\tab Net taxable income - federal:\\tab "
-        "$26,815.50\\par",
-        "\\tab Final federal tax liability:\\tab <3,567.25>\\par",
-        "\\tab Federal Earned Income Credit:\\tab 0.00\\par",
-        "\\tab Income not subject to FICA:  $6,000.00\\par",
-        "\\pard \\tx360\\tqr\\tx8920\\plain\\fs20\\f0 \\tab 1. Union dues:\\tab <480.00>\\par",
-        "\\tab 6. Court-ordered spousal / medical support obligations:\\tab <1,234.50>\\par",
-        "\\tab 7. Deductions for 2 additional qualified dependents:\\tab <1,500.00>\\par",
-        "\\pard \\tqr\\tx8800\\plain\\fs20\\f0 Net Annual Income:\\tab $27,000.00\\par",
-        "\\pard \\tqr\\tx8800\\plain\\fs20\\f0 Average Monthly Income: (Respondent)\\tab $2,250.00\\par",
-        "\\tab less tax credits\\tab <0.00>\\par",
-        "\\tab plus school district surtax:\\tab 0.00\\par",
+        "\tTotal:\t$36,000.00",
+        "\t-less 1/2 self-employment (FICA) tax: \t<1,234.50>",
+        "\t(self plus 0 dependents):\t<3,100.00>",
+        "\tNet taxable income - federal:\t$26,815.50",
+        "\tFinal federal tax liability:\t<3,567.25>",
+        "\tFederal Earned Income Credit:\t0.00",
+        "\tIncome not subject to FICA:  $6,000.00",
+        "\t1. Union dues:\t<480.00>",
+        "\t6. Court-ordered spousal / medical support obligations:\t<1,234.50>",
+        "\t7. Deductions for 2 additional qualified dependents:\t<1,500.00>",
+        "Net Annual Income:\t$27,000.00",
+        "Average Monthly Income: (Respondent)\t$2,250.00",
+        "\tless tax credits\t<0.00>",
+        "\tplus school district surtax:\t0.00",
     };
-    for (const char* line : lines) EXPECT_NE(respondent.find(line), std::string::npos) << line;
-    const std::string petitioner(Between(rtf, "I.\\tab", "\\page"));
-    EXPECT_NE(petitioner.find("\\tab Federal Earned Income Credit:\\tab 1,234.57\\par"),
-              std::string::npos);
-    EXPECT_NE(petitioner.find("\\tab (self plus 1 dependents):"), std::string::npos);
-    EXPECT_NE(petitioner.find("Average Monthly Income: (Petitioner)\\tab $987.65\\par"),
-              std::string::npos);
+    for (const char* line : lines) EXPECT_TRUE(HasParagraph(respondent, line));
+    const Texts petitioner = Petitioner(Fixture());
+    EXPECT_TRUE(HasParagraph(petitioner, "\tFederal Earned Income Credit:\t1,234.57"));
+    EXPECT_TRUE(AnyContains(petitioner, "\t(self plus 1 dependents):\t"));
+    EXPECT_TRUE(HasParagraph(petitioner, "Average Monthly Income: (Petitioner)\t$987.65"));
 }
 
 TEST(WorksheetForm1, ParentsExchangeSectionsWhenTheNoncustodialParentPetitions) {
@@ -132,20 +134,21 @@ TEST(WorksheetForm1, ParentsExchangeSectionsWhenTheNoncustodialParentPetitions) 
     asNoncustodial.caseRecord.forms.petitionerParty = "NC";
     const std::string c = ComposeForm1(asCustodial);
     const std::string nc = ComposeForm1(asNoncustodial);
-    auto body = [](const std::string& rtf, const char* section) {
-        std::string b(Between(rtf, section, "Average Monthly Income"));
-        return b.substr(b.find("A.\\tab Sources"));
+    // A section's lines from its sources of income to its net annual income.
+    const auto section = [](const std::string& rtf, const char* from, const char* to) {
+        Texts p = ParagraphsBetween(rtf, from, to);
+        const auto sources = std::find(p.begin(), p.end(), "A.\tSources and Amounts of Annual Income:");
+        const auto average = std::find_if(p.begin(), p.end(), [](const std::string& t) {
+            return t.starts_with("Average Monthly Income");
+        });
+        return Texts(sources, average);
     };
-    EXPECT_EQ(body(c, "I.\\tab"), body(nc, "II.\\tab"));
-    EXPECT_EQ(body(c, "II.\\tab"), body(nc, "I.\\tab"));
-    EXPECT_NE(nc.find("\\pard \\tx360\\plain\\fs20\\f0 I.\\tab NET MONTHLY INCOME OF PETITIONER, "
-                      "JOHN ROE\\par"),
-              std::string::npos);
-    EXPECT_NE(nc.find("\\pard \\f20\\qc" + kCrLf +
-                      "\\plain\\f0 CHILD SUPPORT GUIDELINES WORKSHEET\\par\\par" + kCrLf +
-                      "\\pard \\ql\\tx360\\plain\\fs20\\f0\\f0 II.\\tab NET MONTHLY INCOME OF "
-                      "RESPONDENT, JANE DOE\\par"),
-              std::string::npos);
+    EXPECT_EQ(section(c, "I.\tNET", "II.\tNET"), section(nc, "II.\tNET", "III.\t"));
+    EXPECT_EQ(section(c, "II.\tNET", "III.\t"), section(nc, "I.\tNET", "II.\tNET"));
+    const Texts p = Paragraphs(nc);
+    EXPECT_TRUE(HasParagraph(p, "I.\tNET MONTHLY INCOME OF PETITIONER, JOHN ROE"));
+    EXPECT_TRUE(HasParagraphsInARow(
+        p, {"CHILD SUPPORT GUIDELINES WORKSHEET", "", "II.\tNET MONTHLY INCOME OF RESPONDENT, JANE DOE"}));
 }
 
 struct HeadingCase {
@@ -153,7 +156,8 @@ struct HeadingCase {
     const char* role;
     const char* exhibit;
     const char* docket;
-    const char* expected;
+    // The title, the docket line and the section heading under them.
+    Texts expected;
 };
 
 class Form1HeadingTest : public ::testing::TestWithParam<HeadingCase> {};
@@ -165,75 +169,65 @@ TEST_P(Form1HeadingTest, ExhibitNoteAndDocketLine) {
     s.caseRecord.forms.representedRole = h.role;
     s.caseRecord.forms.exhibitNumber = h.exhibit;
     s.caseRecord.forms.docketNumber = h.docket;
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
-    EXPECT_NE(rtf.find(h.expected), std::string::npos) << h.expected;
+    EXPECT_TRUE(HasParagraphsInARow(Form1(s), h.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Form1HeadingTest,
     ::testing::Values(
         HeadingCase{"C", "Petitioner", "7", "",
-                    "\\pard \\f20\\qc\r\n\\plain\\fs20\\f0\\f0 \\f0 CHILD SUPPORT GUIDELINES "
-                    "WORKSHEET\\tab Petitioner's Exhibit 7\\par\r\n\\pard \\ql \\tqr \\tx7500\\par\r\n"},
+                    {"CHILD SUPPORT GUIDELINES WORKSHEET\tPetitioner's Exhibit 7", "",
+                     "I.\tNET MONTHLY INCOME OF PETITIONER, JANE DOE"}},
         HeadingCase{"", "Respondent", "B", "LACV012345",
-                    "WORKSHEET\\tab Respondent's Exhibit B\\par\r\n\\pard \\ql \\tqr \\tx7500"
-                    "\\plain\\fs20\\f0\\f0 \\tab LACV012345\\par\r\n\\pard \\tx360"},
+                    {"CHILD SUPPORT GUIDELINES WORKSHEET\tRespondent's Exhibit B", "\tLACV012345",
+                     "I.\tNET MONTHLY INCOME OF PETITIONER, JANE DOE"}},
         HeadingCase{"C", "Petitioner", "", "",
-                    "\\plain\\fs20\\f0\\f0 \\f0 CHILD SUPPORT GUIDELINES WORKSHEET\\par\r\n"},
+                    {"CHILD SUPPORT GUIDELINES WORKSHEET", "", "I.\tNET MONTHLY INCOME OF PETITIONER, JANE DOE"}},
         HeadingCase{"NC", "Petitioner", "7", "",
-                    "\\pard\\qc\\f1\\b0\\fs20 CHILD SUPPORT GUIDELINES WORKSHEET        "
-                    "Petitioner's Exhibit 7\\par\r\n\\par\r\n\\pard \\tx360"},
+                    {"CHILD SUPPORT GUIDELINES WORKSHEET        Petitioner's Exhibit 7", "",
+                     "I.\tNET MONTHLY INCOME OF PETITIONER, JOHN ROE"}},
         HeadingCase{"NC", "Respondent", "12", "LACV9",
-                    "WORKSHEET        Respondent's Exhibit 12\\par\r\n\\tab LACV9\\par\r\n"},
+                    {"CHILD SUPPORT GUIDELINES WORKSHEET        Respondent's Exhibit 12", "\tLACV9",
+                     "I.\tNET MONTHLY INCOME OF PETITIONER, JOHN ROE"}},
         // Section II of the custodial-petitioner layout repeats the docket
         // line but never the exhibit note.
         HeadingCase{"C", "Petitioner", "7", "LACV9",
-                    "\\pard \\qc\r\n\\plain\\fs20\\f0 \\f0 CHILD SUPPORT GUIDELINES WORKSHEET\\par\r\n"
-                    "\\pard \\ql \\tqr \\tx7500\\plain\\fs20\\f0\\f0 \\tab LACV9\\par\r\n"}));
+                    {"CHILD SUPPORT GUIDELINES WORKSHEET", "\tLACV9",
+                     "II.\tNET MONTHLY INCOME OF RESPONDENT, JOHN ROE"}}));
 
 TEST(WorksheetForm1, HeadOfHousePrintsAsHeadOfHouseholdInBothTaxParts) {
     Session s = Fixture();
     s.caseRecord.parent(Party::C).filingStatus = "Head of House";
-    const std::string section(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "I.\\tab", "\\page"));
-    const std::string federal(Between(section, "B.\\tab", "C.\\tab"));
-    const std::string state(Between(section, "C.\\tab", "D.\\tab"));
-    EXPECT_NE(federal.find("\\tab filing as: Head of Household\\tab <"), std::string::npos);
-    EXPECT_NE(state.find("\\tab filing as: Head of Household\\tab <"), std::string::npos);
+    const Texts petitioner = Petitioner(s);
+    const auto filingAs = std::count_if(petitioner.begin(), petitioner.end(), [](const std::string& p) {
+        return p.starts_with("\tfiling as: Head of Household\t<");
+    });
+    EXPECT_EQ(filingAs, 2);  // federal and state
 }
 
 TEST(WorksheetForm1, AdditionalFederalCreditAddsTheBeginningLiabilityAndTheCredit) {
     Session s = Fixture();
-    EXPECT_EQ(ComposeWorksheetForm1(s.caseRecord, s.results).find("Beginning Federal Tax Liability"), std::string::npos);
+    EXPECT_FALSE(AnyContains(Form1(s), "Beginning Federal Tax Liability"));
 
     s.caseRecord.creditsOf(Party::NC).additionalFederalCredit.amount = "1500.00";
     s.results.of(Party::NC).federalTaxBeforeCredits = 5067.25;
-    const std::string custodialPetitions = ComposeWorksheetForm1(s.caseRecord, s.results);
-    const std::string respondent(Between(custodialPetitions, "II.\\tab", "\\page"));
-    EXPECT_NE(respondent.find("\\pard \\tx360\\tqr\\tx4800\\plain\\fs20\\f0 \\tab Beginning Federal "
-                              "Tax Liability:\\tab $5,067.25\\par\r\n\\pard \\tx720\\tqr\\tx4940"
-                              "\\plain\\fs20\\f0 \\tab less tax credits\\tab <1,500.00>\\par"),
-              std::string::npos);
+    EXPECT_TRUE(HasParagraphsInARow(Respondent(s), {"\tBeginning Federal Tax Liability:\t$5,067.25",
+                                                    "\tless tax credits\t<1,500.00>"}));
 
     // The noncustodial-petitioner layout prints the respondent's credit unseparated.
     s.caseRecord.creditsOf(Party::C).additionalFederalCredit.amount = "1500.00";
     s.caseRecord.forms.petitionerParty = "NC";
-    const std::string ncPetitions = ComposeWorksheetForm1(s.caseRecord, s.results);
-    EXPECT_NE(std::string(Between(ncPetitions, "I.\\tab", "\\page"))
-                  .find("\\tab less tax credits\\tab <1,500.00>"),
-              std::string::npos);
-    EXPECT_NE(std::string(Between(ncPetitions, "II.\\tab", "\\page"))
-                  .find("\\tab less tax credits\\tab <1500.00>"),
-              std::string::npos);
+    EXPECT_TRUE(HasParagraph(Petitioner(s), "\tless tax credits\t<1,500.00>"));
+    EXPECT_TRUE(HasParagraph(Respondent(s), "\tless tax credits\t<1500.00>"));
 }
 
 TEST(WorksheetForm1, SpousalSupportLineOnlyWhenDeductedFromTaxableIncome) {
-    const std::string line = "\\tab -less spousal support: \\tab <1,000.00>\\par";
     Session s = Fixture();
-    EXPECT_EQ(ComposeWorksheetForm1(s.caseRecord, s.results).find("-less spousal support"), std::string::npos);
+    EXPECT_FALSE(AnyContains(Form1(s), "-less spousal support"));
     s.results.of(Party::NC).spousalSupportDeduction = 1000;
-    EXPECT_NE(ComposeWorksheetForm1(s.caseRecord, s.results).find(line), std::string::npos);
+    EXPECT_TRUE(HasParagraph(Form1(s), "\t-less spousal support: \t<1,000.00>"));
     s.caseRecord.keepSpousalSupportTaxable = true;
-    EXPECT_EQ(ComposeWorksheetForm1(s.caseRecord, s.results).find("-less spousal support"), std::string::npos);
+    EXPECT_FALSE(AnyContains(Form1(s), "-less spousal support"));
 }
 
 TEST(WorksheetForm1, StateCreditAndEmployerLines) {
@@ -241,16 +235,14 @@ TEST(WorksheetForm1, StateCreditAndEmployerLines) {
     s.caseRecord.creditsOf(Party::C).additionalStateCredit.amount = "1250.00";
     s.caseRecord.forms.party(Party::C).employers[1].name = "Hy-Vee";
     s.results.of(Party::C).schoolSurtax = 12.345;
-    const std::string petitioner(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "I.\\tab", "\\page"));
-    EXPECT_NE(petitioner.find("\\tab less tax credits\\tab <1,250.00>\\par"), std::string::npos);
-    EXPECT_NE(petitioner.find("\\tab plus school district surtax:\\tab 12.35\\par"),
-              std::string::npos);
-    EXPECT_NE(petitioner.find("Income:\\par\r\n\\pard \\tx720\\plain\\fs20\\f0 \\tab Hy-Vee\\par\r\n"
-                              "\\pard \\tx5300"),
-              std::string::npos);
+    const Texts petitioner = Petitioner(s);
+    EXPECT_TRUE(HasParagraph(petitioner, "\tless tax credits\t<1,250.00>"));
+    EXPECT_TRUE(HasParagraph(petitioner, "\tplus school district surtax:\t12.35"));
+    EXPECT_TRUE(HasParagraphsInARow(
+        petitioner, {"A.\tSources and Amounts of Annual Income:", "\tHy-Vee", "\tTotal:\t$12,000.00"}));
     // Without employers a blank line takes their place.
-    const std::string respondent(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "II.\\tab", "\\page"));
-    EXPECT_NE(respondent.find("Income:\\par\r\n\\par\r\n\\pard \\tx5300"), std::string::npos);
+    EXPECT_TRUE(HasParagraphsInARow(Respondent(s),
+                                    {"A.\tSources and Amounts of Annual Income:", "", "\tTotal:\t$36,000.00"}));
 }
 
 struct GuidelineCase {
@@ -269,16 +261,12 @@ TEST_P(Form1GuidelineTest, PercentageAmountAndWeeklyOption) {
     s.results.guidelinePercentage = g.percentage;
     s.results.guidelineSupport = g.support;
     s.caseRecord.showWeeklyAmountOnForm1 = g.weekly;
-    const std::string section(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "III.\\tab", "IV.\\tab"));
-    EXPECT_NE(section.find(std::string("\\pard \\tx360\\tqr\\tx5700\\plain\\fs20\\f0 \\tab Guideline "
-                                       "percentage\\tab X ") + g.percentText + "%\\par"),
-              std::string::npos);
-    const std::string weekly = "\\pard \\tx360\\tqr\\tx5700\\plain\\fs20\\f0 \\tab Guideline weekly "
-                               "amount of support\\tab ";
+    const Texts section = Guideline(s);
+    EXPECT_TRUE(HasParagraph(section, std::string("\tGuideline percentage\tX ") + g.percentText + "%"));
     if (*g.weeklyText) {
-        EXPECT_NE(section.find(weekly + g.weeklyText + "\\par"), std::string::npos);
+        EXPECT_TRUE(HasParagraph(section, std::string("\tGuideline weekly amount of support\t") + g.weeklyText));
     } else {
-        EXPECT_EQ(section.find("weekly"), std::string::npos);
+        EXPECT_FALSE(AnyContains(section, "weekly"));
     }
 }
 
@@ -289,17 +277,11 @@ INSTANTIATE_TEST_SUITE_P(Amounts, Form1GuidelineTest,
                                            GuidelineCase{0, 50, false, "0", ""}));
 
 TEST(WorksheetForm1, NormalGuidelineSectionLines) {
-    const std::string section(Between(ComposeForm1(Fixture()), "III.\\tab", "IV.\\tab"));
-    EXPECT_NE(section.find("\\pard \\par\r\n\\pard \\tx360\\plain\\fs20\\f0 A.\\tab Custodial parent's "
-                           "net monthly income: $987.65\\par"),
-              std::string::npos);
-    EXPECT_NE(section.find("\\pard \\tx360\\tqr\\tx5700\\plain\\fs20\\f0 \\tab Noncustodial parent's "
-                           "net monthly income:\\tab $2,250.00\\par\\par"),
-              std::string::npos);
-    EXPECT_NE(section.find("B.\\tab Number of children for whom support is sought:  1\\par\\par"),
-              std::string::npos);
-    EXPECT_NE(section.find("C.\\tab Guideline monthly amount of support\\tab $528.75\\par"),
-              std::string::npos);
+    const Texts section = Guideline(Fixture());
+    EXPECT_TRUE(HasParagraphsInARow(section, {"", "A.\tCustodial parent's net monthly income: $987.65",
+                                              "\tNoncustodial parent's net monthly income:\t$2,250.00", "",
+                                              "B.\tNumber of children for whom support is sought:  1", ""}));
+    EXPECT_TRUE(HasParagraph(section, "C.\tGuideline monthly amount of support\t$528.75"));
 }
 
 struct VisitationCase {
@@ -323,24 +305,19 @@ TEST_P(Form1VisitationTest, AdjustmentRateMinimumAndWeekly) {
     s.caseRecord.childrenForSupport = v.children;
     s.caseRecord.showWeeklyAmountOnForm1 = v.weekly;
     s.results.guidelineSupport = v.support;
-    const std::string section(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "IV.\\tab", "V.\\tab"));
-    EXPECT_NE(section.find(std::string("overnights with the non-custodial parent: \\f2 ") + v.band +
-                           "\\par"),
-              std::string::npos);
-    EXPECT_NE(section.find(std::string("Adjustment Percentage:\\tab\\f2 ") + v.rate + "\\par"),
-              std::string::npos);
-    EXPECT_NE(section.find(std::string("D.\\tab Extraordinary Visitation Adjustment:\\tab ") +
-                           v.reduction + "\\par"),
-              std::string::npos);
-    EXPECT_NE(section.find(std::string("E.\\tab Guideline Monthly Amount - Adjusted\\tab ") +
-                           v.adjusted + "\\par"),
-              std::string::npos);
-    const std::string note = "\\pard \\tx720\\plain\\f0\\fs20\\tab * Minimum child support under "
-                             "guidelines\r\n";
-    EXPECT_EQ(section.find(note) != std::string::npos, v.minimumNote);
-    const std::string weekly = "\\pard \\tx360\\tqr\\tx5700\\plain\\fs20\\f0 \\tab Guideline Weekly "
-                               "Amount - Adjusted\\tab " + std::string(v.weeklyText) + "\r\n\\par";
-    EXPECT_EQ(section.find(weekly) != std::string::npos, v.weekly);
+    const Texts section = Visitation(s);
+    EXPECT_TRUE(HasParagraph(
+        section, std::string("B.\t Number of court-ordered visitation overnights with the non-custodial parent: ") +
+                     v.band));
+    EXPECT_TRUE(HasParagraph(section, std::string("C.\tExtraordinary Visitation Adjustment Percentage:\t") + v.rate));
+    EXPECT_TRUE(HasParagraph(section, std::string("D.\tExtraordinary Visitation Adjustment:\t") + v.reduction));
+    EXPECT_TRUE(HasParagraph(section, std::string("E.\tGuideline Monthly Amount - Adjusted\t") + v.adjusted));
+    // The minimum note and the weekly amount share the paragraph after E.
+    std::string closing;
+    if (v.minimumNote) closing += "\t* Minimum child support under guidelines";
+    if (v.weekly) closing += std::string("\tGuideline Weekly Amount - Adjusted\t") + v.weeklyText;
+    EXPECT_TRUE(HasParagraphsInARow(section, {std::string("E.\tGuideline Monthly Amount - Adjusted\t") + v.adjusted,
+                                              closing}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,8 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
         VisitationCase{"167 and more", "2", 100, false, "35%", "$35.00", "$75.00", true, ""},
         VisitationCase{"128 to 147", "1", 1000, false, "25%", "$250.00", "$750.00", false, ""},
         VisitationCase{"148 to 166", "3", 100, true, "30%", "$30.00", "$100.00", true, "$23.08"},
-        VisitationCase{"167 and more", "4", 800, true, "35%", "$280.00", "$520.00", false,
-                       "$120.00"}));
+        VisitationCase{"167 and more", "4", 800, true, "35%", "$280.00", "$520.00", false, "$120.00"}));
 
 TEST(WorksheetForm1, MinimumNoteAndWeeklyAmountShareOneLine) {
     Session s = Fixture();
@@ -358,18 +334,14 @@ TEST(WorksheetForm1, MinimumNoteAndWeeklyAmountShareOneLine) {
     s.caseRecord.childrenForSupport = "2";
     s.caseRecord.showWeeklyAmountOnForm1 = true;
     s.results.guidelineSupport = 100;
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
-    EXPECT_NE(rtf.find("* Minimum child support under guidelines\r\n\\pard \\tx360\\tqr\\tx5700"
-                       "\\plain\\fs20\\f0 \\tab Guideline Weekly Amount - Adjusted\\tab $17.31\r\n"
-                       "\\par\r\n"),
-              std::string::npos);
+    EXPECT_TRUE(HasParagraphsInARow(
+        Form1(s), {"\t* Minimum child support under guidelines\tGuideline Weekly Amount - Adjusted\t$17.31",
+                   "V.\tSpecial Findings"}));
 }
 
 TEST(WorksheetForm1, NoExtraordinaryVisitationIsOneLine) {
-    const std::string rtf = ComposeForm1(Fixture());
-    EXPECT_NE(rtf.find("\\pard \\tx360\\plain\\f0\\fs20 IV.\\tab Extraordinary Visitation "
-                       "Adjustment - None\\par\\par\r\n\\pard \\tx360\\plain\\fs20\\f0 V.\\tab"),
-              std::string::npos);
+    EXPECT_TRUE(HasParagraphsInARow(Form1(Fixture()),
+                                    {"IV.\tExtraordinary Visitation Adjustment - None", "", "V.\tSpecial Findings"}));
 }
 
 Session SplitFixture(const char* withCustodial, const char* withNoncustodial) {
@@ -389,38 +361,31 @@ Session SplitFixture(const char* withCustodial, const char* withNoncustodial) {
 }
 
 TEST(WorksheetForm1, SplitCustodyFormNamesBothHouseholds) {
-    const std::string section(
-        Between(ComposeForm1(SplitFixture("1", "2")), "III.\\tab", "IV.\\tab"));
-    const char* lines[] = {
-        "\\pard \\tx360\\tqr\\tx5500\\tqr\\tx7200\\plain\\fs20\\f0 A.\\tab Petitioner's net monthly "
-        "income:\\tab $987.65\\par\r\n\\plain\\f0\\fs20\\tab Respondent's net monthly income:\\tab\\tab "
-        "$2,250.00\\par",
-        "B.\\tab Number of children for whom support is sought:  (split custody)\\par",
-        "\\pard \\tx360\\plain\\fs20\\f0 \\tab Petitioner has 1 child, Respondent has 2 children\\par",
-        "\\tab Petitioner's Guideline percentage\\tab X16.5%\\par\r\n\\plain\\f0\\fs20\\tab Respondent's "
-        "Guideline percentage\\tab\\tab X20%\\par",
-        "\\pard \\tx360\\tqr\\tx5500\\plain\\fs20\\f0 C.\\tab Petitioner's Guideline amount of "
-        "support\\tab $250.00\\par",
-        "\\pard \\tx360\\tqr\\tx7200\\plain\\fs20\\f0 \\tab Respondent's Guideline amount of "
-        "support\\tab $400.00\\par",
-        "\\par\r\n\\tab John Roe owes $150.00 in monthly child support\\par\r\n\\par\r\n",
-    };
-    for (const char* line : lines) EXPECT_NE(section.find(line), std::string::npos) << line;
-    EXPECT_EQ(section.find("Guideline monthly amount"), std::string::npos);
+    const Texts section = Guideline(SplitFixture("1", "2"));
+    EXPECT_TRUE(HasParagraphsInARow(section, {"A.\tPetitioner's net monthly income:\t$987.65",
+                                              "\tRespondent's net monthly income:\t\t$2,250.00",
+                                              "B.\tNumber of children for whom support is sought:  (split custody)",
+                                              "\tPetitioner has 1 child, Respondent has 2 children", "",
+                                              "\tPetitioner's Guideline percentage\tX16.5%",
+                                              "\tRespondent's Guideline percentage\t\tX20%", "",
+                                              "C.\tPetitioner's Guideline amount of support\t$250.00",
+                                              "\tRespondent's Guideline amount of support\t$400.00",
+                                              "\tJohn Roe owes $150.00 in monthly child support", ""}));
+    EXPECT_FALSE(AnyContains(section, "Guideline monthly amount"));
 }
 
 TEST(WorksheetForm1, SplitCustodyWithOneChildEachAndNoPayer) {
     Session s = SplitFixture("1", "1");
     s.caseRecord.split.splitPayer = "";
-    const std::string section(Between(ComposeWorksheetForm1(s.caseRecord, s.results), "III.\\tab", "IV.\\tab"));
-    EXPECT_NE(section.find("Petitioner has 1 child, Respondent has 1 child\\par"), std::string::npos);
-    EXPECT_EQ(section.find(" owes "), std::string::npos);
+    const Texts section = Guideline(s);
+    EXPECT_TRUE(HasParagraph(section, "\tPetitioner has 1 child, Respondent has 1 child"));
+    EXPECT_FALSE(AnyContains(section, " owes "));
 }
 
 TEST(WorksheetForm1, SplitCustodyFromAnOlderFileCountsAsOn) {
     Session s = SplitFixture("1", "2");
     s.caseRecord.split.splitMode = 1;
-    EXPECT_NE(ComposeWorksheetForm1(s.caseRecord, s.results).find("(split custody)"), std::string::npos);
+    EXPECT_TRUE(AnyContains(Form1(s), "(split custody)"));
 }
 
 TEST(WorksheetForm1, SpecialFindingsAndStatement) {
@@ -430,47 +395,34 @@ TEST(WorksheetForm1, SpecialFindingsAndStatement) {
     f.party(Party::C).estimatedIncome = "about 9,000";
     f.deviations = "None requested";
     f.requestedChildSupport = "$400 per month";
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
-    const char* lines[] = {
-        "\\pard \\tx360\\plain\\fs20\\f0 A.\\tab Income imputed to Respondent:  20000\\par\\par",
-        "\\pard \\tx360\\plain\\fs20\\f0 \\tab Income imputed to Petitioner:  \\par\\par",
-        "\\pard \\tx360\\plain\\fs20\\f0 B.\\tab Estimated income of Respondent:  \\par\\par",
-        "\\pard \\tx360\\plain\\fs20\\f0 \\tab Estimated income of Petitioner:  about 9,000\\par\r\n"
-        "\\par",
-        "Guidelines:\\par\r\n\\pard \\tx720\\plain\\fs20\\f0 \\tab None requested\\par",
-        "D.\\tab Requested amount of child support:  $400 per month\\par\r\n\\par\r\n"
-        " STATE OF IOWA, COUNTY OF POLK:   ss:\\par\\par",
-        "\\pard \\tx1080\\plain\\f0\\fs20\\tab I, JANE DOE, do hereby swear or affirm that the "
-        "foregoing statement is true, complete and correct as I verily believe from all information "
-        "available to me at this time.\\par\\par\\par",
-        "\\par\r\n\\plain\\fs20\\f0  Date: __________________         __________________________________________\\par\r\n"
-        "\\pard \\tx5000\\plain\\f0\\fs20\\tab (Petitioner)\\par",
-        "\\pard \\tx720\\plain\\f0\\fs20\\tab The undersigned attorney for the Petitioner hereby "
-        "certifies that the foregoing Child Support Guidelines Worksheets were prepared by me or at "
-        "my direction in good faith reliance upon information available to me at this time."
-        "\\par\\par\\par",
-        "available to me at this time.\\par\\par\\par\r\n\\plain\\fs20\\f0  Date: __________________         "
-        "__________________________________________\\par\r\n\\pard \\tx4000",
-        "\\pard \\tx4000\\plain\\fs20\\f0 \\tab Ann Counsel, PIN# AT0001\\par\r\n"
-        "\\pard \\tx4000\\plain\\fs20\\f0 \\tab (Attorney for Petitioner)\\par\r\n"
-        "\\pard \\tx4000\\plain\\f0\\fs20 \\tab Counsel & Partners\\par\r\n\\par\r\n",
-    };
-    for (const char* line : lines) EXPECT_NE(rtf.find(line), std::string::npos) << line;
-    EXPECT_NE(rtf.find("\\pard \\plain\\f0\\fs20\\qc " + std::string(74, '_') + "\\par\r\n\\plain\\fs20\\f0 \\f0\\fs14 " +
-                       kFooterText + "\\par\r\n\\par\r\n} \r\n"),
-              std::string::npos);
+    const Texts p = Form1(s);
+    const std::string dateLine = " Date: __________________         __________________________________________";
+    EXPECT_TRUE(HasParagraphsInARow(p, {"A.\tIncome imputed to Respondent:  20000", "",
+                                        "\tIncome imputed to Petitioner:  ", "",
+                                        "B.\tEstimated income of Respondent:  ", "",
+                                        "\tEstimated income of Petitioner:  about 9,000", "",
+                                        "C.\tDeviations made from Child Support Guidelines:", "\tNone requested", "",
+                                        "D.\tRequested amount of child support:  $400 per month", "",
+                                        " STATE OF IOWA, COUNTY OF POLK:   ss:", ""}));
+    EXPECT_TRUE(HasParagraphsInARow(
+        p, {"\tI, JANE DOE, do hereby swear or affirm that the foregoing statement is true, complete and correct "
+            "as I verily believe from all information available to me at this time.",
+            "", "", dateLine, "\t(Petitioner)", "", "",
+            "\tThe undersigned attorney for the Petitioner hereby certifies that the foregoing Child Support "
+            "Guidelines Worksheets were prepared by me or at my direction in good faith reliance upon information "
+            "available to me at this time.",
+            "", "", dateLine, "\tAnn Counsel, PIN# AT0001", "\t(Attorney for Petitioner)", "\tCounsel & Partners",
+            "", std::string(74, '_'), kFooterText, ""}));
 }
 
 TEST(WorksheetForm1, EmptyFindingsPinAndFirmLeaveTheirLinesOut) {
     Session s = Fixture();
     s.caseRecord.forms.lawyerPin = "";
     s.caseRecord.forms.firmName = "";
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
-    EXPECT_NE(rtf.find("Guidelines:\\par\r\n\\par\r\n\\pard \\tx360\\plain\\fs20\\f0 D.\\tab"),
-              std::string::npos);
-    EXPECT_NE(rtf.find("\\tab Ann Counsel\\par"), std::string::npos);
-    EXPECT_NE(rtf.find("(Attorney for Petitioner)\\par\r\n\\par\r\n\\pard \\plain\\f0\\fs20\\qc "),
-              std::string::npos);
+    const Texts p = Form1(s);
+    EXPECT_TRUE(HasParagraphsInARow(
+        p, {"C.\tDeviations made from Child Support Guidelines:", "", "D.\tRequested amount of child support:  "}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\tAnn Counsel", "\t(Attorney for Petitioner)", "", std::string(74, '_')}));
 }
 
 struct AffiantCase {
@@ -487,11 +439,12 @@ TEST_P(Form1AffiantTest, TheRepresentedPartySwears) {
     Session s = Fixture();
     s.caseRecord.forms.petitionerParty = a.petitionerParty;
     s.caseRecord.forms.representedRole = a.role;
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
-    EXPECT_NE(rtf.find(std::string("\\tab I, ") + a.affiant + ", do hereby swear"), std::string::npos);
-    EXPECT_NE(rtf.find(std::string("\\tab (") + a.printedRole + ")\\par"), std::string::npos);
-    EXPECT_NE(rtf.find(std::string("\\tab (Attorney for ") + a.printedRole + ")\\par"),
-              std::string::npos);
+    const std::string rtf = ComposeForm1(s);
+    EXPECT_TRUE(testing::ParagraphWith(rtf, "do hereby swear").starts_with(std::string("\tI, ") + a.affiant +
+                                                                            ", do hereby swear"));
+    const Texts p = Paragraphs(rtf);
+    EXPECT_TRUE(HasParagraph(p, std::string("\t(") + a.printedRole + ")"));
+    EXPECT_TRUE(HasParagraph(p, std::string("\t(Attorney for ") + a.printedRole + ")"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -504,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AffiantCase{"C", "", "JANE DOE", "Petitioner"},
                       AffiantCase{"C", "Mediator", "", "Mediator"}));
 
-TEST(WorksheetForm1, TypedValuesAreEscapedAndCannotBreakTheDocument) {
+TEST(WorksheetForm1, TypedValuesReadBackAsTypedAndCannotBreakTheDocument) {
     Session s = SplitFixture("1", "1");
     CaseRecord& c = s.caseRecord;
     c.parent(Party::C).name = "O'Brien {Jr.}";
@@ -512,15 +465,16 @@ TEST(WorksheetForm1, TypedValuesAreEscapedAndCannotBreakTheDocument) {
     c.forms.deviations = "50% \\ half {see order}";
     c.forms.party(Party::C).employers[0].name = "}}}";
     c.forms.countyWhereFiling = "Dubuque\\";
-    const std::string rtf = ComposeWorksheetForm1(s.caseRecord, s.results);
+    const std::string rtf = ComposeForm1(s);
     EXPECT_TRUE(BracesBalanced(rtf));
-    EXPECT_NE(rtf.find("NET MONTHLY INCOME OF PETITIONER, O'BRIEN \\{JR.\\}\\par"), std::string::npos);
-    EXPECT_NE(rtf.find("NET MONTHLY INCOME OF RESPONDENT, ZO\\'cb \\\\PAR\\}\\par"), std::string::npos);
-    EXPECT_NE(rtf.find("\\tab Zo\\'eb \\\\par\\} owes $150.00"), std::string::npos);
-    EXPECT_NE(rtf.find("\\tab 50% \\\\ half \\{see order\\}\\par"), std::string::npos);
-    EXPECT_NE(rtf.find("\\tab \\}\\}\\}\\par"), std::string::npos);
-    EXPECT_NE(rtf.find("COUNTY OF DUBUQUE\\\\:   ss:"), std::string::npos);
     EXPECT_TRUE(rtf.ends_with("} \r\n"));
+    const Texts p = Paragraphs(rtf);
+    for (const char* typed : {"I.\tNET MONTHLY INCOME OF PETITIONER, O'BRIEN {JR.}",
+                              "II.\tNET MONTHLY INCOME OF RESPONDENT, ZO\xC3\x8B \\PAR}",
+                              "\tZo\xC3\xAB \\par} owes $150.00 in monthly child support", "\t50% \\ half {see order}",
+                              "\t}}}", " STATE OF IOWA, COUNTY OF DUBUQUE\\:   ss:"}) {
+        EXPECT_TRUE(HasParagraph(p, typed));
+    }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ struct Form2Fixture {
     }
 
     std::string Compose(const std::vector<SupportAtCount>& rows = {}) const {
-        return ComposeWorksheetForm2(c, r, rows);
+        return ComposeWorksheetForm2({c, r, rows});
     }
 };
 

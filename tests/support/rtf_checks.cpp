@@ -39,4 +39,12 @@ bool BracesBalanced(std::string_view rtf) {
     return ::testing::AssertionFailure() << "unexpected:\n  " << piece;
 }
 
+std::string_view Between(std::string_view text, std::string_view from, std::string_view to) {
+    const auto start = text.find(from);
+    if (start == std::string_view::npos) return {};
+    const auto end = text.find(to, start + from.size());
+    if (end == std::string_view::npos) return {};
+    return text.substr(start, end - start);
+}
+
 }  // namespace qm::testing

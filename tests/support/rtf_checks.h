@@ -16,4 +16,8 @@ bool BracesBalanced(std::string_view rtf);
 ::testing::AssertionResult Contains(std::string_view text, std::string_view piece);
 ::testing::AssertionResult Lacks(std::string_view text, std::string_view piece);
 
+// The text between the first `from` and the next `to` after it (empty when
+// either is missing).
+std::string_view Between(std::string_view text, std::string_view from, std::string_view to);
+
 }  // namespace qm::testing

@@ -338,7 +338,7 @@ private slots:
 
         // The document, from the reopened case.
         const std::string doc =
-            qm::ComposeFinancialAffidavit(reopened.session().caseRecord, reopened.session().results).text;
+            qm::ComposeFinancialAffidavit({reopened.session().caseRecord, reopened.session().results}).text;
         VerifyContains(doc, "as of the " + std::string(4, ' ') + " day of " + std::string(10, ' ') + ", " +
                                 std::string(5, ' ') + ".");
         VerifyContains(doc, "on this 15th day of March, 2005.");
@@ -372,7 +372,7 @@ private slots:
 
         // Before saving, the characters outside the file's code page print as themselves.
         const std::string before =
-            qm::ComposeFinancialAffidavit(fixture.session().caseRecord, fixture.session().results).text;
+            qm::ComposeFinancialAffidavit({fixture.session().caseRecord, fixture.session().results}).text;
         VerifyContains(before, qm::RtfEscape(kFundName.toStdString()) + "\\tab C\\tab 10.00");
     }
 

@@ -1,4 +1,4 @@
-#include "rtf/rtf_tokenizer.h"
+#include "text/rtf_tokenizer.h"
 
 #include <algorithm>
 

@@ -1,0 +1,107 @@
+#include "documents/rtf_writer.h"
+
+#include "documents/rtf_text.h"
+
+namespace qm {
+
+TabStops& TabStops::Left(int twips) {
+    words_ += "\\tx" + std::to_string(twips);
+    return *this;
+}
+
+TabStops& TabStops::Right(int twips) {
+    words_ += "\\tqr\\tx" + std::to_string(twips);
+    return *this;
+}
+
+RtfWriter& RtfWriter::HeaderLines(std::string_view sizeWords) {
+    for (std::string_view piece : {std::string_view(kRtfHeader), std::string_view("{\\fonttbl"),
+                                   std::string_view(kRtfArialEntry), std::string_view("}"),
+                                   std::string_view(kRtfPageSetup), sizeWords}) {
+        Words(piece).EndLine();
+    }
+    return *this;
+}
+
+RtfWriter& RtfWriter::HeaderRun(std::string_view sizeWords) {
+    return Words(kRtfHeader).Words("{\\fonttbl").Words(kRtfArialEntry).Words("}").Words(kRtfPageSetup).Words(sizeWords);
+}
+
+RtfWriter& RtfWriter::ColourHeader() {
+    return Words(kRtfHeader)
+        .Words("{\\fonttbl{\\fswiss \\fcharset0 \\fprq2 Arial;}}")
+        .Words(kRtfPageSetup)
+        .Words("{\\colortbl ;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}")
+        .EndLine();
+}
+
+RtfWriter& RtfWriter::BoldHeading(std::string_view text) {
+    return Words("\\plain\\fs20\\f0\\b").Text(text).Words("\\b0");
+}
+
+RtfWriter& RtfWriter::Paragraph(const TabStops& tabs) { return Words("\\pard ").Words(tabs.words()); }
+
+RtfWriter& RtfWriter::Reset() { return Words("\\plain\\fs20\\f0 "); }
+
+RtfWriter& RtfWriter::FontReset() { return Words("\\plain\\f0\\fs20 "); }
+
+RtfWriter& RtfWriter::Tab() { return Words("\\tab"); }
+
+RtfWriter& RtfWriter::Par() { return Words("\\par"); }
+
+RtfWriter& RtfWriter::Page() { return Words("\\page"); }
+
+RtfWriter& RtfWriter::Words(std::string_view controlWords) {
+    out_ += controlWords;
+    if (!controlWords.empty()) afterWord_ = controlWords.back() != ' ';
+    return *this;
+}
+
+RtfWriter& RtfWriter::Text(std::string_view text) {
+    if (text.empty()) return *this;
+    return Value(text);
+}
+
+RtfWriter& RtfWriter::AdjoinedText(std::string_view text) {
+    afterWord_ = false;
+    return Text(text);
+}
+
+RtfWriter& RtfWriter::Value(std::string_view typed) {
+    if (afterWord_) out_ += ' ';
+    out_ += RtfEscape(typed);
+    afterWord_ = false;
+    return *this;
+}
+
+RtfWriter& RtfWriter::Cells(std::initializer_list<std::string_view> cells) {
+    return CellsWith(cells, &RtfWriter::Text);
+}
+
+RtfWriter& RtfWriter::EndLine() {
+    out_ += kCrLf;
+    afterWord_ = false;
+    return *this;
+}
+
+RtfWriter& RtfWriter::EndRow() {
+    if (!out_.ends_with("\\par")) Par();
+    return EndLine();
+}
+
+RtfWriter& RtfWriter::ValueCells(std::initializer_list<std::string_view> values) {
+    return CellsWith(values, &RtfWriter::Value);
+}
+
+RtfWriter& RtfWriter::CellsWith(std::initializer_list<std::string_view> cells,
+                                RtfWriter& (RtfWriter::*write)(std::string_view)) {
+    bool first = true;
+    for (std::string_view cell : cells) {
+        if (!first) Tab();
+        (this->*write)(cell);
+        first = false;
+    }
+    return *this;
+}
+
+}  // namespace qm
