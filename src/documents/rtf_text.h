@@ -25,4 +25,8 @@ inline constexpr const char* kFooterText =
 // neither break nor alter the document around it.
 std::string RtfEscape(std::string_view utf8);
 
+// The same escaping, appended to `out`; plain ASCII text (most of a
+// document) is copied as it stands.
+void AppendRtfEscaped(std::string& out, std::string_view utf8);
+
 }  // namespace qm

@@ -1,17 +1,37 @@
 #include "documents/rtf_writer.h"
 
+#include <charconv>
+#include <stdexcept>
+
 #include "documents/rtf_text.h"
 
 namespace qm {
 
 TabStops& TabStops::Left(int twips) {
-    words_ += "\\tx" + std::to_string(twips);
+    if (count_ == kMostStops) throw std::length_error("too many tab stops in one row");
+    stops_[count_++] = {twips, false};
     return *this;
 }
 
 TabStops& TabStops::Right(int twips) {
-    words_ += "\\tqr\\tx" + std::to_string(twips);
+    Left(twips);
+    stops_[count_ - 1].right = true;
     return *this;
+}
+
+void TabStops::AppendTo(std::string& out) const {
+    for (int i = 0; i < count_; ++i) {
+        out += stops_[i].right ? "\\tqr\\tx" : "\\tx";
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, stops_[i].twips).ptr;
+        out.append(digits, end);
+    }
+}
+
+std::string TabStops::words() const {
+    std::string out;
+    AppendTo(out);
+    return out;
 }
 
 RtfWriter& RtfWriter::HeaderLines(std::string_view sizeWords) {
@@ -39,7 +59,13 @@ RtfWriter& RtfWriter::BoldHeading(std::string_view text) {
     return Words("\\plain\\fs20\\f0\\b").Text(text).Words("\\b0");
 }
 
-RtfWriter& RtfWriter::Paragraph(const TabStops& tabs) { return Words("\\pard ").Words(tabs.words()); }
+RtfWriter& RtfWriter::Paragraph(const TabStops& tabs) {
+    Words("\\pard ");
+    const std::size_t before = out_.size();
+    tabs.AppendTo(out_);
+    if (out_.size() != before) afterWord_ = true;
+    return *this;
+}
 
 RtfWriter& RtfWriter::Reset() { return Words("\\plain\\fs20\\f0 "); }
 
@@ -69,7 +95,7 @@ RtfWriter& RtfWriter::AdjoinedText(std::string_view text) {
 
 RtfWriter& RtfWriter::Value(std::string_view typed) {
     if (afterWord_) out_ += ' ';
-    out_ += RtfEscape(typed);
+    AppendRtfEscaped(out_, typed);
     afterWord_ = false;
     return *this;
 }

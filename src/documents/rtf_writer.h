@@ -5,6 +5,7 @@
 // by CR LF.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,10 +17,19 @@ class TabStops {
 public:
     TabStops& Left(int twips);   // "\tx" n
     TabStops& Right(int twips);  // "\tqr\tx" n
-    const std::string& words() const { return words_; }
+    std::string words() const;
+    void AppendTo(std::string& out) const;
 
 private:
-    std::string words_;
+    // A row has a handful of stops; kept without allocating, as every row
+    // of a document builds its own.
+    static constexpr int kMostStops = 8;
+    struct Stop {
+        int twips = 0;
+        bool right = false;
+    };
+    std::array<Stop, kMostStops> stops_{};
+    int count_ = 0;
 };
 
 inline TabStops LeftTab(int twips) { return TabStops().Left(twips); }
@@ -76,10 +86,16 @@ public:
     std::string Take() { return std::move(out_); }
 
 private:
+    // Room for a whole document, so that writing it rarely moves it.
+    static std::string ReservedBuffer() {
+        std::string buffer;
+        buffer.reserve(32 * 1024);
+        return buffer;
+    }
     RtfWriter& CellsWith(std::initializer_list<std::string_view> cells,
                          RtfWriter& (RtfWriter::*write)(std::string_view));
 
-    std::string out_;
+    std::string out_ = ReservedBuffer();
     bool afterWord_ = false;  // the last thing written is a control word without its space
 };
 
