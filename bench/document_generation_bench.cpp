@@ -69,12 +69,12 @@ void RunGeneration(benchmark::State& state, Generate generate) {
 }
 
 void BM_GenerateWorksheetForm1(benchmark::State& state) {
-    RunGeneration(state, [](auto& s, auto& v, auto& d) { qm::GenerateWorksheetForm1(s, v, d); });
+    RunGeneration(state, [](auto& s, auto& v, auto& d) { qm::GenerateDocument(qm::DocumentKind::WorksheetForm1, s, v, d); });
 }
 BENCHMARK(BM_GenerateWorksheetForm1);
 
 void BM_GenerateWorksheetForm2(benchmark::State& state) {
-    RunGeneration(state, [](auto& s, auto& v, auto& d) { qm::GenerateWorksheetForm2(s, v, d); });
+    RunGeneration(state, [](auto& s, auto& v, auto& d) { qm::GenerateDocument(qm::DocumentKind::WorksheetForm2, s, v, d); });
 }
 BENCHMARK(BM_GenerateWorksheetForm2);
 
@@ -84,7 +84,7 @@ void BM_GenerateCoverPage(benchmark::State& state) {
 BENCHMARK(BM_GenerateCoverPage);
 
 void BM_GenerateFinancialAffidavit(benchmark::State& state) {
-    RunGeneration(state, [](auto& s, auto& v, auto& d) { qm::GenerateFinancialAffidavit(s, v, d); });
+    RunGeneration(state, [](auto& s, auto& v, auto& d) { qm::GenerateDocument(qm::DocumentKind::FinancialAffidavit, s, v, d); });
 }
 BENCHMARK(BM_GenerateFinancialAffidavit);
 

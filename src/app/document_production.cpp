@@ -36,17 +36,6 @@ PreparedDocument PrepareWorksheetForm1(Session& session, Dialogs& dialogs) {
     return outcome;
 }
 
-GenerationOutcome GenerateWorksheetForm1(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
-                                         const DeliveryHooks& hooks) {
-    const PreparedDocument prepared = PrepareWorksheetForm1(session, dialogs);
-    GenerationOutcome outcome{prepared.pass, prepared.composed, {}};
-    if (prepared.composed) {
-        outcome.delivery = DeliverDocument(prepared.text, DocumentKind::WorksheetForm1, session.dataPath,
-                                           viewer, dialogs, hooks);
-    }
-    return outcome;
-}
-
 namespace {
 
 // Section VIII's number, reported when one of its passes fails.
@@ -90,17 +79,6 @@ PreparedDocument PrepareWorksheetForm2(Session& session, Dialogs& dialogs) {
     return outcome;
 }
 
-GenerationOutcome GenerateWorksheetForm2(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
-                                         const DeliveryHooks& hooks) {
-    const PreparedDocument prepared = PrepareWorksheetForm2(session, dialogs);
-    GenerationOutcome outcome{prepared.pass, prepared.composed, {}};
-    if (prepared.composed) {
-        outcome.delivery = DeliverDocument(prepared.text, DocumentKind::WorksheetForm2, session.dataPath,
-                                           viewer, dialogs, hooks);
-    }
-    return outcome;
-}
-
 PreparedDocument PrepareFinancialAffidavit(Session& session, Dialogs& dialogs) {
     PreparedDocument outcome;
     const CaseState before = SaveCaseState(session);
@@ -116,13 +94,12 @@ PreparedDocument PrepareFinancialAffidavit(Session& session, Dialogs& dialogs) {
     return outcome;
 }
 
-GenerationOutcome GenerateFinancialAffidavit(Session& session, DocumentViewer& viewer, Dialogs& dialogs,
-                                             const DeliveryHooks& hooks) {
-    const PreparedDocument prepared = PrepareFinancialAffidavit(session, dialogs);
+GenerationOutcome GenerateDocument(DocumentKind kind, Session& session, DocumentViewer& viewer, Dialogs& dialogs,
+                                   const DeliveryHooks& hooks) {
+    const PreparedDocument prepared = PrepareDocument(kind, session, dialogs);
     GenerationOutcome outcome{prepared.pass, prepared.composed, {}};
     if (prepared.composed) {
-        outcome.delivery = DeliverDocument(prepared.text, DocumentKind::FinancialAffidavit, session.dataPath,
-                                           viewer, dialogs, hooks);
+        outcome.delivery = DeliverDocument(prepared.text, kind, session.dataPath, viewer, dialogs, hooks);
     }
     return outcome;
 }

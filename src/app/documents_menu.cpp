@@ -47,16 +47,16 @@ void RunDocumentOperation(DocumentKind document, Session& session, Recalculation
     PassOutcome failedPass;
     switch (document) {
         case DocumentKind::WorksheetForm1:
-            failedPass = GenerateWorksheetForm1(session, viewer, dialogs).pass;
+            failedPass = GenerateDocument(DocumentKind::WorksheetForm1, session, viewer, dialogs).pass;
             break;
         case DocumentKind::WorksheetForm2:
-            failedPass = GenerateWorksheetForm2(session, viewer, dialogs).pass;
+            failedPass = GenerateDocument(DocumentKind::WorksheetForm2, session, viewer, dialogs).pass;
             break;
         case DocumentKind::CoverPage:
             GenerateCoverPage(session, viewer, dialogs);
             return;
         case DocumentKind::FinancialAffidavit:
-            failedPass = GenerateFinancialAffidavit(session, viewer, dialogs).pass;
+            failedPass = GenerateDocument(DocumentKind::FinancialAffidavit, session, viewer, dialogs).pass;
             break;
         case DocumentKind::ClientQuestionnaire:
             OpenClientQuestionnaire(session.dataPath, viewer);

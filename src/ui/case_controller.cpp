@@ -275,7 +275,7 @@ void CaseController::ProduceDocument(DocumentKind kind, DocumentViewer& viewer) 
 }
 
 void CaseController::ProduceFinancialAffidavit(DocumentViewer& viewer) {
-    GenerateFinancialAffidavit(session_, viewer, dialogs_);
+    GenerateDocument(DocumentKind::FinancialAffidavit, session_, viewer, dialogs_);
     AfterDocument();
 }
 

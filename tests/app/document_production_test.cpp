@@ -105,7 +105,7 @@ TEST_F(GenerateWithPass, Form2PrintsFewerChildrenFiguresOfPassesWithThoseCountsA
     const CalcResults one = PassWithChildren(1);
     ASSERT_NE(two.guidelineSupport, one.guidelineSupport);
 
-    const GenerationOutcome outcome = GenerateWorksheetForm2(session, viewer, dialogs);
+    const GenerationOutcome outcome = GenerateDocument(DocumentKind::WorksheetForm2, session, viewer, dialogs);
     ASSERT_TRUE(outcome.composed);
     EXPECT_EQ(outcome.delivery.path, JoinDataPath(session.dataPath, "~form2.tmp"));
     const std::string text = Delivered(outcome);
@@ -125,14 +125,14 @@ TEST_F(GenerateWithPass, Form2PrintsFewerChildrenFiguresOfPassesWithThoseCountsA
 
 TEST_F(GenerateWithPass, Form2LeavesItsPassSupportAmountOnScreen) {
     session.display.supportAmountText.clear();
-    ASSERT_TRUE(GenerateWorksheetForm2(session, viewer, dialogs).composed);
+    ASSERT_TRUE(GenerateDocument(DocumentKind::WorksheetForm2, session, viewer, dialogs).composed);
     EXPECT_EQ(session.display.supportAmountText, Dollar(session.results.adjustedSupport));
 }
 
 TEST_F(GenerateWithPass, Form2RefusesSplitCustodyAndChangesNothing) {
     session.caseRecord.split.splitMode = 2.0;
     const PassState before(session);
-    const GenerationOutcome outcome = GenerateWorksheetForm2(session, viewer, dialogs);
+    const GenerationOutcome outcome = GenerateDocument(DocumentKind::WorksheetForm2, session, viewer, dialogs);
     EXPECT_FALSE(outcome.composed);
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"This form cannot be used for Split Custody."});
     EXPECT_TRUE(viewer.calls.empty());
@@ -151,7 +151,7 @@ TEST_P(Form2FailingTable, RestoresTheCaseBeforeReportingThePassThatFailed) {
         data.write(std::filesystem::path(table).filename().string(), "100,21.3,oops\r\n");
     }
     const PassState before(session);
-    const GenerationOutcome outcome = GenerateWorksheetForm2(session, viewer, dialogs);
+    const GenerationOutcome outcome = GenerateDocument(DocumentKind::WorksheetForm2, session, viewer, dialogs);
     EXPECT_FALSE(outcome.composed);
     EXPECT_FALSE(outcome.pass.completed);
     EXPECT_TRUE(outcome.pass.dataRecoveryNeeded);
@@ -183,7 +183,7 @@ TEST_F(GenerateWithPass, AffidavitKeepsItsTotalAssetsThroughLaterPasses) {
                              "      620.00"};
     a.attorneyRetainerFee[Index(Party::NC)] = "1500.00";
 
-    const GenerationOutcome outcome = GenerateFinancialAffidavit(session, viewer, dialogs);
+    const GenerationOutcome outcome = GenerateDocument(DocumentKind::FinancialAffidavit, session, viewer, dialogs);
     ASSERT_TRUE(outcome.composed);
     EXPECT_EQ(outcome.delivery.path, JoinDataPath(session.dataPath, "~Financial_Affidavit.tmp"));
     EXPECT_NE(Delivered(outcome).find("TOTAL ASSETS:\\tab $1,730.00"), std::string::npos);
@@ -213,7 +213,7 @@ TEST_P(AffidavitFailedTable, IsReportedAndNotDelivered) {
     ASSERT_TRUE(RunCalculationPass(session).completed);
     std::filesystem::remove(*FindDataFile(session.dataPath, GetParam().table));
     const PassState before(session);
-    const GenerationOutcome outcome = GenerateFinancialAffidavit(session, viewer, dialogs);
+    const GenerationOutcome outcome = GenerateDocument(DocumentKind::FinancialAffidavit, session, viewer, dialogs);
     EXPECT_FALSE(outcome.composed);
     EXPECT_TRUE(outcome.pass.dataRecoveryNeeded);
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{GetParam().message});

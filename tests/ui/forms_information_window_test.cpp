@@ -654,7 +654,7 @@ private:
         QVERIFY(Holds(cover, f.copyTo[1]));
         QVERIFY(HasRtf(cover, "\\'c6r\\'f8 & S\\'f8n \\'97 Law"));
 
-        QVERIFY(qm::GenerateWorksheetForm1(session, viewer, fixture.dialogs).delivery.written);
+        QVERIFY(qm::GenerateDocument(qm::DocumentKind::WorksheetForm1, session, viewer, fixture.dialogs).delivery.written);
         const std::string form1 = ReadBytes(viewer.loaded);
         QVERIFY(Holds(form1, "Petitioner's Exhibit A-7"));
         QVERIFY(HasRtf(form1, "\\tab Acme \\{Tools\\} Inc."));
@@ -666,7 +666,7 @@ private:
         QVERIFY(Holds(form1, ", PIN# AT0012345"));
         QVERIFY(Holds(form1, f.firmName));
 
-        QVERIFY(qm::GenerateWorksheetForm2(session, viewer, fixture.dialogs).delivery.written);
+        QVERIFY(qm::GenerateDocument(qm::DocumentKind::WorksheetForm2, session, viewer, fixture.dialogs).delivery.written);
         const std::string form2 = ReadBytes(viewer.loaded);
         QVERIFY(Holds(form2, "March 1, 2004"));
         QVERIFY(Holds(form2, "Docket No: CDCD 012345"));
