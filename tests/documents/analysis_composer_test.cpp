@@ -252,104 +252,101 @@ TEST_F(AnalysisFixture, SplitCustodyBlockByRole) {
 }
 
 // Warnings: each case changes the quiet fixture and names the lines that must
-// (and must not) appear.
+// appear, each with the paragraphs that follow it, and the pieces that must not.
 struct WarningCase {
     const char* name;
     std::function<void(CaseRecord&, CalcResults&)> change;
-    std::vector<std::string> present;
+    std::vector<Texts> present;
     std::vector<std::string> absent;
 };
 
-const char* const kNothingUnusual = "\\plain\\fs20\\f0 No unusual information was found.\\par";
-const char* const kW1 = "Neither parent has claimed a child as a tax dependent\\par";
-const char* const kS1 = " * A 3% or less increase in Noncustodial income could change child support\\par\\par";
-const char* const kS2 = " * A 3% or less decrease in Noncustodial income could change child support\\par\\par";
-const char* const kS3 = " * A 1% or less increase in Custodial income could change child support\\par\\par";
-const char* const kS4 = " * A 1% or less decrease in Custodial income could change child support\\par";
-const char* const kBothNear =
-    " * Both net monthly incomes are near percentage cutoffs points in the tables.\\par  * Child "
-    "support could change significantly if either of these income levels change\\par";
-const char* const kJ1 =
-    "* Noncustodial filing status joint and includes spouse as exemption (calculation override)\\par";
-const char* const kJ2 =
-    "* Custodial filing status joint and includes spouse as exemption (calculation override)\\par";
+const char* const kNothingUnusual = "No unusual information was found.";
+const char* const kW1 = "Neither parent has claimed a child as a tax dependent";
+const char* const kS1 = " * A 3% or less increase in Noncustodial income could change child support";
+const char* const kS2 = " * A 3% or less decrease in Noncustodial income could change child support";
+const char* const kS3 = " * A 1% or less increase in Custodial income could change child support";
+const char* const kS4 = " * A 1% or less decrease in Custodial income could change child support";
+const char* const kBothNear = " * Both net monthly incomes are near percentage cutoffs points in the tables.";
+const char* const kBothNearMore = " * Child support could change significantly if either of these income levels change";
+const char* const kJ1 = "* Noncustodial filing status joint and includes spouse as exemption (calculation override)";
+const char* const kJ2 = "* Custodial filing status joint and includes spouse as exemption (calculation override)";
 
 class AnalysisWarningTest : public AnalysisFixture,
                             public ::testing::WithParamInterface<WarningCase> {};
 
 TEST_P(AnalysisWarningTest, LinesWhenTheirConditionsHold) {
     GetParam().change(c, r);
-    const std::string t = Text();
-    const std::string warnings = t.substr(t.find("WARNINGS AND PRECAUTIONS"));
-    for (const std::string& line : GetParam().present) EXPECT_TRUE(Has(warnings, line)) << line;
-    for (const std::string& line : GetParam().absent) EXPECT_FALSE(Has(warnings, line)) << line;
+    const Texts warnings = testing::ParagraphsBetween(Text(), "WARNINGS AND PRECAUTIONS", "\x01");
+    ASSERT_FALSE(warnings.empty());
+    for (const Texts& lines : GetParam().present) EXPECT_TRUE(HasParagraphsInARow(warnings, lines));
+    for (const std::string& piece : GetParam().absent) EXPECT_FALSE(AnyContains(warnings, piece)) << piece;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnalysisWarningTest,
     ::testing::Values(
-        WarningCase{"quiet", [](CaseRecord&, CalcResults&) {}, {kNothingUnusual},
-                    {kW1, "Child Care", "\\plain\\fs20\\f0 - ", " * A ", kJ1, kJ2}},
+        WarningCase{"quiet", [](CaseRecord&, CalcResults&) {}, {{kNothingUnusual}},
+                    {kW1, "Child Care", "- ", " * A ", kJ1, kJ2}},
         WarningCase{"onlyW1",
                     [](CaseRecord& c, CalcResults&) { c.parent(Party::C).taxDependentChildren = "0"; },
-                    {kW1},
+                    {{kW1}},
                     {kNothingUnusual, "Custodial tax dependent but no additional"}},
         WarningCase{"noncustodialChildCare",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::NC).childCareExpense = "1200.00";
                     },
-                    {"The Noncustodial parent has claimed Child Care Expenses...\\par\r\n"
-                     "\\plain\\fs20\\f0   ...this is extremely unusual and not within the Guidelines.\\par",
-                     "\\plain\\fs20\\f0 - Noncustodial claimed Child Care Expense for no children\\par"},
+                    {{"The Noncustodial parent has claimed Child Care Expenses...",
+                      "  ...this is extremely unusual and not within the Guidelines."},
+                     {"- Noncustodial claimed Child Care Expense for no children"}},
                     {kNothingUnusual}},
         WarningCase{"noncustodialChildCareWithChildren",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::NC).childCareExpense = "1200.00";
                         c.parent(Party::NC).childrenInChildCare = "1";
                     },
-                    {"The Noncustodial parent has claimed Child Care Expenses..."},
+                    {{"The Noncustodial parent has claimed Child Care Expenses..."}},
                     {"for no children"}},
         WarningCase{"custodialChildCareWithoutChildrenOrEarnings",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::C).childCareExpense = "0.00";
                         c.parent(Party::C).wageIncome = "";
                     },
-                    {"\\plain\\fs20\\f0 - Custodial parent shows Child Care Expense but for no children.\\par",
-                     "\\plain\\fs20\\f0 - Note that only earned income is used to calculate child care tax credits\\par"},
+                    {{"- Custodial parent shows Child Care Expense but for no children."},
+                     {"- Note that only earned income is used to calculate child care tax credits"}},
                     {"The Noncustodial parent has claimed", kNothingUnusual}},
         WarningCase{"custodialChildCareInOrder",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::C).childCareExpense = "3000.00";
                         c.parent(Party::C).childrenInChildCare = "2";
                     },
-                    {kNothingUnusual},
+                    {{kNothingUnusual}},
                     {"Child Care Expense", "only earned income"}},
         WarningCase{"dependentsWithoutCredit",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::NC).taxDependentChildren = "2";
                         c.creditsOf(Party::C).additionalFederalCredit.amount = "0.00";
                     },
-                    {"\\plain\\fs20\\f0 - Noncustodial tax dependent but no additional child tax credit\\par",
-                     "\\plain\\fs20\\f0 - Custodial tax dependent but no additional child tax credit\\par"},
+                    {{"- Noncustodial tax dependent but no additional child tax credit"},
+                     {"- Custodial tax dependent but no additional child tax credit"}},
                     {kW1}},
         WarningCase{"s1At590",
                     [](CaseRecord&, CalcResults& r) { r.of(Party::NC).netMonthlyIncome = 590; },
-                    {kS1}, {kS2, kNothingUnusual, kBothNear}},
+                    {{kS1, ""}}, {kS2, kNothingUnusual, kBothNear}},
         WarningCase{"exactly600",
                     [](CaseRecord&, CalcResults& r) { r.of(Party::NC).netMonthlyIncome = 600; },
-                    {kNothingUnusual}, {" * A 3%"}},
+                    {{kNothingUnusual}}, {" * A 3%"}},
         WarningCase{"s2Above3000",
                     [](CaseRecord&, CalcResults& r) { r.of(Party::NC).netMonthlyIncome = 3050; },
-                    {kS2}, {kS1}},
+                    {{kS2, ""}}, {kS1}},
         WarningCase{"bothNear",
                     [](CaseRecord&, CalcResults& r) {
                         r.of(Party::NC).netMonthlyIncome = 1990;
                         r.of(Party::C).netMonthlyIncome = 1505;
                     },
-                    {kS1, kS4, kBothNear}, {kS3, kNothingUnusual}},
+                    {{kS1, ""}, {kS4}, {kBothNear, kBothNearMore}}, {kS3, kNothingUnusual}},
         WarningCase{"s3BelowHundred",
                     [](CaseRecord&, CalcResults& r) { r.of(Party::C).netMonthlyIncome = 1495; },
-                    {kS3}, {kS4, kBothNear}},
+                    {{kS3, ""}}, {kS4, kBothNear}},
         WarningCase{"spouseOverride",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::NC).filingStatus = "Joint";
@@ -357,12 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
                         c.parent(Party::C).filingStatus = "1/2 Joint Status";
                         c.overridesOf(Party::C).includeSpouseExemptionWhenJoint = true;
                     },
-                    {std::string(kJ1) + kJ2 + "\\par"}, {kNothingUnusual}},
+                    {{kJ1, kJ2, ""}}, {kNothingUnusual}},
         WarningCase{"spouseOptionWithoutJoint",
                     [](CaseRecord& c, CalcResults&) {
                         c.overridesOf(Party::NC).includeSpouseExemptionWhenJoint = true;
                     },
-                    {kNothingUnusual}, {kJ1}},
+                    {{kNothingUnusual}}, {kJ1}},
         WarningCase{"splitCustodyHasNoSensitivity",
                     [](CaseRecord& c, CalcResults& r) {
                         c.split.splitMode = 2;
@@ -370,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                         c.parent(Party::NC).filingStatus = "Joint";
                         c.overridesOf(Party::NC).includeSpouseExemptionWhenJoint = true;
                     },
-                    {kNothingUnusual}, {kS1, kJ1}}),
+                    {{kNothingUnusual}}, {kS1, kJ1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
