@@ -62,8 +62,10 @@ TEST_F(AnalysisFixture, OpeningTablesAndClosing) {
         "{\\colortbl ;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}"));
     EXPECT_TRUE(t.ends_with("\\par\r\n\\par\r\n}"));
     EXPECT_TRUE(testing::BracesBalanced(t));
-    EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 \\tab Noncustodial\\tab Custodial\\par\r\n"));
-    EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 \\tab Alan Reed\\tab Beth Reed\\par\r\n"));
+    // The names, trimmed, head the two columns.
+    const Texts p = testing::Paragraphs(t);
+    ASSERT_GE(p.size(), 2u);
+    EXPECT_EQ(Texts(p.begin(), p.begin() + 2), (Texts{"\tNoncustodial\tCustodial", "\tAlan Reed\tBeth Reed"}));
 }
 
 TEST_F(AnalysisFixture, HeadingsInDocumentOrder) {
@@ -168,23 +170,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnalysisFixture, OverrideNotesFollowTheirRowsOnly) {
     c.overridesOf(Party::C).stateTaxOverride = "0.00";
     c.overridesOf(Party::NC).federalStandardDeductionOverride = "4850.00";
-    std::string t = Text();
-    const auto ending = t.find("Ending Iowa Tax Liability\\tab ");
-    ASSERT_NE(ending, std::string::npos);
-    const auto note = t.find(" ** Custodial state tax override");
-    ASSERT_NE(note, std::string::npos);
-    EXPECT_EQ(t.find("\\par", ending) + 6, note);  // right after the row and its CR LF
-    EXPECT_EQ(t.substr(note + 32, 68), std::string(68, '_'));
-    EXPECT_FALSE(Has(t, "Noncustodial state tax override"));
-    EXPECT_FALSE(Has(t, "FICA override"));
-    EXPECT_TRUE(Has(t, "\\plain\\fs20\\f0 ** Noncustodial Federal Standard Deduction Override\\par"));
-    EXPECT_FALSE(Has(t, "Custodial Federal Standard Deduction Override"));
+    Texts p = Read();
+    // The note follows its row at once, and the next section's rule shares its line.
+    EXPECT_TRUE(HasParagraphsInARow(p, {"Ending Iowa Tax Liability\t        0.00\t        0.00",
+                                        " ** Custodial state tax override" + std::string(68, '_'), "FICA LIABILITY"}));
+    EXPECT_FALSE(AnyContains(p, "Noncustodial state tax override"));
+    EXPECT_FALSE(AnyContains(p, "FICA override"));
+    EXPECT_TRUE(HasParagraph(p, "** Noncustodial Federal Standard Deduction Override"));
+    EXPECT_FALSE(AnyContains(p, "Custodial Federal Standard Deduction Override"));
 
     c = CaseRecord{};
-    t = Text();
-    EXPECT_FALSE(Has(t, "Override"));
-    EXPECT_FALSE(Has(t, "override"));
-    EXPECT_FALSE(Has(t, "Self-employment income is reduced"));
+    p = Read();
+    EXPECT_FALSE(AnyContains(p, "Override"));
+    EXPECT_FALSE(AnyContains(p, "override"));
+    EXPECT_FALSE(AnyContains(p, "Self-employment income is reduced"));
 }
 
 TEST_F(AnalysisFixture, SelfEmploymentNote) {
