@@ -132,7 +132,8 @@ TEST_F(AnalysisFixture, ClaimSplitScenarios) {
 TEST_F(AnalysisFixture, AlternateYearScenario) {
     const Texts p = Read();
     EXPECT_TRUE(HasParagraphsInARow(
-        p, {"Scenario #1 ", "   1st year", "      Noncustodial claims 0 and custodial claims 1   Child support amount: 570.00",
+        p, {"Scenario #1 ", "   1st year",
+            "      Noncustodial claims 0 and custodial claims 1   Child support amount: 570.00",
             "   2nd year", "      Noncustodial claims 1 and custodial claims 0   Child support amount: 587.50",
             "   Average Child Support Amount: $578.75", ""}));
     EXPECT_FALSE(AnyContains(p, "Scenario #2"));

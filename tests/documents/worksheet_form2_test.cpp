@@ -145,7 +145,8 @@ TEST(WorksheetForm2, PrintsSectionsOneToThreeAndThePageBreak) {
                            " III.\tGuidelines Percentage/Specified Dollar Amount:\t$500.00",
                            "CHILD SUPPORT GUIDELINES WORKSHEET (continued)", ""}));
     // The continued heading starts a new page.
-    EXPECT_TRUE(testing::Contains(text, "\\page\r\n\\plain\\f0\\fs20 \\qc CHILD SUPPORT GUIDELINES WORKSHEET (continued)"));
+    EXPECT_TRUE(testing::Contains(
+        text, "\\page\r\n\\plain\\f0\\fs20 \\qc CHILD SUPPORT GUIDELINES WORKSHEET (continued)"));
 }
 
 struct EquationCase {
@@ -296,7 +297,8 @@ TEST(WorksheetForm2, SwearsInTheRepresentedPartysNameInCapitals) {
     const std::string text = f.Compose();
     const Texts p = Paragraphs(text);
     EXPECT_TRUE(HasParagraphsInARow(p, {"STATE OF IOWA, COUNTY OF BLACK HAWK:  ss:", ""}));
-    EXPECT_TRUE(testing::ParagraphWith(text, "do hereby swear").starts_with("\tI, MARY O'BRIEN {JR.}, do hereby swear"));
+    EXPECT_TRUE(
+        testing::ParagraphWith(text, "do hereby swear").starts_with("\tI, MARY O'BRIEN {JR.}, do hereby swear"));
     EXPECT_TRUE(HasParagraph(p, "\t(Respondent)"));
     EXPECT_TRUE(AnyContains(p, "\tThe undersigned attorney for the Respondent hereby certifies the foregoing"));
     EXPECT_TRUE(HasParagraphsInARow(p, {"\t(Attorney for Respondent)", "", "", ""}));
