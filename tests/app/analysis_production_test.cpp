@@ -3,8 +3,10 @@
 
 #include "documents/analysis_expectations.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calc/calculation_pass.h"
 #include "text/number_masks.h"
@@ -12,6 +14,7 @@
 #include "app/analysis_production.h"
 #include "app/analysis_production.h"
 #include "documents/fake_document_viewer.h"
+#include "support/document_paragraphs.h"
 #include "support/rtf_checks.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -61,21 +64,21 @@ TEST_F(AnalysisWithPassTest, CaseAndResultsAsBeforeAndScenariosDiffer) {
 
     // The split as entered prints the figures of the case itself.
     const CalcResults& r = before.results;
-    const std::string asEntered =
-        "Noncustodial claims 2 and custodial claims 0\\par\r\n"
-        "\\plain\\fs20\\f0 Net Monthly Income\\tab " +
-        FormatColumn(r.of(Party::NC).netMonthlyIncome) + "\\tab " +
-        FormatColumn(r.of(Party::C).netMonthlyIncome) + "\\par\r\n" +
-        "\\plain\\fs20\\f0 Monthly Child Support Amount\\tab " + FormatColumn(r.guidelineSupport);
-    EXPECT_NE(prepared.text.find(asEntered), std::string::npos);
+    const std::vector<std::string> p = testing::Paragraphs(prepared.text);
+    EXPECT_TRUE(testing::HasParagraphsInARow(
+        p, {"Noncustodial claims 2 and custodial claims 0",
+            "Net Monthly Income\t" + FormatColumn(r.of(Party::NC).netMonthlyIncome) + "\t" +
+                FormatColumn(r.of(Party::C).netMonthlyIncome),
+            "Monthly Child Support Amount\t" + FormatColumn(r.guidelineSupport)}));
 
     // Giving the noncustodial parent no dependents lowers his net income.
-    const std::string none = "Noncustodial claims 0 and custodial claims 2\\par\r\n"
-                             "\\plain\\fs20\\f0 Net Monthly Income\\tab " +
-                             FormatColumn(r.of(Party::NC).netMonthlyIncome);
-    EXPECT_EQ(prepared.text.find(none), std::string::npos);
-    EXPECT_NE(prepared.text.find("Scenario #1 "), std::string::npos);
-    EXPECT_EQ(prepared.text.find("Scenario #2 "), std::string::npos);
+    const auto none = std::find(p.begin(), p.end(), "Noncustodial claims 0 and custodial claims 2");
+    ASSERT_NE(none, p.end());
+    ASSERT_NE(none + 1, p.end());
+    EXPECT_TRUE(none[1].starts_with("Net Monthly Income\t"));
+    EXPECT_FALSE(none[1].starts_with("Net Monthly Income\t" + FormatColumn(r.of(Party::NC).netMonthlyIncome)));
+    EXPECT_TRUE(testing::AnyContains(p, "Scenario #1 "));
+    EXPECT_FALSE(testing::AnyContains(p, "Scenario #2 "));
 }
 
 TEST_F(AnalysisWithPassTest, NoAnalysisWhenAPassWentOnWithoutItsCreditTable) {

@@ -1,14 +1,21 @@
 #include "documents/analysis_composer.h"
 
+#include "support/document_paragraphs.h"
 #include "support/rtf_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qm {
 namespace {
+
+using testing::AnyContains;
+using testing::HasParagraph;
+using testing::HasParagraphsInARow;
+using Texts = std::vector<std::string>;
 
 bool Has(const std::string& text, const std::string& fragment) {
     return text.find(fragment) != std::string::npos;
@@ -42,6 +49,8 @@ struct AnalysisFixture : ::testing::Test {
         f.alternateYears = {{{0, {0, 1}, {1, 0}}, 570, 587.5}};
     }
     std::string Text() const { return ComposeAnalysis({c, r, {}, f}); }
+    // The analysis as the reader sees it.
+    Texts Read() const { return testing::Paragraphs(Text()); }
 };
 
 TEST_F(AnalysisFixture, OpeningTablesAndClosing) {
@@ -53,8 +62,10 @@ TEST_F(AnalysisFixture, OpeningTablesAndClosing) {
         "{\\colortbl ;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}"));
     EXPECT_TRUE(t.ends_with("\\par\r\n\\par\r\n}"));
     EXPECT_TRUE(testing::BracesBalanced(t));
-    EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 \\tab Noncustodial\\tab Custodial\\par\r\n"));
-    EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 \\tab Alan Reed\\tab Beth Reed\\par\r\n"));
+    // The names, trimmed, head the two columns.
+    const Texts p = testing::Paragraphs(t);
+    ASSERT_GE(p.size(), 2u);
+    EXPECT_EQ(Texts(p.begin(), p.begin() + 2), (Texts{"\tNoncustodial\tCustodial", "\tAlan Reed\tBeth Reed"}));
 }
 
 TEST_F(AnalysisFixture, HeadingsInDocumentOrder) {
@@ -82,15 +93,20 @@ TEST_F(AnalysisFixture, HeadingsInDocumentOrder) {
 }
 
 TEST_F(AnalysisFixture, FigureRowsAreTwelveCharacterColumns) {
-    const std::string t = Text();
-    EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 Federal Income\\tab     40000.00\\tab         0.00\\par"));
-    EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 Personal Exemptions\\tab         1.00\\tab         2.00\\par"));
-    EXPECT_TRUE(Has(t, kRow + "Union Dues\\tab         0.00\\tab         0.00\\par"));
-    EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 Additional Tax Credits\\tab \\tab 1000.00\\par"));
-    EXPECT_TRUE(Has(t, kRow + "Net Monthly Income\\b\\tab      2500.00\\tab      1550.00\\b0\\par"));
-    EXPECT_TRUE(Has(t, kRow + "Guideline Percentage\\tab        23.50%\\par"));
-    EXPECT_TRUE(Has(t, kRow + "Monthly Child Support Amount\\b\\tab       587.50\\b0\\par"));
-    EXPECT_TRUE(Has(t, "Filing Status:\\tab Single\\tab Head of House\\par"));
+    const Texts p = Read();
+    const char* rows[] = {
+        "Federal Income\t    40000.00\t        0.00",
+        "Personal Exemptions\t        1.00\t        2.00",
+        "Union Dues\t        0.00\t        0.00",
+        "Additional Tax Credits\t\t1000.00",
+        "Net Monthly Income\t     2500.00\t     1550.00",
+        "Guideline Percentage\t       23.50%",
+        "Monthly Child Support Amount\t      587.50",
+        "Filing Status:\tSingle\tHead of House",
+    };
+    for (const char* row : rows) EXPECT_TRUE(HasParagraph(p, row));
+    // The two columns stand at right-aligned tab stops.
+    EXPECT_TRUE(Has(Text(), kRow + "\\plain\\fs20\\f0 Federal Income\\tab "));
 }
 
 TEST_F(AnalysisFixture, TypedValuesCannotBreakTheDocument) {
@@ -104,25 +120,23 @@ TEST_F(AnalysisFixture, TypedValuesCannotBreakTheDocument) {
 }
 
 TEST_F(AnalysisFixture, ClaimSplitScenarios) {
-    const std::string t = Text();
-    EXPECT_TRUE(Has(t, "\\par\r\n\\pard \\tqr\\tx5000\\tqr\\tx7500\r\n"
-                       "\\plain\\fs20\\f0 Noncustodial claims 0 and custodial claims 1\\par\r\n"
-                       "\\plain\\fs20\\f0 Net Monthly Income\\tab      2450.00\\tab      1600.00\\par\r\n"
-                       "\\plain\\fs20\\f0 Monthly Child Support Amount\\tab       570.00\\par\r\n"
-                       "\\pard \\tqr\\tx5000\\tqr\\tx7500\\plain\\fs20\\f0 Actual Monthly Income\\tab      1880.00\\tab      2170.00\\par\\par"));
-    EXPECT_TRUE(Has(t, "Noncustodial claims 1 and custodial claims 0\\par"));
-    EXPECT_FALSE(Has(t, "This analysis is not provided"));
+    const Texts p = Read();
+    EXPECT_TRUE(HasParagraphsInARow(p, {"", "Noncustodial claims 0 and custodial claims 1",
+                                        "Net Monthly Income\t     2450.00\t     1600.00",
+                                        "Monthly Child Support Amount\t      570.00",
+                                        "Actual Monthly Income\t     1880.00\t     2170.00", ""}));
+    EXPECT_TRUE(HasParagraph(p, "Noncustodial claims 1 and custodial claims 0"));
+    EXPECT_FALSE(AnyContains(p, "This analysis is not provided"));
 }
 
 TEST_F(AnalysisFixture, AlternateYearScenario) {
-    const std::string t = Text();
-    EXPECT_TRUE(Has(t, "\\b0 Scenario #1 \\par\r\n\\b    1st year\\b0\\par\r\n"
-                       "      Noncustodial claims 0 and custodial claims 1   \r\n"
-                       "Child support amount: 570.00\\par\r\n\\b    2nd year\\b0\\par\r\n"
-                       "      Noncustodial claims 1 and custodial claims 0   \r\n"
-                       "Child support amount: 587.50\\par\r\n"
-                       "\\b    Average \\b0 Child Support Amount: \\b$578.75\\par\\par"));
-    EXPECT_FALSE(Has(t, "Scenario #2"));
+    const Texts p = Read();
+    EXPECT_TRUE(HasParagraphsInARow(
+        p, {"Scenario #1 ", "   1st year",
+            "      Noncustodial claims 0 and custodial claims 1   Child support amount: 570.00",
+            "   2nd year", "      Noncustodial claims 1 and custodial claims 0   Child support amount: 587.50",
+            "   Average Child Support Amount: $578.75", ""}));
+    EXPECT_FALSE(AnyContains(p, "Scenario #2"));
 }
 
 struct DeclineText {
@@ -136,10 +150,10 @@ class AnalysisDeclineTextTest : public AnalysisFixture,
 TEST_P(AnalysisDeclineTextTest, OneLineInsteadOfTheSplits) {
     f.decline = GetParam().decline;
     f.claimSplits.clear();
-    const std::string t = Text();
-    EXPECT_TRUE(Has(t, std::string("\\plain\\fs20\\f0   ") + GetParam().line + "\\par"));
-    EXPECT_FALSE(Has(t, "Actual Monthly Income"));
-    EXPECT_TRUE(Has(t, "Scenario #1"));
+    const Texts p = Read();
+    EXPECT_TRUE(HasParagraph(p, std::string("  ") + GetParam().line));
+    EXPECT_FALSE(AnyContains(p, "Actual Monthly Income"));
+    EXPECT_TRUE(AnyContains(p, "Scenario #1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,29 +171,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnalysisFixture, OverrideNotesFollowTheirRowsOnly) {
     c.overridesOf(Party::C).stateTaxOverride = "0.00";
     c.overridesOf(Party::NC).federalStandardDeductionOverride = "4850.00";
-    std::string t = Text();
-    const auto ending = t.find("Ending Iowa Tax Liability\\tab ");
-    ASSERT_NE(ending, std::string::npos);
-    const auto note = t.find(" ** Custodial state tax override");
-    ASSERT_NE(note, std::string::npos);
-    EXPECT_EQ(t.find("\\par", ending) + 6, note);  // right after the row and its CR LF
-    EXPECT_EQ(t.substr(note + 32, 68), std::string(68, '_'));
-    EXPECT_FALSE(Has(t, "Noncustodial state tax override"));
-    EXPECT_FALSE(Has(t, "FICA override"));
-    EXPECT_TRUE(Has(t, "\\plain\\fs20\\f0 ** Noncustodial Federal Standard Deduction Override\\par"));
-    EXPECT_FALSE(Has(t, "Custodial Federal Standard Deduction Override"));
+    Texts p = Read();
+    // The note follows its row at once, and the next section's rule shares its line.
+    EXPECT_TRUE(HasParagraphsInARow(p, {"Ending Iowa Tax Liability\t        0.00\t        0.00",
+                                        " ** Custodial state tax override" + std::string(68, '_'), "FICA LIABILITY"}));
+    EXPECT_FALSE(AnyContains(p, "Noncustodial state tax override"));
+    EXPECT_FALSE(AnyContains(p, "FICA override"));
+    EXPECT_TRUE(HasParagraph(p, "** Noncustodial Federal Standard Deduction Override"));
+    EXPECT_FALSE(AnyContains(p, "Custodial Federal Standard Deduction Override"));
 
     c = CaseRecord{};
-    t = Text();
-    EXPECT_FALSE(Has(t, "Override"));
-    EXPECT_FALSE(Has(t, "override"));
-    EXPECT_FALSE(Has(t, "Self-employment income is reduced"));
+    p = Read();
+    EXPECT_FALSE(AnyContains(p, "Override"));
+    EXPECT_FALSE(AnyContains(p, "override"));
+    EXPECT_FALSE(AnyContains(p, "Self-employment income is reduced"));
 }
 
 TEST_F(AnalysisFixture, SelfEmploymentNote) {
     c.parent(Party::C).selfEmploymentIncome = "0.00";
-    EXPECT_TRUE(Has(Text(), "\\par * Self-employment income is reduced (multiplied by .9235) "
-                            "before the 15.3% is determined. \\par "));
+    EXPECT_TRUE(HasParagraph(
+        Read(), "* Self-employment income is reduced (multiplied by .9235) before the 15.3% is determined. "));
 }
 
 TEST_F(AnalysisFixture, MinimumSupportNotes) {
@@ -187,9 +198,9 @@ TEST_F(AnalysisFixture, MinimumSupportNotes) {
     r.guidelinePercentage = 0;
     r.guidelineSupport = 50;
     r.of(Party::NC).netMonthlyIncome = 480.5;
-    const std::string t = Text();
-    EXPECT_TRUE(Has(t, "\\plain\\fs20\\f0 ** Minimum Child Support under Guidelines\\par"));
-    EXPECT_TRUE(Has(t, "\\plain\\fs20\\f0 ** Otherwise, 0% of $480.50 would be $0.00"));
+    const Texts p = Read();
+    EXPECT_TRUE(HasParagraph(p, "** Minimum Child Support under Guidelines"));
+    EXPECT_TRUE(AnyContains(p, "** Otherwise, 0% of $480.50 would be $0.00"));
 }
 
 TEST_F(AnalysisFixture, BeyondGuidelinesNote) {
@@ -197,25 +208,23 @@ TEST_F(AnalysisFixture, BeyondGuidelinesNote) {
     r.guidelinePercentage = 0.2;
     r.guidelineSupport = 1200;
     r.of(Party::NC).netMonthlyIncome = 7000;
-    EXPECT_TRUE(Has(Text(), "\\plain\\fs20\\f0 ** Otherwise, 20% of $7,000.00 would be $1,400.00"));
+    EXPECT_TRUE(AnyContains(Read(), "** Otherwise, 20% of $7,000.00 would be $1,400.00"));
 }
 
 TEST_F(AnalysisFixture, ExtraordinaryVisitationBlock) {
     c.visitationBand = "148 to 166";
     c.childrenForSupport = "2";
     r.guidelineSupport = 100;
-    const std::string t = Text();
-    EXPECT_TRUE(Has(t, "\\pard\r\n\\b Extraordinary visition\\b0\\par\r\n"
-                       "\\pard \\tqr\\tx5000\\plain\\fs20\\f0 Extraordinary visitation days:\\tab 148 to 166\\par\r\n"
-                       "\\plain\\fs20\\f0 Extraordinary visitation percentage:\\tab 30%\\par\r\n"
-                       "\\plain\\fs20\\f0 Child support after adjustment:\\tab $75.00\\par\r\n"
-                       "\\plain\\fs20\\f0 * Minimum support under guidelines\\par"));
+    EXPECT_TRUE(HasParagraphsInARow(Read(), {"Extraordinary visition", "Extraordinary visitation days:\t148 to 166",
+                                             "Extraordinary visitation percentage:\t30%",
+                                             "Child support after adjustment:\t$75.00",
+                                             "* Minimum support under guidelines"}));
     r.guidelineSupport = 1000;
-    const std::string above = Text();
-    EXPECT_TRUE(Has(above, "after adjustment:\\tab $700.00\\par"));
-    EXPECT_FALSE(Has(above, "* Minimum support under guidelines"));
+    const Texts above = Read();
+    EXPECT_TRUE(HasParagraph(above, "Child support after adjustment:\t$700.00"));
+    EXPECT_FALSE(AnyContains(above, "* Minimum support under guidelines"));
     c.visitationBand = "0 to 127";
-    EXPECT_FALSE(Has(Text(), "Extraordinary visition"));
+    EXPECT_FALSE(AnyContains(Read(), "Extraordinary visition"));
 }
 
 TEST_F(AnalysisFixture, SplitCustodyBlockByRole) {
@@ -229,119 +238,115 @@ TEST_F(AnalysisFixture, SplitCustodyBlockByRole) {
     c.split.splitSupportNoncustodial = 500;
     c.split.splitPayer = "NC";
     c.split.splitNetSupportText = "$135.75";
-    const std::string t = Text();
-    EXPECT_TRUE(Has(t, "\\b This is a split custody situation\\b0 \\par\r\n\\pard \\tqr\\tx5000\r\n"
-                       "Petitioner's net monthly income:\\tab $1,550.00\\par\r\n"
-                       "Respondent's net monthly income:\\tab $2,500.00\\par\r\n"
-                       "Petitioner has 3 children\\par\r\nRespondent has 1 child\\par\r\n"
-                       "Petitioner's Guideline percentage\\tab X23.5%\\par\r\n"
-                       "Respondent's Guideline percentage\\tab X20%\\par\r\n"
-                       "Petitioner's Guideline amount of support\\tab $364.25\\par\r\n"
-                       "Respondent's Guideline amount of support\\tab $500.00\\par\r\n"
-                       "  Alan Reed  owes $135.75 in monthly child support\\par"));
-    EXPECT_FALSE(Has(t, "Guideline Percentage\\tab"));
+    const Texts p = Read();
+    EXPECT_TRUE(HasParagraphsInARow(p, {"This is a split custody situation",
+                                        "Petitioner's net monthly income:\t$1,550.00",
+                                        "Respondent's net monthly income:\t$2,500.00", "Petitioner has 3 children",
+                                        "Respondent has 1 child", "Petitioner's Guideline percentage\tX23.5%",
+                                        "Respondent's Guideline percentage\tX20%",
+                                        "Petitioner's Guideline amount of support\t$364.25",
+                                        "Respondent's Guideline amount of support\t$500.00",
+                                        "  Alan Reed  owes $135.75 in monthly child support"}));
+    EXPECT_FALSE(AnyContains(p, "Guideline Percentage\t"));
     EXPECT_TRUE(c.forms.petitionerParty.empty());
 }
 
 // Warnings: each case changes the quiet fixture and names the lines that must
-// (and must not) appear.
+// appear, each with the paragraphs that follow it, and the pieces that must not.
 struct WarningCase {
     const char* name;
     std::function<void(CaseRecord&, CalcResults&)> change;
-    std::vector<std::string> present;
+    std::vector<Texts> present;
     std::vector<std::string> absent;
 };
 
-const char* const kNothingUnusual = "\\plain\\fs20\\f0 No unusual information was found.\\par";
-const char* const kW1 = "Neither parent has claimed a child as a tax dependent\\par";
-const char* const kS1 = " * A 3% or less increase in Noncustodial income could change child support\\par\\par";
-const char* const kS2 = " * A 3% or less decrease in Noncustodial income could change child support\\par\\par";
-const char* const kS3 = " * A 1% or less increase in Custodial income could change child support\\par\\par";
-const char* const kS4 = " * A 1% or less decrease in Custodial income could change child support\\par";
-const char* const kBothNear =
-    " * Both net monthly incomes are near percentage cutoffs points in the tables.\\par  * Child "
-    "support could change significantly if either of these income levels change\\par";
-const char* const kJ1 =
-    "* Noncustodial filing status joint and includes spouse as exemption (calculation override)\\par";
-const char* const kJ2 =
-    "* Custodial filing status joint and includes spouse as exemption (calculation override)\\par";
+const char* const kNothingUnusual = "No unusual information was found.";
+const char* const kW1 = "Neither parent has claimed a child as a tax dependent";
+const char* const kS1 = " * A 3% or less increase in Noncustodial income could change child support";
+const char* const kS2 = " * A 3% or less decrease in Noncustodial income could change child support";
+const char* const kS3 = " * A 1% or less increase in Custodial income could change child support";
+const char* const kS4 = " * A 1% or less decrease in Custodial income could change child support";
+const char* const kBothNear = " * Both net monthly incomes are near percentage cutoffs points in the tables.";
+const char* const kBothNearMore = " * Child support could change significantly if either of these income levels change";
+const char* const kJ1 = "* Noncustodial filing status joint and includes spouse as exemption (calculation override)";
+const char* const kJ2 = "* Custodial filing status joint and includes spouse as exemption (calculation override)";
 
 class AnalysisWarningTest : public AnalysisFixture,
                             public ::testing::WithParamInterface<WarningCase> {};
 
 TEST_P(AnalysisWarningTest, LinesWhenTheirConditionsHold) {
     GetParam().change(c, r);
-    const std::string t = Text();
-    const std::string warnings = t.substr(t.find("WARNINGS AND PRECAUTIONS"));
-    for (const std::string& line : GetParam().present) EXPECT_TRUE(Has(warnings, line)) << line;
-    for (const std::string& line : GetParam().absent) EXPECT_FALSE(Has(warnings, line)) << line;
+    const Texts warnings = testing::ParagraphsBetween(Text(), "WARNINGS AND PRECAUTIONS", "\x01");
+    ASSERT_FALSE(warnings.empty());
+    for (const Texts& lines : GetParam().present) EXPECT_TRUE(HasParagraphsInARow(warnings, lines));
+    for (const std::string& piece : GetParam().absent) EXPECT_FALSE(AnyContains(warnings, piece)) << piece;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnalysisWarningTest,
     ::testing::Values(
-        WarningCase{"quiet", [](CaseRecord&, CalcResults&) {}, {kNothingUnusual},
-                    {kW1, "Child Care", "\\plain\\fs20\\f0 - ", " * A ", kJ1, kJ2}},
+        WarningCase{"quiet", [](CaseRecord&, CalcResults&) {}, {{kNothingUnusual}},
+                    {kW1, "Child Care", "- ", " * A ", kJ1, kJ2}},
         WarningCase{"onlyW1",
                     [](CaseRecord& c, CalcResults&) { c.parent(Party::C).taxDependentChildren = "0"; },
-                    {kW1},
+                    {{kW1}},
                     {kNothingUnusual, "Custodial tax dependent but no additional"}},
         WarningCase{"noncustodialChildCare",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::NC).childCareExpense = "1200.00";
                     },
-                    {"The Noncustodial parent has claimed Child Care Expenses...\\par\r\n"
-                     "\\plain\\fs20\\f0   ...this is extremely unusual and not within the Guidelines.\\par",
-                     "\\plain\\fs20\\f0 - Noncustodial claimed Child Care Expense for no children\\par"},
+                    {{"The Noncustodial parent has claimed Child Care Expenses...",
+                      "  ...this is extremely unusual and not within the Guidelines."},
+                     {"- Noncustodial claimed Child Care Expense for no children"}},
                     {kNothingUnusual}},
         WarningCase{"noncustodialChildCareWithChildren",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::NC).childCareExpense = "1200.00";
                         c.parent(Party::NC).childrenInChildCare = "1";
                     },
-                    {"The Noncustodial parent has claimed Child Care Expenses..."},
+                    {{"The Noncustodial parent has claimed Child Care Expenses..."}},
                     {"for no children"}},
         WarningCase{"custodialChildCareWithoutChildrenOrEarnings",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::C).childCareExpense = "0.00";
                         c.parent(Party::C).wageIncome = "";
                     },
-                    {"\\plain\\fs20\\f0 - Custodial parent shows Child Care Expense but for no children.\\par",
-                     "\\plain\\fs20\\f0 - Note that only earned income is used to calculate child care tax credits\\par"},
+                    {{"- Custodial parent shows Child Care Expense but for no children."},
+                     {"- Note that only earned income is used to calculate child care tax credits"}},
                     {"The Noncustodial parent has claimed", kNothingUnusual}},
         WarningCase{"custodialChildCareInOrder",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::C).childCareExpense = "3000.00";
                         c.parent(Party::C).childrenInChildCare = "2";
                     },
-                    {kNothingUnusual},
+                    {{kNothingUnusual}},
                     {"Child Care Expense", "only earned income"}},
         WarningCase{"dependentsWithoutCredit",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::NC).taxDependentChildren = "2";
                         c.creditsOf(Party::C).additionalFederalCredit.amount = "0.00";
                     },
-                    {"\\plain\\fs20\\f0 - Noncustodial tax dependent but no additional child tax credit\\par",
-                     "\\plain\\fs20\\f0 - Custodial tax dependent but no additional child tax credit\\par"},
+                    {{"- Noncustodial tax dependent but no additional child tax credit"},
+                     {"- Custodial tax dependent but no additional child tax credit"}},
                     {kW1}},
         WarningCase{"s1At590",
                     [](CaseRecord&, CalcResults& r) { r.of(Party::NC).netMonthlyIncome = 590; },
-                    {kS1}, {kS2, kNothingUnusual, kBothNear}},
+                    {{kS1, ""}}, {kS2, kNothingUnusual, kBothNear}},
         WarningCase{"exactly600",
                     [](CaseRecord&, CalcResults& r) { r.of(Party::NC).netMonthlyIncome = 600; },
-                    {kNothingUnusual}, {" * A 3%"}},
+                    {{kNothingUnusual}}, {" * A 3%"}},
         WarningCase{"s2Above3000",
                     [](CaseRecord&, CalcResults& r) { r.of(Party::NC).netMonthlyIncome = 3050; },
-                    {kS2}, {kS1}},
+                    {{kS2, ""}}, {kS1}},
         WarningCase{"bothNear",
                     [](CaseRecord&, CalcResults& r) {
                         r.of(Party::NC).netMonthlyIncome = 1990;
                         r.of(Party::C).netMonthlyIncome = 1505;
                     },
-                    {kS1, kS4, kBothNear}, {kS3, kNothingUnusual}},
+                    {{kS1, ""}, {kS4}, {kBothNear, kBothNearMore}}, {kS3, kNothingUnusual}},
         WarningCase{"s3BelowHundred",
                     [](CaseRecord&, CalcResults& r) { r.of(Party::C).netMonthlyIncome = 1495; },
-                    {kS3}, {kS4, kBothNear}},
+                    {{kS3, ""}}, {kS4, kBothNear}},
         WarningCase{"spouseOverride",
                     [](CaseRecord& c, CalcResults&) {
                         c.parent(Party::NC).filingStatus = "Joint";
@@ -349,12 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
                         c.parent(Party::C).filingStatus = "1/2 Joint Status";
                         c.overridesOf(Party::C).includeSpouseExemptionWhenJoint = true;
                     },
-                    {std::string(kJ1) + kJ2 + "\\par"}, {kNothingUnusual}},
+                    {{kJ1, kJ2, ""}}, {kNothingUnusual}},
         WarningCase{"spouseOptionWithoutJoint",
                     [](CaseRecord& c, CalcResults&) {
                         c.overridesOf(Party::NC).includeSpouseExemptionWhenJoint = true;
                     },
-                    {kNothingUnusual}, {kJ1}},
+                    {{kNothingUnusual}}, {kJ1}},
         WarningCase{"splitCustodyHasNoSensitivity",
                     [](CaseRecord& c, CalcResults& r) {
                         c.split.splitMode = 2;
@@ -362,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                         c.parent(Party::NC).filingStatus = "Joint";
                         c.overridesOf(Party::NC).includeSpouseExemptionWhenJoint = true;
                     },
-                    {kNothingUnusual}, {kS1, kJ1}}),
+                    {{kNothingUnusual}}, {kS1, kJ1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "support/document_paragraphs.h"
 #include "support/rtf_checks.h"
 
 namespace qm {
 namespace {
 
-using testing::Contains;
-using testing::Lacks;
+using testing::AnyContains;
+using testing::BracesBalanced;
+using testing::HasParagraph;
+using testing::HasParagraphsInARow;
+using testing::Paragraphs;
+using Texts = std::vector<std::string>;
 
 // A two-child case with round figures: the noncustodial parent earns 36,000
 // a year and nets 2,000 a month; 25% gives 500.00.
@@ -52,6 +57,8 @@ struct Form2Fixture {
     std::string Compose(const std::vector<SupportAtCount>& rows = {}) const {
         return ComposeWorksheetForm2({c, r, rows});
     }
+    // The worksheet as the court reads it.
+    Texts Read(const std::vector<SupportAtCount>& rows = {}) const { return Paragraphs(Compose(rows)); }
 };
 
 TEST(WorksheetForm2, StartsWithHeaderFontTableAndPageSetupInOnePiece) {
@@ -68,10 +75,12 @@ TEST(WorksheetForm2, StartsWithHeaderFontTableAndPageSetupInOnePiece) {
 
 TEST(WorksheetForm2, EndsWithFooterAndClosingBraceAndKeepsBracesBalanced) {
     const std::string text = Form2Fixture().Compose();
-    EXPECT_TRUE(testing::BracesBalanced(text));
-    const std::string tail = R"(\pard \plain\f0\fs20 \qc )" + std::string(66, '_') + R"(\par)" + "\r\n" + R"(\fs16\f0 )";
-    EXPECT_TRUE(Contains(text, tail));
+    EXPECT_TRUE(BracesBalanced(text));
     EXPECT_EQ(text.back(), '}');
+    const Texts p = Paragraphs(text);
+    ASSERT_GE(p.size(), 2u);
+    EXPECT_EQ(p[p.size() - 2], std::string(66, '_'));
+    EXPECT_EQ(p.back(), "Prepared with Quillmark 2004 - Quillmark Legal Software - (515) 555-0142");
 }
 
 struct ExhibitCase {
@@ -86,8 +95,7 @@ TEST_P(Form2Exhibit, NotesTheExhibitOfTheRepresentedParty) {
     Form2Fixture f;
     f.c.forms.exhibitNumber = GetParam().exhibit;
     f.c.forms.representedRole = GetParam().role;
-    EXPECT_TRUE(Contains(f.Compose(),
-                         std::string("CHILD SUPPORT GUIDELINES WORKSHEET") + GetParam().note + R"(\par)"));
+    EXPECT_EQ(f.Read().front(), std::string("CHILD SUPPORT GUIDELINES WORKSHEET") + GetParam().note);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, Form2Exhibit,
@@ -106,42 +114,39 @@ TEST(WorksheetForm2, PrintsIncomeAndDeductionsWithTheirMasks) {
     f.c.parent(Party::C).priorSpousalSupport = "1200.00";
     f.c.forms.party(Party::NC).incomeFromFinancialStatement = 1;
     f.c.forms.party(Party::NC).incomeFromOtherSources = 1;
-    const std::string text = f.Compose();
-    const std::string two = R"(\pard \tqr\tx4400\tx4800\tqr\tx9100)";
-    EXPECT_TRUE(Contains(text, two + R"(\plain\fs20\f0 Noncustodial Parent Income:\tab $36,000.00)"
-                                      R"(\tab Custodial Parent Income:\tab $24,000.00\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx4800\plain\fs20\f0 Name: John Smith\tab Name: Mary Smith )" +
-                                std::string(80, '_') + R"(\par)"));
-    EXPECT_TRUE(Contains(text, R"(\plain\f0\fs20 (X)  Parent's Financial Statement\tab ( )  Parent's)"
-                                R"( Financial Statement\par )"));
-    EXPECT_TRUE(Contains(text, R"((X)  Other Sources (Net)\tab ( )  Other Sources (Net)\par\par)"));
-    // Text right after a tab stop is set off by the control word's delimiter.
-    EXPECT_TRUE(Contains(text, R"(\pard \tx4800 Method(s) Used to Determine Income\tab Method(s))"));
-    EXPECT_TRUE(Contains(text, two + R"( Total Gross Monthly Income:\tab $3,000.00)"
-                                      R"(\tab Total Gross Monthly Income:\tab $2,000.00\par\par)"));
-    EXPECT_TRUE(Contains(text, two + R"(\plain\f0\fs20  Federal Income Tax:\tab 200.00)"
-                                      R"(\tab Federal Income Tax:\tab 0.00\par\par)"));
-    EXPECT_TRUE(Contains(text, R"( Social Security:\tab 229.50\tab Social Security:\tab 0.00\par\par)"));
-    EXPECT_TRUE(Contains(text, R"( Union Dues:\tab 10.00\tab Union Dues:\tab 0.00\par\par)"));
-    EXPECT_TRUE(Contains(text, R"( Obligation (if paid):\tab 0.00\tab Obligation (if paid):\tab 150.00\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx4800\tqr\tx9100\plain\f0\fs20 )"
-                                R"(\tab appropriate inc. tax credit):\tab 150.00\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Dependents Deduction:\tab 106.50\par\par)"));
-    EXPECT_TRUE(Contains(text, R"( Earned Income Credit:\tab +0.00\tab Earned Income Credit:\tab +100.00\par\par)"));
-    EXPECT_TRUE(Contains(text, R"( Total Net Monthly Income:\tab $2,000.00)"
-                                R"(\tab Total Net Monthly Income:\tab $1,750.50\par\par)"));
+    const Texts p = f.Read();
+    EXPECT_TRUE(HasParagraphsInARow(
+        p, {"Noncustodial Parent Income:\t$36,000.00\tCustodial Parent Income:\t$24,000.00", "",
+            "Name: John Smith\tName: Mary Smith " + std::string(80, '_'),
+            "Method(s) Used to Determine Income\tMethod(s) Used to Determine Income",
+            "(X)  Parent's Financial Statement\t( )  Parent's Financial Statement",
+            "(X)  Other Sources (Net)\t( )  Other Sources (Net)", "",
+            "Total Gross Monthly Income:\t$3,000.00\tTotal Gross Monthly Income:\t$2,000.00", ""}));
+    // Each deduction row is followed by a blank line.
+    const char* rows[] = {
+        " Federal Income Tax:\t200.00\tFederal Income Tax:\t0.00",
+        " Social Security:\t229.50\tSocial Security:\t0.00",
+        " Union Dues:\t10.00\tUnion Dues:\t0.00",
+        " Obligation (if paid):\t0.00\tObligation (if paid):\t150.00",
+        "\tappropriate inc. tax credit):\t150.00",
+        "\tDependents Deduction:\t106.50",
+        " Earned Income Credit:\t+0.00\tEarned Income Credit:\t+100.00",
+        " Total Net Monthly Income:\t$2,000.00\tTotal Net Monthly Income:\t$1,750.50",
+    };
+    for (const char* row : rows) EXPECT_TRUE(HasParagraphsInARow(p, {row, ""}));
 }
 
 TEST(WorksheetForm2, PrintsSectionsOneToThreeAndThePageBreak) {
     const std::string text = Form2Fixture().Compose();
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\tqr\tx6200\plain\f0\fs20  I.\tab Noncustodial Parent's Total)"
-                                R"( Net Monthly Income:\tab $2,000.00\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Custodial Parent's Total Net Monthly Income:\tab $1,750.50\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\plain\f0\fs20  II.\tab Number of Children for Whom Support)"
-                                R"( is Sought: 2\par)"));
-    EXPECT_TRUE(Contains(text, R"( III.\tab Guidelines Percentage/Specified Dollar Amount:\tab $500.00\par)"));
-    EXPECT_TRUE(Contains(text, R"(\plain\f0\fs20 \page)" "\r\n" R"(\plain\f0\fs20 \qc CHILD SUPPORT GUIDELINES WORKSHEET (continued))"
-                                R"(\par\par)"));
+    EXPECT_TRUE(HasParagraphsInARow(
+        Paragraphs(text), {" I.\tNoncustodial Parent's Total Net Monthly Income:\t$2,000.00",
+                           "\tCustodial Parent's Total Net Monthly Income:\t$1,750.50",
+                           " II.\tNumber of Children for Whom Support is Sought: 2",
+                           " III.\tGuidelines Percentage/Specified Dollar Amount:\t$500.00",
+                           "CHILD SUPPORT GUIDELINES WORKSHEET (continued)", ""}));
+    // The continued heading starts a new page.
+    EXPECT_TRUE(testing::Contains(
+        text, "\\page\r\n\\plain\\f0\\fs20 \\qc CHILD SUPPORT GUIDELINES WORKSHEET (continued)"));
 }
 
 struct EquationCase {
@@ -149,6 +154,7 @@ struct EquationCase {
     double beyond;
     bool weekly;
     const char* ending;
+    const char* next;  // the paragraph after the equation
 };
 
 class Form2Equation : public ::testing::TestWithParam<EquationCase> {};
@@ -158,22 +164,21 @@ TEST_P(Form2Equation, PrintsTheGuidelineEquation) {
     f.r.minimumSupportApplied = GetParam().minimum;
     f.r.beyondGuidelines = GetParam().beyond;
     f.c.showWeeklyAmountOnForm1 = GetParam().weekly;
-    EXPECT_TRUE(Contains(f.Compose(), std::string(R"(\pard \tx360\tx1500\tx2000\tx3800\tx4500)"
-                                                   R"(\plain\f0\fs20\ql IV.\tab  25%\tab X\tab $2,000.00)"
-                                                   R"(\tab =\tab $500.00)") +
-                                       GetParam().ending + "\r\n"));
+    EXPECT_TRUE(HasParagraphsInARow(
+        f.Read(), {std::string("IV.\t 25%\tX\t$2,000.00\t=\t$500.00") + GetParam().ending, GetParam().next}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, Form2Equation,
-    ::testing::Values(EquationCase{0, 0, false, R"(\par)"}, EquationCase{1, 0, false, R"( (minimum)\par)"},
-                      EquationCase{0, 1, false, R"( (minimum)\par)"},
-                      EquationCase{0, 0, true, R"( per month or $115.38 per week\par\par)"}));
+    ::testing::Values(EquationCase{0, 0, false, "", "\tPercentage\tNoncustodial Parent's\tGuideline Amount"},
+                      EquationCase{1, 0, false, " (minimum)", "\tPercentage\tNoncustodial Parent's\tGuideline Amount"},
+                      EquationCase{0, 1, false, " (minimum)", "\tPercentage\tNoncustodial Parent's\tGuideline Amount"},
+                      EquationCase{0, 0, true, " per month or $115.38 per week", ""}));
 
 TEST(WorksheetForm2, PrintsAFractionalPercentageAsAPlainNumber) {
     Form2Fixture f;
     f.r.guidelinePercentage = 0.235;
-    EXPECT_TRUE(Contains(f.Compose(), R"(IV.\tab  23.5%\tab X)"));
+    EXPECT_TRUE(AnyContains(f.Read(), "IV.\t 23.5%\tX"));
 }
 
 struct VisitationCase {
@@ -181,7 +186,7 @@ struct VisitationCase {
     double minimumApplied;
     double support;
     bool weekly;
-    std::vector<std::string> present;
+    std::vector<std::string> rows;  // in a row, from the section's title
     std::vector<std::string> absent;
 };
 
@@ -194,40 +199,38 @@ TEST_P(Form2Visitation, PrintsTheAdjustmentOrNone) {
     f.r.minimumSupportApplied = GetParam().minimumApplied;
     f.r.guidelineSupport = GetParam().support;
     f.c.showWeeklyAmountOnForm1 = GetParam().weekly;
-    const std::string text = f.Compose();
-    for (const std::string& piece : GetParam().present) EXPECT_TRUE(Contains(text, piece));
-    for (const std::string& piece : GetParam().absent) EXPECT_TRUE(Lacks(text, piece));
+    const Texts p = f.Read();
+    EXPECT_TRUE(HasParagraphsInARow(p, GetParam().rows));
+    for (const std::string& piece : GetParam().absent) EXPECT_FALSE(AnyContains(p, piece)) << piece;
 }
-
-const std::string kVisitationTitle = R"(\pard \tx360\plain\f0\fs20 V.\tab Extraordinary Visitation Adjustment)";
-const std::string kRowTabs = R"(\pard \tx360\tx720\tqr\tx6000\plain\f0\fs20 )";
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, Form2Visitation,
     ::testing::Values(
-        VisitationCase{"0 to 127", 0, 500, false, {kVisitationTitle + R"( - None\par\par)"}, {R"(\tab A.)"}},
+        VisitationCase{"0 to 127", 0, 500, false, {"V.\tExtraordinary Visitation Adjustment - None", ""}, {"\tA."}},
         // Minimum support applied: no adjustment whatever the band.
-        VisitationCase{"167 and more", 1, 50, false, {kVisitationTitle + R"( - None\par\par)"}, {R"(\tab A.)"}},
+        VisitationCase{"167 and more", 1, 50, false, {"V.\tExtraordinary Visitation Adjustment - None", ""}, {"\tA."}},
         VisitationCase{"148 to 166",
                        0,
                        500,
                        true,
-                       {kVisitationTitle + R"(\par\par)",
-                        kRowTabs + R"(\tab A.\tab Guideline amount of child support\tab $500.00\par)",
-                        R"(\pard \tx720\tqr\tx6000\plain\f0\fs20 \tab with the non-custodial parent:)"
-                        R"(\tab 148 to 166\par)",
-                        R"(\tab C.\tab Extraordinary Visitation Adjustment Percentage:\tab 30%\par)",
-                        R"(\tab D.\tab Extraordinary Visitation Adjustment\tab $150.00\par)",
-                        R"(\tab E.\tab Guideline Monthly Amount - Adjusted\tab $350.00\par)",
-                        R"(\tab Guideline Weekly Amount - Adjusted\tab $80.77\par)"},
+                       {"V.\tExtraordinary Visitation Adjustment", "",
+                        "\tA.\tGuideline amount of child support\t$500.00",
+                        "\tB.\tNumber of court-ordered visitation overnights",
+                        "\twith the non-custodial parent:\t148 to 166",
+                        "\tC.\tExtraordinary Visitation Adjustment Percentage:\t30%",
+                        "\tD.\tExtraordinary Visitation Adjustment\t$150.00",
+                        "\tE.\tGuideline Monthly Amount - Adjusted\t$350.00",
+                        "\tGuideline Weekly Amount - Adjusted\t$80.77"},
                        {"(Minimum)"}},
         // 60 less 35% is 39, raised to the one-child minimum of 50.
         VisitationCase{"167 and more",
                        0,
                        60,
                        false,
-                       {R"(\tab C.\tab Extraordinary Visitation Adjustment Percentage:\tab 35%\par)",
-                        R"(Guideline Monthly Amount - Adjusted\tab $50.00\par)" "\r\n" R"( (Minimum)\par)"},
+                       {"\tC.\tExtraordinary Visitation Adjustment Percentage:\t35%",
+                        "\tD.\tExtraordinary Visitation Adjustment\t$21.00",
+                        "\tE.\tGuideline Monthly Amount - Adjusted\t$50.00", " (Minimum)"},
                        {"Weekly Amount"}}));
 
 TEST(WorksheetForm2, PrintsDeviationsAndRecommendedSupportAsTyped) {
@@ -235,36 +238,27 @@ TEST(WorksheetForm2, PrintsDeviationsAndRecommendedSupportAsTyped) {
     f.c.forms.deviations = "None {requested}";
     f.c.forms.requestedChildSupport = "$450 \\ month";
     const std::string text = f.Compose();
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\plain\f0\fs20 VI.\tab Deviations: None \{requested\}\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(VII.\tab Recommended Amount of Support: $450 \\ month\par\par)"));
-    EXPECT_TRUE(testing::BracesBalanced(text));
+    EXPECT_TRUE(HasParagraphsInARow(Paragraphs(text), {"VI.\tDeviations: None {requested}", "",
+                                                       "VII.\tRecommended Amount of Support: $450 \\ month", ""}));
+    EXPECT_TRUE(BracesBalanced(text));
 }
 
 TEST(WorksheetForm2, SaysNoneWithoutFewerChildren) {
-    const std::string text = Form2Fixture().Compose({});
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\plain\f0\fs20 VIII.\tab Changes in Support Obligation as Number)"
-                                R"( of Children Entitled\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\plain\fs20\f0 \tab to Support Changes (Based on present income)"
-                                R"( guidelines):\par\par)" "\r\n"
-                                R"(\pard \tx720\plain\f0\fs20\tab None\par)"));
+    EXPECT_TRUE(HasParagraphsInARow(Form2Fixture().Read({}),
+                                    {"VIII.\tChanges in Support Obligation as Number of Children Entitled",
+                                     "\tto Support Changes (Based on present income guidelines):", "", "\tNone"}));
 }
 
 TEST(WorksheetForm2, PrintsOneRowPerSmallerCount) {
     Form2Fixture f;
     f.c.childrenForSupport = "3";
-    const std::vector<SupportAtCount> rows = {{2, 0.25, 2000, 500, false}, {1, 0.17, 2000, 340, false}};
-    const std::string text = f.Compose(rows);
-    EXPECT_TRUE(Contains(text, R"(\pard \tx720\tx2000\plain\f0\fs20 \tab Number of children:  2\tab  Guideline)"
-                                R"( Percentage:  25%\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx720\tx1500\tx2000\tx4000\tqr\tx5500\tab 25%\tab X\tab $2,000.00)"
-                                R"(\tab =  \tab $500.00)" "\r\n" R"(\par)"));
-    EXPECT_TRUE(Contains(text, R"(\plain\f0\fs20\tab\tab Net Monthly Income\tab of Child Support\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\tx2000)" "\r\n"
-                                R"(\plain\f0\fs20 \tab Number of children:  1\tab Guideline Percentage:  17%\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab 17%\tab X\tab $2,000.00\tab =  \tab $340.00\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx2000\tx4300\plain\f0\fs20\tab Net Monthly Income\tab of Child)"
-                                R"( Support\par)"));
-    EXPECT_TRUE(Lacks(text, R"(\tab None\par)"));
+    const Texts p = f.Read({{2, 0.25, 2000, 500, false}, {1, 0.17, 2000, 340, false}});
+    EXPECT_TRUE(HasParagraphsInARow(
+        p, {"\tNumber of children:  2\t Guideline Percentage:  25%", "", "\t25%\tX\t$2,000.00\t=  \t$500.00",
+            "\tPercentage\tNoncustodial Parent's\tGuideline Amount", "\t\tNet Monthly Income\tof Child Support", "",
+            "\tNumber of children:  1\tGuideline Percentage:  17%", "", "\t17%\tX\t$2,000.00\t=  \t$340.00",
+            "\tPercentage\tNoncustodial Parent's\tGuideline Amount", "\tNet Monthly Income\tof Child Support"}));
+    EXPECT_FALSE(HasParagraph(p, "\tNone"));
 }
 
 TEST(WorksheetForm2, AdjustsFewerChildrenRowsForVisitation) {
@@ -273,9 +267,8 @@ TEST(WorksheetForm2, AdjustsFewerChildrenRowsForVisitation) {
     f.c.visitationBand = "167 and more";
     f.c.showWeeklyAmountOnForm1 = true;
     // 70 less 35% is 45.50, raised to the one-child minimum of 50.
-    const std::string text = f.Compose({{1, 0.035, 2000, 70, false}});
-    EXPECT_TRUE(Contains(text, R"(\tab =  \tab $70.00)" "\r\n" "  /  $50.00 Adjusted\r\n (minimum)\r\n"
-                                R"( ($11.54 Weekly))" "\r\n" R"(\par)"));
+    EXPECT_TRUE(HasParagraph(f.Read({{1, 0.035, 2000, 70, false}}),
+                             "\t3.5%\tX\t$2,000.00\t=  \t$70.00  /  $50.00 Adjusted (minimum) ($11.54 Weekly)"));
 }
 
 TEST(FewerChildrenCounts, ListsOneOrTwoSmallerCounts) {
@@ -288,15 +281,11 @@ TEST(FewerChildrenCounts, ListsOneOrTwoSmallerCounts) {
 
 TEST(WorksheetForm2, ListsQualifiedDependentChildren) {
     Form2Fixture f;
-    EXPECT_TRUE(Contains(f.Compose(), R"(\pard \tx720\par \tab (No information about Qualified Dependent)"
-                                       R"( children given)\par)"));
+    EXPECT_TRUE(HasParagraph(f.Read(), "\t(No information about Qualified Dependent children given)"));
     f.c.forms.qualifiedDependentChildren = {"Ann" + std::string(20, ' ') + " 03/15/98 Y N N Y",
                                             "Zoë {Lee}" + std::string(14, ' ') + " 11/02/01 N N N Y"};
-    const std::string text = f.Compose();
-    EXPECT_TRUE(Contains(text, R"(\pard\f0\fs20 \tx4300\tx4500\tx4700\tx4900\tx5020\tab |\tab |\tab |)"
-                                R"(\tab Child Born During Marriage?\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx360\tx3200\tx4200)" "\r\n" R"(\tab Ann\tab 03/15/98\tab  Y N N Y\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab Zo\'eb \{Lee\}\tab 11/02/01\tab  N N N Y\par)"));
+    EXPECT_TRUE(HasParagraphsInARow(f.Read(), {"\t|\t|\t|\tChild Born During Marriage?", "\t|\t|\t|\t|",
+                                               "\tAnn\t03/15/98\t Y N N Y", "\tZoë {Lee}\t11/02/01\t N N N Y"}));
 }
 
 TEST(WorksheetForm2, SwearsInTheRepresentedPartysNameInCapitals) {
@@ -306,12 +295,14 @@ TEST(WorksheetForm2, SwearsInTheRepresentedPartysNameInCapitals) {
     f.c.parent(Party::C).name = "Mary O'Brien {Jr.}";
     f.c.forms.countyWhereFiling = "Black Hawk";
     const std::string text = f.Compose();
-    EXPECT_TRUE(Contains(text, R"(\plain\f0\fs20 STATE OF IOWA, COUNTY OF BLACK HAWK:  ss:\par\par)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx720\plain\f0\fs20\tab I, MARY O'BRIEN \{JR.\}, do hereby swear)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx6000\tab (Respondent)\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab The undersigned attorney for the Respondent hereby certifies the foregoing)"));
-    EXPECT_TRUE(Contains(text, R"(\pard \tx5300\plain\fs20\f0 \tab (Attorney for Respondent)\par\par\par\par)"));
-    EXPECT_TRUE(testing::BracesBalanced(text));
+    const Texts p = Paragraphs(text);
+    EXPECT_TRUE(HasParagraphsInARow(p, {"STATE OF IOWA, COUNTY OF BLACK HAWK:  ss:", ""}));
+    EXPECT_TRUE(
+        testing::ParagraphWith(text, "do hereby swear").starts_with("\tI, MARY O'BRIEN {JR.}, do hereby swear"));
+    EXPECT_TRUE(HasParagraph(p, "\t(Respondent)"));
+    EXPECT_TRUE(AnyContains(p, "\tThe undersigned attorney for the Respondent hereby certifies the foregoing"));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"\t(Attorney for Respondent)", "", "", ""}));
+    EXPECT_TRUE(BracesBalanced(text));
 }
 
 struct AffiantCase {
@@ -326,7 +317,8 @@ TEST_P(Form2Affiant, NamesTheRepresentedParty) {
     Form2Fixture f;
     f.c.forms.petitionerParty = GetParam().petitioner;
     f.c.forms.representedRole = GetParam().role;
-    EXPECT_TRUE(Contains(f.Compose(), std::string(R"(\tab I, )") + GetParam().affiant + ", do hereby swear"));
+    EXPECT_TRUE(testing::ParagraphWith(f.Compose(), "do hereby swear")
+                    .starts_with(std::string("\tI, ") + GetParam().affiant + ", do hereby swear"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, Form2Affiant,
@@ -340,10 +332,10 @@ INSTANTIATE_TEST_SUITE_P(Roles, Form2Affiant,
 TEST(WorksheetForm2, EmptyRoleSignsAndCertifiesForThePetitioner) {
     Form2Fixture f;
     f.c.forms.representedRole.clear();
-    const std::string text = f.Compose();
-    EXPECT_TRUE(Contains(text, R"(\pard \tx6000\tab (Petitioner)\par)"));
-    EXPECT_TRUE(Contains(text, R"(\tab The undersigned attorney for the Petitioner hereby certifies the)"));
-    EXPECT_TRUE(Contains(text, R"(\tab (Attorney for Petitioner)\par)"));
+    const Texts p = f.Read();
+    EXPECT_TRUE(HasParagraph(p, "\t(Petitioner)"));
+    EXPECT_TRUE(AnyContains(p, "\tThe undersigned attorney for the Petitioner hereby certifies the"));
+    EXPECT_TRUE(HasParagraph(p, "\t(Attorney for Petitioner)"));
 }
 
 TEST(WorksheetForm2, PrintsEmptyValuesAsNothing) {
@@ -352,10 +344,10 @@ TEST(WorksheetForm2, PrintsEmptyValuesAsNothing) {
     f.c.forms.docketNumber.clear();
     f.c.forms.worksheetDate.clear();
     const std::string text = f.Compose();
-    EXPECT_TRUE(Contains(text, R"(\qc \par)"));
-    EXPECT_TRUE(Contains(text, R"(Docket No: \tab Dependents: 2\par)"));
-    EXPECT_TRUE(Contains(text, R"(Name: \tab Name: Mary Smith )"));
-    EXPECT_TRUE(Contains(text, R"(\tab I, , do hereby swear)"));
+    const Texts p = Paragraphs(text);
+    EXPECT_TRUE(HasParagraphsInARow(p, {"CHILD SUPPORT GUIDELINES WORKSHEET", "", "Docket No: \tDependents: 2"}));
+    EXPECT_TRUE(AnyContains(p, "Name: \tName: Mary Smith "));
+    EXPECT_TRUE(testing::ParagraphWith(text, "do hereby swear").starts_with("\tI, , do hereby swear"));
 }
 
 }  // namespace
