@@ -167,7 +167,6 @@ private slots:
 
     void closingTheWindowShowsTheMainScreen() {
         DocumentsScene scene;
-        auto& session = scene.fixture.session();
         auto* window = scene.OpenDocumentsWindow();
         ClickRow(window->documentsList(), 0);
 

@@ -34,10 +34,6 @@
 namespace qm::ui {
 namespace {
 
-constexpr int kLeftTwips = 30;
-constexpr int kTopTwips = 0;
-constexpr int kWidthTwips = 9780;
-constexpr int kHeightTwips = 7230;
 // The section list narrows to make room for the list panels.
 constexpr int kWideListTwips = 3400;
 constexpr int kNarrowListTwips = 1900;
@@ -112,7 +108,7 @@ AffidavitWindow::AffidavitWindow(AppContext& context, MainScreen& mainScreen)
     connect(dates_, &DatesPanel::choiceTaken, this, &AffidavitWindow::FocusSections);
     connect(residential_, &ResidentialPanel::choiceTaken, this, &AffidavitWindow::FocusSections);
 
-    PlaceFixed(this, kLeftTwips, kTopTwips, kWidthTwips, kHeightTwips);
+    PlaceAsMainScreen(this);
     SetListNarrow(false);
 }
 

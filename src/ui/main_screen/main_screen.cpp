@@ -82,6 +82,10 @@ bool IsNavigationKey(int key) {
 
 }  // namespace
 
+void PlaceAsMainScreen(QWidget* window) {
+    PlaceFixed(window, kLeftTwips, kTopTwips, kWidthTwips, kHeightTwips);
+}
+
 MainScreen::MainScreen(AppContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
@@ -143,7 +147,7 @@ MainScreen::MainScreen(AppContext& context, QWidget* parent)
         }
     });
 
-    PlaceFixed(this, kLeftTwips, kTopTwips, kWidthTwips, kHeightTwips);
+    PlaceAsMainScreen(this);
     ShowCase();
     OnSectionChosen(kWelcomeEntry);
 }

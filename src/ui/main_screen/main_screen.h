@@ -26,6 +26,10 @@ class AmountLineEdit;
 class ChoiceList;
 class PeriodList;
 
+// Gives `window` the main screen's fixed place and size; the affidavit screen
+// takes the main screen's place.
+void PlaceAsMainScreen(QWidget* window);
+
 class MainScreen : public QMainWindow {
     Q_OBJECT
 public:
