@@ -176,7 +176,7 @@ private slots:
         QTest::mouseClick(Button(*window, "calculatorButton"), Qt::LeftButton);
         QCOMPARE(programs.started.size(), std::size_t{1});
         QCOMPARE(programs.started[0].program, std::string("/usr/bin/calculator"));
-        QVERIFY(Button(*window, "exitButton")->hasFocus());
+        QCOMPARE(window->focusWidget(), Button(*window, "exitButton"));
         QTest::mouseClick(Button(*window, "calculatorButton"), Qt::LeftButton);
         QCOMPARE(programs.started.size(), std::size_t{1});  // the one running comes to the front
         window->close();
