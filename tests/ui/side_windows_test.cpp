@@ -48,6 +48,13 @@ Counts CountsOf(UiFixture& f) {
 }
 void ResetCounts(UiFixture& f) { f.app().context().recalculation.ResetCounts(); }
 
+QLabel* CaptionIn(QWidget& window, const QString& text) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text() == text) return label;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class SideWindowsTest : public QObject {
@@ -282,10 +289,7 @@ private slots:
         f.mainScreen().ShowSection(8);
         auto& window = ProgramOverridesOf(f.mainScreen());
         Activate(&window);
-        QLabel* caption = nullptr;
-        for (QLabel* label : window.findChildren<QLabel*>()) {
-            if (label->text() == QStringLiteral("FICA Override")) caption = label;
-        }
+        QLabel* caption = CaptionIn(window, QStringLiteral("FICA Override"));
         QVERIFY(caption);
         QTest::mouseClick(caption, Qt::LeftButton);
         QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("partiesHeading")), Qt::LeftButton);
@@ -303,10 +307,7 @@ private slots:
         f.mainScreen().OpenAdditionalCredits();
         auto& window = AdditionalCreditsOf(f.mainScreen());
         Activate(&window);
-        QLabel* caption = nullptr;
-        for (QLabel* label : window.findChildren<QLabel*>()) {
-            if (label->text() == QStringLiteral("Number of Dependents Age Seventeen and Older")) caption = label;
-        }
+        QLabel* caption = CaptionIn(window, QStringLiteral("Number of Dependents Age Seventeen and Older"));
         QVERIFY(caption);
         f.dialogs.yesNoAnswers = {false, false};
         QTest::mouseDClick(caption, Qt::LeftButton);
