@@ -24,6 +24,7 @@
 #include "ui/caption_button.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/case_controller.h"
+#include "ui/help_clicks.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
@@ -91,13 +92,23 @@ AdditionalCreditsWindow::AdditionalCreditsWindow(MainScreen& mainScreen)
 
     // Both lists offer every line of the surtax list; a missing list leaves
     // only the placeholder.
+    // " (none selected) " heads both lists, so a district can be taken back.
     const std::vector<std::string> districts = SchoolDistrictChoices(context_.session.dataPath);
     for (Party party : kParties) {
         QComboBox* list = fields_[Index(party)].schoolDistrict;
+        list->addItem(QString::fromLatin1(kNoSchoolDistrict));
         for (const std::string& district : districts) list->addItem(Q(district));
     }
 
     PlaceFixed(this, 0, 0, kWidthTwips, kHeightTwips);
+    // A double click on a caption or an entry field asks for the help too.
+    AskHelpOnClicks(this, HelpClick::DoubleClick, HelpClickTargets::CaptionsOnly, [this] { Help(); });
+    for (Party party : kParties) {
+        const PartyFields& f = fields(party);
+        for (QLineEdit* field : {f.federalDescription, f.federalAmount, f.stateDescription, f.stateAmount}) {
+            AskHelpOnDoubleClick(field, [this] { Help(); });
+        }
+    }
 
     // The pass writes the child tax credit into the federal credits.
     connect(&context_.controller, &CaseController::displayChanged, this, &AdditionalCreditsWindow::ShowPassWrites);

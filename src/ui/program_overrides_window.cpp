@@ -16,6 +16,7 @@
 #include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
 #include "ui/case_controller.h"
+#include "ui/help_clicks.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
@@ -99,6 +100,8 @@ ProgramOverridesWindow::ProgramOverridesWindow(MainScreen& mainScreen)
     layout->addLayout(buttons);
 
     PlaceFixed(this, 0, 0, kWidthTwips, kHeightTwips);
+    // Its captions send the help key.
+    AskHelpOnClicks(this, HelpClick::Click, HelpClickTargets::CaptionsOnly, [this] { Help(); });
 
     // Values and the spouse options' availability follow the case.
     connect(&context_.controller, &CaseController::valuesChanged, this, &ProgramOverridesWindow::ShowValues);
@@ -231,11 +234,20 @@ void ProgramOverridesWindow::Explain() {
 }
 
 void ProgramOverridesWindow::Help() {
+    // The help of the section the main screen stands on; the window comes
+    // back after it only when that section is its own, as the help box
+    // always took the window's place otherwise.
+    const int section = mainScreen_.currentSection();
+    if (section <= 0) return;  // the welcome entry has no help
     {
         DialogueGuard guard(dialogueDepth_);
-        ShowSectionHelpFrom(mainScreen_, MainSection::CalculationOverrides);
+        ShowSectionHelpFrom(mainScreen_, static_cast<MainSection>(section));
     }
-    if (!isVisible()) Open();
+    if (section == static_cast<int>(MainSection::CalculationOverrides)) {
+        Open();
+    } else {
+        hide();
+    }
 }
 
 bool ProgramOverridesWindow::eventFilter(QObject* watched, QEvent* event) {

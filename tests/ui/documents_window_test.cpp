@@ -409,8 +409,11 @@ private slots:
         ClickRow(&list, 0);
         QCOMPARE(scene.starter.started.size(), std::size_t(1));  // one calculator while it runs
         QCOMPARE(scene.starter.started[0].program, std::string("/usr/bin/kcalc"));
-        // The keyboard's way: the command itself opens the list.
+        // A click on the command does nothing; the keyboard's way is Down on it.
+        Hover(scene.command("analysisButton"));
         scene.command("calculatorButton")->click();
+        QVERIFY(!list.isVisible());
+        QTest::keyClick(scene.command("calculatorButton"), Qt::Key_Down);
         QVERIFY(list.isVisible());
         QVERIFY(list.hasFocus() || QApplication::focusWidget() == nullptr);
     }

@@ -10,6 +10,7 @@
 #include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
+#include "ui/pop_up_list.h"
 #include "tools/amortization_table.h"
 #include "ui/finance_calculator_window.h"
 #include "ui/twips.h"
@@ -150,6 +151,36 @@ private slots:
         QCOMPARE(programs.started.size(), std::size_t{1});
         window.close();
         qm::ui::DocumentsDeskOf(fixture.mainScreen()).SetProgramStarter(nullptr);
+    }
+
+    // The way a user goes: the main screen's calculators list opens the
+    // window, a click on its "Calculator" starts the desktop calculator once
+    // and leaves the focus on "Exit".
+    void calculatorButtonOfTheWindowOpenedFromTheCalculatorsList() {
+        UiFixture fixture;
+        qm::testing::FakeProgramStarter programs;
+        programs.installed[qm::DesktopCalculatorPrograms().front()] = "/usr/bin/calculator";
+        auto& desk = qm::ui::DocumentsDeskOf(fixture.mainScreen());
+        desk.SetProgramStarter(&programs);
+        fixture.mainScreen().show();
+        QEnterEvent pointing(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(fixture.mainScreen().findChild<QPushButton*>(QStringLiteral("calculatorButton")), &pointing);
+        QListWidget& list = desk.calculatorsList();
+        QVERIFY(list.isVisible());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        QPointer<FinanceCalculatorWindow> window;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* finance = qobject_cast<FinanceCalculatorWindow*>(top); finance && finance->isVisible()) window = finance;
+        }
+        QVERIFY(window && window->isVisible());
+        QTest::mouseClick(Button(*window, "calculatorButton"), Qt::LeftButton);
+        QCOMPARE(programs.started.size(), std::size_t{1});
+        QCOMPARE(programs.started[0].program, std::string("/usr/bin/calculator"));
+        QCOMPARE(window->focusWidget(), Button(*window, "exitButton"));
+        QTest::mouseClick(Button(*window, "calculatorButton"), Qt::LeftButton);
+        QCOMPARE(programs.started.size(), std::size_t{1});  // the one running comes to the front
+        window->close();
+        desk.SetProgramStarter(nullptr);
     }
 
     void screenshots() {

@@ -11,7 +11,10 @@
 
 #include "app/context_help.h"
 #include "app/help_file.h"
+#include "documents/fake_document_viewer.h"
 #include "support/ui_fixture.h"
+#include "ui/documents/documents_desk.h"
+#include "ui/documents/viewing_and_printing_window.h"
 #include "ui/finance_calculator_window.h"
 #include "ui/help/about_window.h"
 #include "ui/help/content_list_window.h"
@@ -209,22 +212,28 @@ private slots:
                  Q(qm::BuildContextHelp(fixture.dataPath(), qm::kAffidavitHelpFile, 5).title));
     }
 
-    void overridesF1ShowsTheCalculationOverridesTopicAndComesBack() {
-        UiFixture fixture;
-        ActivateMainScreen(fixture);
-        auto& overrides = qm::ui::ProgramOverridesOf(fixture.mainScreen());
-        fixture.mainScreen().OpenProgramOverrides();
-        // F1 while the window has the focus (the offscreen platform hands the
-        // activation back to the main screen by itself).
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(&overrides);
-        QT_WARNING_POP
-        QTest::keyClick(&overrides, Qt::Key_F1);
-        QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
-        QCOMPARE(Q(fixture.dialogs.shown[0].title),
-                 Q(qm::BuildContextHelp(fixture.dataPath(), qm::kMainHelpFile, 8).title));
-        QVERIFY(overrides.isVisible());
+    // F1 in Program Overrides: the topic of the main screen's section; the
+    // window comes back after the box only when that section is its own.
+    void overridesF1ShowsTheTopicOfTheMainScreensSection() {
+        for (const int section : {8, 5}) {
+            UiFixture fixture;
+            ActivateMainScreen(fixture);
+            auto& overrides = qm::ui::ProgramOverridesOf(fixture.mainScreen());
+            ChooseSection(fixture, section);  // 8 opens the window itself
+            if (section != 8) fixture.mainScreen().OpenProgramOverrides();
+            QVERIFY(overrides.isVisible());
+            // F1 while the window has the focus (the offscreen platform hands the
+            // activation back to the main screen by itself).
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(&overrides);
+            QT_WARNING_POP
+            QTest::keyClick(&overrides, Qt::Key_F1);
+            QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
+            QCOMPARE(Q(fixture.dialogs.shown[0].title),
+                     Q(qm::BuildContextHelp(fixture.dataPath(), qm::kMainHelpFile, section).title));
+            QCOMPARE(overrides.isVisible(), section == 8);
+        }
     }
 
     void helpOverviewYesOpensTheManual() {
@@ -327,7 +336,7 @@ private slots:
             {"Worksheet Information", -1, nullptr, false},  // opens the forms information
             {"Child Tax Credit", -1, nullptr, true},
             {"Printing", -1, "formsPrintButton", false},
-            {"Analysis", -1, "analysisButton", false},
+            {"Analysis", -1, "formsPrintButton", false},
             {"Clear", -1, "startOverButton", true},
             {"Reversing Information", -1, "reverseButton", true},
             {"Split Custody", -1, "splitButton", true},
@@ -355,6 +364,26 @@ private slots:
             if (c.mainScreenVisible) QVERIFY2(fixture.mainScreen().isVisible(), c.subject);
             QVERIFY(fixture.dialogs.unanswered.empty());
         }
+    }
+
+    // "Analysis" leads to the documents window and its own ANALYSIS, which
+    // leaves an empty petitioner as it is (the main screen's would set "C").
+    void goToAnalysisRunsTheDocumentsWindowsAnalysis() {
+        UiFixture fixture;
+        ActivateMainScreen(fixture);
+        qm::testing::FakeDocumentViewer viewer;
+        qm::ui::DocumentsDeskOf(fixture.mainScreen()).SetViewer(&viewer);
+        fixture.session().caseRecord.forms.petitionerParty.clear();
+        auto& list = OpenList(fixture);
+        QTest::keyClicks(list.subjects(), QStringLiteral("a"));
+        while (list.subjects()->currentRow() < RowOf("Analysis")) QTest::keyClick(list.subjects(), Qt::Key_Down);
+        QTest::keyClick(list.subjects(), Qt::Key_Return);
+        QCOMPARE(fixture.session().caseRecord.forms.petitionerParty, std::string());
+        QVERIFY(std::find(viewer.calls.begin(), viewer.calls.end(), "show PREVIEW - ~analysis.tmp") != viewer.calls.end());
+        auto* documents = qm::ui::DocumentsDeskOf(fixture.mainScreen()).documentsWindow();
+        QVERIFY(documents && documents->isVisible());
+        qm::ui::DocumentsDeskOf(fixture.mainScreen()).SetViewer(nullptr);
+        QVERIFY(fixture.dialogs.unanswered.empty());
     }
 
     void goToLocationOpensTheFinanceCalculator() {

@@ -177,6 +177,26 @@ private slots:
         QCOMPARE(preview->viewingFont(), QString());
     }
 
+    // "Font for viewing" cancelled: the file is written all the same with
+    // what the window shows (no viewing font of its own, the zoom).
+    void cancelledFontDialogStillWritesTheViewingFile() {
+        PreviewScene scene;
+        PreviewWindow* preview = scene.Preview(0);
+        preview->ZoomIn();
+        preview->ZoomIn();  // 130, written to the file
+        scene.write(qm::kViewingFontFile, "");
+        int dialogs = 0;
+        preview->SetFontChooser([&dialogs](const QFont&, QWidget*) {
+            ++dialogs;
+            return std::optional<QFont>();
+        });
+        auto* command = preview->findChild<QLabel*>(QStringLiteral("fontForViewingCommand"));
+        QTest::mouseClick(command, Qt::LeftButton, {}, QPoint(command->contentsRect().left() + 6, command->height() / 2));
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(scene.file(qm::kViewingFontFile), QByteArray("\r\n130\r\n"));
+        QCOMPARE(preview->viewingFont(), QString());
+    }
+
     void printingToAPdfPrinter() {
         PreviewScene scene;
         QTemporaryDir out;

@@ -48,6 +48,13 @@ Counts CountsOf(UiFixture& f) {
 }
 void ResetCounts(UiFixture& f) { f.app().context().recalculation.ResetCounts(); }
 
+QLabel* CaptionIn(QWidget& window, const QString& text) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text() == text) return label;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class SideWindowsTest : public QObject {
@@ -275,6 +282,63 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
+    // A caption of Program Overrides sends the help key: the topic of its
+    // section, and the window comes back.
+    void overridesCaptionsAskForHelp() {
+        UiFixture f;
+        f.mainScreen().ShowSection(8);
+        auto& window = ProgramOverridesOf(f.mainScreen());
+        Activate(&window);
+        QLabel* caption = CaptionIn(window, QStringLiteral("FICA Override"));
+        QVERIFY(caption);
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("partiesHeading")), Qt::LeftButton);
+        QTest::mouseClick(window.field(Party::NC, 2), Qt::LeftButton);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{2});  // the help, then the parties summary
+        QVERIFY(f.dialogs.shown[0].title.rfind("Help - ", 0) == 0);
+        QVERIFY(f.dialogs.shown[1].title.empty());
+        QVERIFY(window.isVisible());
+    }
+
+    // Double clicks on the credits window's captions and entry fields ask the
+    // help question; the surtax caption keeps its own.
+    void creditsDoubleClicksAskForHelp() {
+        UiFixture f;
+        f.mainScreen().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainScreen());
+        Activate(&window);
+        QLabel* caption = CaptionIn(window, QStringLiteral("Number of Dependents Age Seventeen and Older"));
+        QVERIFY(caption);
+        f.dialogs.yesNoAnswers = {false, false};
+        QTest::mouseDClick(caption, Qt::LeftButton);
+        QTest::mouseDClick(window.fields(Party::C).stateAmount, Qt::LeftButton);
+        QTest::mouseClick(caption, Qt::LeftButton);  // a single click asks nothing
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{2});
+        for (const auto& shown : f.dialogs.shown) {
+            QVERIFY(QString::fromStdString(shown.text).startsWith("In this area you can enter"));
+        }
+        QVERIFY(window.isVisible());
+        QVERIFY(f.dialogs.unanswered.empty());
+    }
+
+    // " (none selected) " heads the district list and takes a district back.
+    void noDistrictCanBeChosenAgain() {
+        UiFixture f;
+        f.mainScreen().OpenAdditionalCredits();
+        auto& window = AdditionalCreditsOf(f.mainScreen());
+        Activate(&window);
+        QComboBox* district = window.fields(Party::NC).schoolDistrict;
+        QCOMPARE(district->itemText(0), QStringLiteral(" (none selected) "));
+        QTest::mouseClick(district->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(district->lineEdit(), Qt::Key_Down);
+        const std::string chosen = district->itemText(1).toStdString();
+        QCOMPARE(f.session().caseRecord.creditsOf(Party::NC).schoolDistrict, chosen);
+        QTest::mouseClick(district->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(district->lineEdit(), Qt::Key_Up);
+        QCOMPARE(f.session().caseRecord.creditsOf(Party::NC).schoolDistrict, std::string(qm::kNoSchoolDistrict));
+        QCOMPARE(district->currentText(), QStringLiteral(" (none selected) "));
+    }
+
     void missingOrDamagedSurtaxListLeavesOnlyThePlaceholder() {
         for (const QByteArray& bytes : {QByteArray(), QByteArray("Adel  9%\r\n\0\x01garbage", 19)}) {
             UiFixture f;
@@ -287,7 +351,7 @@ private slots:
             }
             f.mainScreen().OpenAdditionalCredits();
             auto& window = AdditionalCreditsOf(f.mainScreen());
-            QCOMPARE(window.fields(Party::NC).schoolDistrict->count(), 0);
+            QCOMPARE(window.fields(Party::NC).schoolDistrict->count(), 1);
             QCOMPARE(window.fields(Party::NC).schoolDistrict->currentText(), QStringLiteral(" (none selected) "));
         }
     }

@@ -215,6 +215,8 @@ ViewingAndPrintingWindow& DocumentsDesk::EnsureDocumentsWindow() {
 void DocumentsDesk::FormsPrint() {
     if (ReturnToOpenPeriodList()) return;
     ResetSectionsBeyondNine();
+    // The section shown goes away behind the documents window.
+    context_.navigator.ClearInputArea();
     OpenDocumentsWindow();
 }
 
@@ -291,14 +293,6 @@ void DocumentsDesk::Guidelines() {
     if (ReturnToOpenPeriodList()) return;
     ResetSectionsBeyondNine();
     qm::OpenGuidelines(context_.session.dataPath, *starter_, context_.dialogs);
-}
-
-void DocumentsDesk::ShowCalculatorsList() {
-    QWidget* command = context_.navigator.Command(MainCommand::Calculator);
-    if (!command) return;
-    calculatorsList_->ShowBeside(command);
-    calculatorsList_->setCurrentRow(0);
-    calculatorsList_->setFocus();
 }
 
 void DocumentsDesk::ChooseFromCalculatorsList(int index) {

@@ -50,7 +50,6 @@ public:
     void FormsPrint();
     void Analysis();
     void Guidelines();
-    void ShowCalculatorsList();
     void StartDesktopCalculator();
     void OpenInternetSettings();
     void OpenWebSite();

@@ -58,6 +58,8 @@ ViewingAndPrintingWindow::ViewingAndPrintingWindow(DocumentsDesk& desk)
     });
 }
 
+void ViewingAndPrintingWindow::PressAnalysis() { hiddenAnalysis_->click(); }
+
 QWidget* ViewingAndPrintingWindow::BuildDocumentsColumn() {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);

@@ -24,6 +24,8 @@ public:
     // "CLOSE WINDOW" and the title bar's close: no document is current any
     // more, the main screen comes back.
     void CloseWindow();
+    // The hidden "ANALYSIS" command, pressed as "Go To Location" does.
+    void PressAnalysis();
 
 protected:
     bool event(QEvent* event) override;

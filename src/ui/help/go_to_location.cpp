@@ -71,8 +71,11 @@ void ShowPlace(MainScreen& mainScreen, const ContentLocation& location) {
             ClickCommand(mainScreen, MainCommand::FormsPrint);
             return;
         case ContentPlace::AnalysisDocument:
+            // The documents window's own ANALYSIS, which leaves the petitioner as it is.
             ClickCommand(mainScreen, MainCommand::FormsPrint);
-            ClickCommand(mainScreen, MainCommand::Analysis);
+            if (ViewingAndPrintingWindow* documents = mainScreen.context().navigator.documentsDesk().documentsWindow()) {
+                documents->PressAnalysis();
+            }
             return;
         case ContentPlace::FinanceCalculator:
             OpenFinanceCalculator(mainScreen.context(), &mainScreen);

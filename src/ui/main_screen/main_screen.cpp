@@ -22,6 +22,7 @@
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
+#include "ui/main_screen/internet_labels.h"
 #include "ui/main_screen/period_list.h"
 #include "ui/guards/period_question_guard.h"
 #include "ui/side_windows.h"
@@ -105,7 +106,12 @@ MainScreen::MainScreen(AppContext& context, QWidget* parent)
     rows->setSpacing(2);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(4);
-    columns->addWidget(BuildSectionsList());
+    // The sections list with the internet labels under it.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(BuildSectionsList(), 1);
+    left->addWidget(BuildInternetLabels(*this, central));
+    columns->addLayout(left);
     inputArea_ = new QStackedWidget(central);
     inputArea_->setObjectName(QStringLiteral("inputArea"));
     inputArea_->setFrameShape(QFrame::StyledPanel);
@@ -242,6 +248,8 @@ bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == sections_ && event->type() == QEvent::KeyPress) {
         // The list is driven by the mouse and the arrow keys; typing does nothing.
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Esc goes on to the window, which asks to exit.
+        if (key->key() == Qt::Key_Escape) return false;
         if (!IsNavigationKey(key->key())) return true;
         if (periodQuestionOpen()) return true;
     }
@@ -345,7 +353,20 @@ void MainScreen::ShowPartiesSummary() {
     qm::ShowPartiesSummary(context_.session.caseRecord, context_.dialogs);
 }
 
-// ---- Activation -------------------------------------------------------------
+// ---- Keys and activation ----------------------------------------------------
+
+void MainScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // Like "EXIT": while the period question waits, only the list gets the focus back.
+    if (periodQuestionOpen()) {
+        FocusPeriodList();
+        return;
+    }
+    close();
+}
 
 void MainScreen::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

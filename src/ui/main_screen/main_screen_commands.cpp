@@ -64,8 +64,9 @@ QWidget* MainScreen::BuildCommandColumn() {
                                 [this] { ReverseOnScreen(); });
     AddCommand(column, MainCommand::StartOver, QStringLiteral("Start Over"), "startOverButton",
                [this] { StartOverOnScreen(); });
-    AddCommand(column, MainCommand::Calculator, QStringLiteral("Calculator"), "calculatorButton",
-               [this] { DocumentsDeskOf(*this).ShowCalculatorsList(); });
+    // Pointing at "Calculator" shows its list (Down does from the keyboard);
+    // the button itself does nothing.
+    AddCommand(column, MainCommand::Calculator, QStringLiteral("Calculator"), "calculatorButton", [] {});
     AddCommand(column, MainCommand::Guidelines, QStringLiteral("Guidelines"), "guidelinesButton",
                [this] { DocumentsDeskOf(*this).Guidelines(); });
     AddCommand(column, MainCommand::Find, QStringLiteral("Find"), "findButton", [this] { OpenContentList(*this); });

@@ -8,9 +8,11 @@
 #include <QStackedWidget>
 
 #include "ui/amount_line_edit.h"
+#include "ui/help_clicks.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
 #include "ui/main_screen/main_screen.h"
+#include "ui/main_screen/main_screen_help.h"
 #include "ui/main_screen/period_list.h"
 #include "ui/twips.h"
 
@@ -63,7 +65,16 @@ void MainScreen::ConnectSections() {
     for (ClickableLabel* heading : fields_.partyHeadings) {
         connect(heading, &ClickableLabel::clicked, this, &MainScreen::ShowPartiesSummary);
     }
-    connect(fields_.wageCaption, &ClickableLabel::clicked, this, &MainScreen::OpenWageCalculator);
+    // Captions and the sections' frames send the help key; "Wage Income"
+    // opens the wage calculator with it.
+    for (QWidget* page : fields_.pages()) {
+        AskHelpOnClicks(page, HelpClick::Click, HelpClickTargets::CaptionsAndFrames,
+                        [this] { ShowMainScreenHelp(*this); });
+    }
+    connect(fields_.wageCaption, &ClickableLabel::clicked, this, [this] {
+        OpenWageCalculator();
+        ShowMainScreenHelp(*this);
+    });
     connect(fields_.wageCalculatorButton, &QPushButton::clicked, this, &MainScreen::OpenWageCalculator);
     connect(fields_.additionalCreditsButton, &QPushButton::clicked, this,
             &MainScreen::OpenAdditionalCredits);

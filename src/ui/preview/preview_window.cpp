@@ -202,9 +202,9 @@ void PreviewWindow::PrintSetup() { desk_.OpenPrinterSelection(); }
 void PreviewWindow::FontForViewing() {
     QFont current = font();
     if (!viewingFont_.isEmpty()) current.setFamilies({viewingFont_});
-    const std::optional<QFont> chosen = chooseFont_(current, this);
-    if (!chosen) return;
-    ApplyViewingFont(chosen->family());
+    // Cancelled or not, the file then holds what the window shows: the
+    // viewing font (none when the document keeps its own) and the zoom.
+    if (const std::optional<QFont> chosen = chooseFont_(current, this)) ApplyViewingFont(chosen->family());
     RememberViewing();
 }
 

@@ -98,7 +98,7 @@ std::string KindName(ActionKind kind) {
     static const char* const names[] = {
         "AmountEntry",      "NameEntry",     "DescriptionEntry", "IncomeFlagClick",    "ListPick",
         "PeriodAnswer",     "SectionClick",  "SectionArrows",    "WheelOver",          "CommandClick",
-        "SupportAmountClick", "ActivateMainScreen", "WageEntry", "WageUseThis",        "WageClose",
+        "SupportAmountClick", "ActivateMainScreen", "EscapeOnMainScreen", "WageEntry", "WageUseThis", "WageClose",
         "OverrideEntry",    "OverrideBoxClick", "OverridesClear", "OverridesClose",    "CreditText",
         "CreditListPick",   "SchoolDistrictTyped", "FreezeClick", "CreditsClose",      "FileOpen",
         "FileSave",         "FileSaveWithPassword"};
@@ -166,7 +166,8 @@ UserAction ActionCatalogue::MainScreenAction(RandomSource& random) const {
                                                           {3, ActionKind::WheelOver},
                                                           {12, ActionKind::CommandClick},
                                                           {1, ActionKind::SupportAmountClick},
-                                                          {2, ActionKind::ActivateMainScreen}});
+                                                          {2, ActionKind::ActivateMainScreen},
+                                                          {1, ActionKind::EscapeOnMainScreen}});
     switch (kind) {
         case ActionKind::AmountEntry: {
             const bool paste = random.Percent(15);
@@ -196,6 +197,12 @@ UserAction ActionCatalogue::MainScreenAction(RandomSource& random) const {
             return action;
         }
         case ActionKind::CommandClick: return Action(kind, random.Pick(kCommands));
+        case ActionKind::EscapeOnMainScreen: {
+            // Esc asks to leave the program; the run goes on only on No.
+            UserAction action = Action(kind);
+            action.answers.yesNo = {false};
+            return action;
+        }
         default: return Action(kind);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "app/reset_case.h"
 #include "app/client_file_save.h"
+#include "app/exit_cleanup.h"
 #include "support/action_catalogue.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
@@ -68,16 +69,19 @@ void ActionEpisode::CheckFigureBeforeDialogue(const std::string& text) {
 std::optional<CheckFailure> ActionEpisode::Run(UserAction& action, RandomSource* random) {
     dialogs_.ForgetShown();
     dialogueFailure_.reset();
-    if (random) {
+    // An action drawn with its answers (the exit question's No) keeps them.
+    if (random && action.answers.empty()) {
         dialogs_.AnswerRandomly(*random, action.answers);
     } else {
         dialogs_.AnswerAsRecorded(action.answers);
     }
     opening_ = action.kind == ActionKind::FileOpen;
-    if (performer_->Perform(action)) ++reached_;
+    const bool reached = performer_->Perform(action);
+    if (reached) ++reached_;
     opening_ = false;
     action.clickedField = performer_->clickedField();
     std::optional<CheckFailure> failure = dialogueFailure_;
+    if (!failure && reached && action.kind == ActionKind::EscapeOnMainScreen) failure = CheckExitQuestionAsked();
     if (!failure) failure = CheckFileJustSaved();
     // While the period question is open the amount waits for its period.
     if (!failure && !performer_->PeriodQuestionOpen()) failure = CheckScreenAgainstSavedCase();
@@ -101,6 +105,15 @@ std::optional<CheckFailure> ActionEpisode::CompareScreenWith(const CaseFigures& 
 std::optional<CheckFailure> ActionEpisode::CheckScreenAgainstSavedCase() {
     return CompareScreenWith(asSaved_->Of(fixture_->session()), "the screen differs from the case on record",
                              "core:   ");
+}
+
+std::optional<CheckFailure> ActionEpisode::CheckExitQuestionAsked() {
+    const auto& shown = dialogs_.shownTexts();
+    const bool asked = std::find(shown.begin(), shown.end(), std::string(kExitQuestion)) != shown.end();
+    if (asked && window().isVisible()) return std::nullopt;
+    return CheckFailure{"Esc on the main screen did not ask to exit, or No did not keep the program",
+                        asked ? "the main screen closed after No" : "no exit question was shown",
+                        "Esc without the exit question"};
 }
 
 std::optional<CheckFailure> ActionEpisode::CheckFileJustSaved() {

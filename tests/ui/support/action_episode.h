@@ -50,6 +50,7 @@ private:
                                                   const std::string& source);
     std::optional<CheckFailure> CheckScreenAgainstSavedCase();
     std::optional<CheckFailure> CheckFileJustSaved();
+    std::optional<CheckFailure> CheckExitQuestionAsked();
     void CheckFigureBeforeDialogue(const std::string& text);
     // The figure a new case shows (what a wrong password leaves).
     std::string NewCaseFigure() const;

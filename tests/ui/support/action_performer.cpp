@@ -377,6 +377,13 @@ bool ActionPerformer::PerformOnMainScreen(const UserAction& a) {
             Click(InWindow(&main_, "supportAmount"));
             return true;
         case ActionKind::ActivateMainScreen: return ActivateMain();
+        case ActionKind::EscapeOnMainScreen: {
+            // While the period question waits Esc does nothing: not reached.
+            if (!ActivateMain()) return false;
+            const bool questionOpen = PeriodQuestionOpen();
+            PressKeyIn(&main_, Qt::Key_Escape);
+            return !questionOpen;
+        }
         case ActionKind::FileOpen:
         case ActionKind::FileSave: {
             QWidget* panel = OpenFilePanel();

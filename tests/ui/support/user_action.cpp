@@ -67,6 +67,7 @@ std::string Words(const UserAction& a) {
         case ActionKind::WheelOver: return "turn the wheel " + std::to_string(a.number) + " over " + target;
         case ActionKind::SupportAmountClick: return "click the support amount";
         case ActionKind::ActivateMainScreen: return "click into the main screen";
+        case ActionKind::EscapeOnMainScreen: return "press Escape on the main screen";
         case ActionKind::WageClose:
         case ActionKind::OverridesClose:
         case ActionKind::CreditsClose: return a.how == 0 ? "click " + target : "press Escape in " + target;

@@ -24,6 +24,7 @@ enum class ActionKind {
     CommandClick,       // Split, Reverse, Start Over, the IPERS buttons
     SupportAmountClick, // the support figure's help message
     ActivateMainScreen, // the user clicks back into the main screen
+    EscapeOnMainScreen, // Esc: the exit question, answered No
     // Wage calculator
     WageEntry,
     WageUseThis,
