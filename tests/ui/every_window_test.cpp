@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,6 +83,24 @@ void TypeName(qm::ui::MainScreen& screen, const char* objectName, const QString&
     QTest::keyClick(field, Qt::Key_Tab);
 }
 
+// A case above the income cap, with the longest names and figures the
+// fields take, typed as the user would.
+void EnterLongestTexts(UiFixture& fixture) {
+    fixture.app().OpenFileGivenAtStart(UiFixture::SourcePath("examples/hartley-two-children.qmk"));
+    qm::ui::MainScreen& screen = fixture.mainScreen();
+    screen.show();
+    screen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    const QString longName(30, QLatin1Char('W'));
+    TypeName(screen, "noncustodialName", longName);
+    TypeName(screen, "custodialName", longName);
+    auto* sections = screen.findChild<QListWidget*>(QStringLiteral("sectionsList"));
+    QTest::mouseClick(sections->viewport(), Qt::LeftButton, {}, sections->visualItemRect(sections->item(2)).center());
+    TypeYearly(screen, QStringLiteral("Wage Income noncustodial"), QStringLiteral("9999999.99"));
+    TypeYearly(screen, QStringLiteral("Wage Income custodial"), QStringLiteral("9999999.99"));
+    QVERIFY(screen.findChild<QLabel*>(QStringLiteral("beyondGuidelines"))->isVisible());
+}
+
 }  // namespace
 
 class EveryWindowTest : public QObject {
@@ -112,20 +133,7 @@ private slots:
     // fields take, shows the longest texts.
     void everyTextShowsWhole() {
         UiFixture fixture;
-        fixture.app().OpenFileGivenAtStart(UiFixture::SourcePath("examples/hartley-two-children.qmk"));
-        qm::ui::MainScreen& screen = fixture.mainScreen();
-        screen.show();
-        screen.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
-        const QString longName(30, QLatin1Char('W'));
-        TypeName(screen, "noncustodialName", longName);
-        TypeName(screen, "custodialName", longName);
-        auto* sections = screen.findChild<QListWidget*>(QStringLiteral("sectionsList"));
-        QTest::mouseClick(sections->viewport(), Qt::LeftButton, {}, sections->visualItemRect(sections->item(2)).center());
-        TypeYearly(screen, QStringLiteral("Wage Income noncustodial"), QStringLiteral("9999999.99"));
-        TypeYearly(screen, QStringLiteral("Wage Income custodial"), QStringLiteral("9999999.99"));
-        QVERIFY(screen.findChild<QLabel*>(QStringLiteral("beyondGuidelines"))->isVisible());
-
+        EnterLongestTexts(fixture);
         QStringList cut;
         QSet<QString> cutTexts;
         WalkEveryWindow(fixture, [&](QWidget* window, const QString& where) {
@@ -143,6 +151,28 @@ private slots:
             }
         });
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+    // A picture of every window at every stop of the walk, each different
+    // picture once: QM_SCREENSHOT_DIR=<folder> ui_every_window_test screenshots
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("QM_SCREENSHOT_DIR");
+        if (folder.isEmpty()) QSKIP("QM_SCREENSHOT_DIR not set");
+        QVERIFY(QDir().mkpath(folder));
+        UiFixture fixture;
+        EnterLongestTexts(fixture);
+        QSet<QByteArray> saved;
+        WalkEveryWindow(fixture, [&](QWidget* window, const QString& where) {
+            const QImage picture = window->grab().toImage();
+            const QByteArray digest = QCryptographicHash::hash(
+                QByteArrayView(picture.constBits(), picture.sizeInBytes()), QCryptographicHash::Sha1);
+            if (saved.contains(digest)) return;
+            saved.insert(digest);
+            QString name = QStringLiteral("walk-%1-%2-%3")
+                               .arg(saved.size(), 3, 10, QLatin1Char('0'))
+                               .arg(where, window->objectName());
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9#]+")), QStringLiteral("-"));
+            QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        });
     }
 };
 
