@@ -19,7 +19,9 @@ export QM_TEST_SOURCE_DIR="$PWD" QT_QPA_PLATFORM=xcb
 for program in build/release/tests/ui/ui_*_test; do
     if [[ "$program" == *_screenshots_test ]]; then
         xvfb-run -a -s "-screen 0 1280x1024x24" "$program" > /dev/null
-    elif "$program" -functions | grep -qx 'screenshots()'; then
+    # Listing the functions needs no display; under xcb it would fail on a
+    # machine without an X server and skip the program without a word.
+    elif QT_QPA_PLATFORM=offscreen "$program" -functions | grep -qx 'screenshots()'; then
         xvfb-run -a -s "-screen 0 1280x1024x24" "$program" screenshots > /dev/null
     fi
 done

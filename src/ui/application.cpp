@@ -2,6 +2,7 @@
 
 #include "app/data_location.h"
 #include "app/client_file_open.h"
+#include "ui/accessibility/named_combo_box.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/guards/closed_list_wheel_guard.h"
 #include "ui/main_screen/command_hover.h"
@@ -32,6 +33,7 @@ Application::Application(const ApplicationOptions& options)
     context_.startUp = RunStartUp(session_, context_.dialogs, options.today.value_or(Today()));
     // No input device may change a list the user did not open.
     new ClosedListWheelGuard(&controller_);
+    InstallNamedComboBoxAccessibility();
     mainScreen_ = std::make_unique<MainScreen>(context_);
     navigator_.documentsDesk();
     InstallMainScreenHelp(*mainScreen_);

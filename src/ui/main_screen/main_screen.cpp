@@ -184,7 +184,7 @@ QWidget* MainScreen::BuildStatusArea() {
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("statusArea"));
     auto* layout = new QGridLayout(area);
-    layout->setContentsMargins(TwipsToPixels(kSectionsWidthTwips, this) + 4, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(0);
     auto* caption = new ClickableLabel(QStringLiteral("Monthly Support Amount"), area);
     caption->setObjectName(QStringLiteral("supportAmountCaption"));
@@ -210,6 +210,11 @@ QWidget* MainScreen::BuildStatusArea() {
     layout->addWidget(supportAmount_, 0, 1);
     layout->addWidget(beyondGuidelines_, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(payerLine_, 1, 1, 1, 2);
+    // The caption and the notice share the room beside the amount: the
+    // notice with the figure of a case far above the cap needs more than
+    // the input area's width leaves it, so the caption moves under the
+    // sections list rather than the notice past the window's edge.
+    layout->setColumnStretch(0, 1);
     layout->setColumnStretch(2, 1);
     // Room for the payer line, so the input area does not move when it shows.
     area->setFixedHeight(TwipsToPixels(620, this));

@@ -140,7 +140,9 @@ void BuildWelcome(MainScreenSections& s, QWidget* parent) {
 void BuildParentNames(MainScreenSections& s, QWidget* parent) {
     s.parentNames = NewPage(parent, "parentNamesSection");
     auto* layout = new QGridLayout(s.parentNames);
-    layout->setContentsMargins(4, 8, 4, 4);
+    // Narrow margins: the bold noncustodial heading needs nearly half the area.
+    layout->setContentsMargins(2, 8, 2, 4);
+    layout->setHorizontalSpacing(4);
     // The heading over both columns, one half over each name.
     const char* labels[] = {"Non Custodial Parent Name", "Custodial Parent Name"};
     for (const Party party : kParties) {

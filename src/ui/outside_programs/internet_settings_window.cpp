@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/outside_programs.h"
+#include "ui/caption_lines.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/twips.h"
@@ -57,13 +58,14 @@ QWidget* InternetSettingsWindow::Panel(const QColor& colour, const QString& capt
     panel->setPalette(filled);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(8, 8, 8, 8);
-    auto* button = new QPushButton(caption, panel);
+    auto* button = new QPushButton(panel);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setAccessibleName(caption);
     button->setFixedSize(TwipsSize(kButtonWidthTwips, kButtonHeightTwips, this));
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
+    // One line of the caption is wider than the button; two lines fit.
+    SetCaptionInLines(button, caption);
     layout->addWidget(button);
     return panel;
 }

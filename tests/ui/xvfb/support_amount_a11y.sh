@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts quillmark on a client file under a real X server with the desktop
 # accessibility bus, and reads the monthly support amount the way a screen
-# reader does. The expected figure comes from the command line's pass.
+# reader does, and that every choice list is read by its label rather than
+# by the entry it shows. The expected figure comes from the command line's pass.
 #   support_amount_a11y.sh QUILLMARK QUILLMARK_CLI DATA_DIR CASE_FILE
 set -euo pipefail
 if [[ "${1:-}" != --inner ]]; then
@@ -26,3 +27,4 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
 (cd "$work" && exec "$program" "$case_file") &
 pid=$!
 /usr/bin/python3 "$here/find_support_amount.py" "$expected"
+/usr/bin/python3 "$here/find_unnamed_lists.py"
