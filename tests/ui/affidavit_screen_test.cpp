@@ -129,6 +129,13 @@ void AddAsset(QWidget* w, const QString& description, const QString& ownership, 
     Press(w, "assetAddButton");
 }
 
+void AddInstallment(QWidget* w, const QString& description, const QString& payment, const QString& balance) {
+    Type(w, "installmentDescription", description);
+    Type(w, "installmentMonthlyPayment", payment);
+    Type(w, "installmentBalanceDue", balance);
+    Press(w, "installmentAddButton");
+}
+
 QStringList Lines(QWidget* w, const char* list) {
     QStringList lines;
     auto* l = Find<QListWidget>(w, list);
@@ -282,21 +289,15 @@ private slots:
 
         // Installments: added, replaced, deleted, added.
         Choose(w, kInstallments);
-        const auto addInstallment = [&](const QString& d, const QString& p, const QString& b) {
-            Type(w, "installmentDescription", d);
-            Type(w, "installmentMonthlyPayment", p);
-            Type(w, "installmentBalanceDue", b);
-            Press(w, "installmentAddButton");
-        };
-        addInstallment(QStringLiteral("Car loan"), QStringLiteral("300"), QStringLiteral("9000"));
-        addInstallment(QStringLiteral("Furniture"), QStringLiteral("50"), QStringLiteral("600"));
+        AddInstallment(w, QStringLiteral("Car loan"), QStringLiteral("300"), QStringLiteral("9000"));
+        AddInstallment(w, QStringLiteral("Furniture"), QStringLiteral("50"), QStringLiteral("600"));
         Type(w, "installmentDescription", QStringLiteral("CAR LOAN"));
         QCOMPARE(Find<QLineEdit>(w, "installmentBalanceDue")->text(), QStringLiteral("9000.00"));
         Type(w, "installmentMonthlyPayment", QStringLiteral("320"));
         Press(w, "installmentAddButton");
         Find<QListWidget>(w, "installmentLines")->setCurrentRow(1);
         Press(w, "installmentDeleteButton");
-        addInstallment(QStringLiteral("Student loan"), QStringLiteral("120"), QStringLiteral("4000"));
+        AddInstallment(w, QStringLiteral("Student loan"), QStringLiteral("120"), QStringLiteral("4000"));
         QCOMPARE(Lines(w, "installmentLines"),
                  QStringList({Utf8(qm::composeInstallmentLine("CAR LOAN", "320.00", "9000.00")),
                               Utf8(qm::composeInstallmentLine("Student loan", "120.00", "4000.00"))}));
@@ -655,20 +656,14 @@ private slots:
                                                       Utf8(qm::composeAssetLine("Lot", "Joint", "90.00", ""))}));
 
         ClickSection(w, kInstallments);
-        const auto addInstallment = [&](const QString& d, const QString& p, const QString& b) {
-            Type(w, "installmentDescription", d);
-            Type(w, "installmentMonthlyPayment", p);
-            Type(w, "installmentBalanceDue", b);
-            Press(w, "installmentAddButton");
-        };
-        addInstallment(QStringLiteral("Car loan"), QStringLiteral("300"), QStringLiteral("9000"));
+        AddInstallment(w, QStringLiteral("Car loan"), QStringLiteral("300"), QStringLiteral("9000"));
         QVERIFY(Find<QListWidget>(w, "installmentLines")->hasFocus());
         for (const char* field : {"installmentDescription", "installmentMonthlyPayment", "installmentBalanceDue"}) {
             QVERIFY2(Find<QLineEdit>(w, field)->text().isEmpty(), field);
         }
         QCOMPARE(Find<QPushButton>(w, "installmentAddButton")->text(), QStringLiteral("Add"));
         QVERIFY(!Find<QPushButton>(w, "installmentDeleteButton")->isVisible());
-        addInstallment(QStringLiteral("Visa"), QStringLiteral("50"), QStringLiteral("700"));
+        AddInstallment(w, QStringLiteral("Visa"), QStringLiteral("50"), QStringLiteral("700"));
         QCOMPARE(Lines(w, "installmentLines"),
                  QStringList({Utf8(qm::composeInstallmentLine("Car loan", "300.00", "9000.00")),
                               Utf8(qm::composeInstallmentLine("Visa", "50.00", "700.00"))}));

@@ -59,20 +59,22 @@ QWidget* AdditionalCreditsField(UiFixture& fixture, const char* name) {
     return Named(&fixture.mainScreen(), QString::fromLatin1(name));
 }
 
-QWidget* FormsField(UiFixture& fixture, int section, const char* name) {
+// A window the main screen's button opens, at a section of its list.
+template <typename Window>
+QWidget* WindowField(UiFixture& fixture, const char* button, const char* sections, int section, const char* name) {
     fixture.mainScreen().show();
-    QTest::mouseClick(fixture.mainScreen().findChild<QPushButton*>(QStringLiteral("clientInfoButton")), Qt::LeftButton);
-    auto* window = fixture.mainScreen().findChild<qm::ui::FormsInformationWindow*>();
-    ClickRow(window->findChild<QListWidget*>(QStringLiteral("formsSections")), section);
+    QTest::mouseClick(fixture.mainScreen().findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    auto* window = fixture.mainScreen().findChild<Window*>();
+    ClickRow(window->template findChild<QListWidget*>(QString::fromLatin1(sections)), section);
     return Named(window, QString::fromLatin1(name));
 }
 
+QWidget* FormsField(UiFixture& fixture, int section, const char* name) {
+    return WindowField<qm::ui::FormsInformationWindow>(fixture, "clientInfoButton", "formsSections", section, name);
+}
+
 QWidget* AffidavitField(UiFixture& fixture, int section, const char* name) {
-    fixture.mainScreen().show();
-    QTest::mouseClick(fixture.mainScreen().findChild<QPushButton*>(QStringLiteral("affidavitButton")), Qt::LeftButton);
-    auto* window = fixture.mainScreen().findChild<qm::ui::AffidavitWindow*>();
-    ClickRow(window->findChild<QListWidget*>(QStringLiteral("affidavitSections")), section);
-    return Named(window, QString::fromLatin1(name));
+    return WindowField<qm::ui::AffidavitWindow>(fixture, "affidavitButton", "affidavitSections", section, name);
 }
 
 // The text field itself: an editable list types into its line.
