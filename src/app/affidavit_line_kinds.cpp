@@ -1,5 +1,7 @@
 #include "app/affidavit_line_kinds.h"
 
+#include <algorithm>
+
 #include "app/affidavit_line_values.h"
 #include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
@@ -35,6 +37,12 @@ std::vector<std::string> ListedExpenses(const AffidavitRecord& affidavit, Expens
 void StoreExpenses(AffidavitRecord& affidavit, ExpenseCategory category, std::vector<std::string> lines) {
     affidavit.expenseCategoryEdited[Index(category)] = true;
     SetExpenseLines(affidavit, category, std::move(lines));
+}
+
+// A suggested item as offered, or a stored copy of it (at 0.00).
+bool IsSuggestedExpenseLine(ExpenseCategory category, std::string_view line) {
+    const std::vector<std::string> suggested = SuggestedExpenseLines(category);
+    return std::find(suggested.begin(), suggested.end(), line) != suggested.end();
 }
 
 void TakeExpenseValues(std::string_view line, ExpenseEntry& entry) { entry.amount = readExpenseLine(line).amount; }
@@ -74,6 +82,7 @@ const AssetLineKind kAssetLines{
     .descriptionOf = [](std::string_view line) { return readAssetLine(line).description; },
     .takeValuesOf = TakeAssetValues,
     .entryFromLine = AssetEntryFromLine,
+    .offeredOnly = nullptr,
 };
 
 const ExpenseLineKind kExpenseLines{
@@ -91,6 +100,7 @@ const ExpenseLineKind kExpenseLines{
     .descriptionOf = ExpenseDescription,
     .takeValuesOf = TakeExpenseValues,
     .entryFromLine = DescriptionAndValues<ExpenseEntry, ExpenseDescription, TakeExpenseValues>,
+    .offeredOnly = IsSuggestedExpenseLine,
 };
 
 const InstallmentLineKind kInstallmentLines{
@@ -108,6 +118,7 @@ const InstallmentLineKind kInstallmentLines{
     .descriptionOf = InstallmentDescription,
     .takeValuesOf = TakeInstallmentValues,
     .entryFromLine = DescriptionAndValues<InstallmentEntry, InstallmentDescription, TakeInstallmentValues>,
+    .offeredOnly = nullptr,
 };
 
 void MarkAllExpenseCategoriesEdited(AffidavitRecord& affidavit, bool edited) {

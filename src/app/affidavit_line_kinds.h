@@ -51,6 +51,11 @@ struct LineKind {
     void (*takeValuesOf)(std::string_view line, Entry& entry);
     // A clicked line fills every field.
     Entry (*entryFromLine)(std::string_view line);
+    // A line the panel offers without the user having entered it (null: the
+    // kind offers none). A typed description that names such a line and one
+    // of the user's takes the user's: replacing the offered one would keep
+    // both and count the amount twice.
+    bool (*offeredOnly)(Category category, std::string_view line);
 };
 
 using AssetLineKind = LineKind<AssetEntry, AssetCategory>;
@@ -65,7 +70,8 @@ extern const AssetLineKind kAssetLines;
 // Expenses: one list per category, showing the category's suggested items
 // until it is edited, all in alphabetical order (equal lines keep the
 // suggestion first); the first change stores everything the panel shows,
-// suggestions included, and marks the category edited.
+// suggestions included, and marks the category edited. A suggestion is
+// offered only: typing its description takes a stored line of that name.
 extern const ExpenseLineKind kExpenseLines;
 // Installments: one list in the order of entry.
 extern const InstallmentLineKind kInstallmentLines;

@@ -47,7 +47,9 @@ public:
         Entry& e = kind_.entryOf(affidavit_);
         e.description = text;
         const std::vector<std::string> listed = lines();
-        selected_ = FindLine(listed, text, kind_.descriptionOf);
+        selected_ = FindLine(listed, text, kind_.descriptionOf, [this](std::string_view line) {
+            return kind_.offeredOnly && kind_.offeredOnly(category_, line);
+        });
         if (selected_ >= 0) kind_.takeValuesOf(listed[Index()], e);
     }
     // Leaving the description removes its surrounding spaces.

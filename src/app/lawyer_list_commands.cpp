@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/forms_info_sections.h"
+#include "app/unkept_characters.h"
 #include "text/fixed_columns.h"
 #include "files/lawyer_list_file.h"
 
@@ -23,7 +24,7 @@ constexpr int kWritingListArea = 1;
 
 // Trimmed, and cut to `limit` characters with the message when longer.
 std::string AskLimited(Dialogs& dialogs, const char* prompt, std::size_t limit, const char* shortened) {
-    std::string answer = TrimSpaces(OneLineValue(dialogs.AskText(prompt)));
+    std::string answer = TrimSpaces(OneLineValue(KeepableAnswer(dialogs.AskText(prompt), dialogs)));
     if (CharacterCount(answer) > limit) {
         answer = FirstCharacters(answer, limit);
         dialogs.ShowMessage(shortened);

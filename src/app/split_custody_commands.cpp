@@ -4,6 +4,7 @@
 #include "app/split_custody_refresh.h"
 #include "case/split_custody_settlement.h"
 #include "text/amount_text.h"
+#include "text/fixed_columns.h"
 #include "app/session.h"
 
 namespace qm {
@@ -13,6 +14,34 @@ constexpr double kMostChildren = 15;
 
 std::string NameOr(const std::string& name, const char* unnamed) {
     return name.empty() ? std::string(unnamed) : name;
+}
+
+// A count of children is a whole number: "2.5" or "2 kids" would be kept and
+// printed beside a support figure computed for another count.
+constexpr const char* kWholeNumberWanted =
+    "Please enter the number of children as a whole number (ie 2 and not 2.5).";
+
+// The digits of a whole-number answer without leading zeros; empty when the
+// answer (spaces around it aside) is anything else.
+std::string WholeNumberOf(const std::string& answer) {
+    const std::string digits = TrimSpaces(answer);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return {};
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : digits.substr(first);
+}
+
+// Refusals common to both questions, with their message; true when the
+// answer is a count of children.
+bool IsCountOfChildren(const std::string& answer, Dialogs& dialogs) {
+    if (LeadingNumber(answer) == 0) {
+        dialogs.ShowMessage("Please enter a number");
+        return false;
+    }
+    if (WholeNumberOf(answer).empty()) {
+        dialogs.ShowMessage(kWholeNumberWanted);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -55,10 +84,8 @@ SplitStartOutcome StartSplitCustody(Session& session, Dialogs& dialogs) {
         c.split.splitMode = 2;
         withNoncustodial = dialogs.AskText(firstQuestion);
         if (withNoncustodial.empty()) return cancel();
-        const double count = LeadingNumber(withNoncustodial);
-        if (count == 0) {
-            dialogs.ShowMessage("Please enter a number");
-        } else if (count > kMostChildren) {
+        if (!IsCountOfChildren(withNoncustodial, dialogs)) continue;
+        if (LeadingNumber(withNoncustodial) > kMostChildren) {
             dialogs.ShowMessage(
                 "Wow! That seems like a lot of kids!\n"
                 "Sorry, this program can only handle 15 children or less.");
@@ -74,12 +101,11 @@ SplitStartOutcome StartSplitCustody(Session& session, Dialogs& dialogs) {
     for (;;) {
         withCustodial = dialogs.AskText(secondQuestion);
         if (withCustodial.empty()) return cancel();
-        if (LeadingNumber(withCustodial) != 0) break;
-        dialogs.ShowMessage("Please enter a number");
+        if (IsCountOfChildren(withCustodial, dialogs)) break;
     }
 
-    c.split.childrenWithNoncustodialParent = withNoncustodial;
-    c.split.childrenWithCustodialParent = withCustodial;
+    c.split.childrenWithNoncustodialParent = WholeNumberOf(withNoncustodial);
+    c.split.childrenWithCustodialParent = WholeNumberOf(withCustodial);
     outcome.pass = ComputeSplitObligations(session);
     session.display.supportAmountText = c.split.splitNetSupportText;
     session.display.payerLine = SplitPayerLine(c, UnnamedPayer::Short);

@@ -106,4 +106,27 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::string CharactersOutsideCp1252(std::string_view utf8) {
+    std::string found;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        if (Cp1252ByteOf(NextCodePoint(utf8, pos)) >= 0) continue;
+        const std::string_view character = utf8.substr(start, pos - start);
+        if (found.find(character) == std::string::npos) found += character;
+    }
+    return found;
+}
+
+std::string WithoutCharactersOutsideCp1252(std::string_view utf8) {
+    std::string kept;
+    kept.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        if (Cp1252ByteOf(NextCodePoint(utf8, pos)) >= 0) kept += utf8.substr(start, pos - start);
+    }
+    return kept;
+}
+
 }  // namespace qm

@@ -22,4 +22,11 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // The Windows-1252 byte of a code point, or -1 when it has none.
 int Cp1252ByteOf(char32_t codePoint);
 
+// The characters of a UTF-8 text that Windows-1252 cannot hold, each once,
+// in the order they first appear ("Łukasz Dvořák" gives "Łř").
+std::string CharactersOutsideCp1252(std::string_view utf8);
+
+// The text without those characters.
+std::string WithoutCharactersOutsideCp1252(std::string_view utf8);
+
 }  // namespace qm

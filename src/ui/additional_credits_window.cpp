@@ -22,6 +22,7 @@
 #include "text/data_folder.h"
 #include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
+#include "ui/guards/unkept_character_guard.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/case_controller.h"
 #include "ui/help_clicks.h"
@@ -135,6 +136,7 @@ QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
         grid->addWidget(label, row, 0);
         description = new QLineEdit(block);
         description->setMaxLength(kDescriptionLength);
+        KeepOnlyFileCharacters(description, context_.dialogs);
         description->setAccessibleName(caption + QStringLiteral(" Description") + word);
         connect(description, &QLineEdit::textEdited, this, [this, party, credit](const QString& text) {
             context_.controller.SetCreditDescription(party, credit, text.toStdString());
@@ -180,6 +182,7 @@ QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
     f.schoolDistrict->setObjectName(QStringLiteral("schoolDistrict") + side);
     f.schoolDistrict->setEditable(true);
     f.schoolDistrict->setInsertPolicy(QComboBox::NoInsert);
+    KeepOnlyFileCharacters(f.schoolDistrict, context_.dialogs);
     f.schoolDistrict->setAccessibleName(districtCaption + word);
     f.schoolDistrict->lineEdit()->setAccessibleName(districtCaption + word);
     f.schoolDistrict->setMaxVisibleItems(20);

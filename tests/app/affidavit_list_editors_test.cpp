@@ -5,6 +5,7 @@
 #include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
 #include "case/affidavit_reset.h"
+#include "case/affidavit_totals.h"
 #include "support/scripted_dialogs.h"
 
 namespace qm {
@@ -161,6 +162,33 @@ TEST_F(AffidavitEditors, TipsBringTheSuggestionsBackBeforeTheStoredLines) {
     EXPECT_EQ(editor.lines(), (std::vector<std::string>{composeExpenseLine("Babysitting", "0"),
                                                         composeExpenseLine("Day Care", "0"),
                                                         composeExpenseLine("Day Care", "400")}));
+}
+
+// With the suggestions back ("Tips"), a description names both the stored
+// line and its 0.00 suggestion: the stored line is the one replaced, so the
+// amount is counted once.
+TEST_F(AffidavitEditors, ATypedDescriptionTakesTheStoredLineBeforeItsSuggestion) {
+    SetExpenseLines(affidavit, ExpenseCategory::household, {composeExpenseLine("House Payment or Rent", "800")});
+    MarkAllExpenseCategoriesEdited(affidavit, false);
+    ExpenseLineEditor editor(affidavit, kExpenseLines);
+    editor.Open(ExpenseCategory::household);
+    const std::vector<std::string> shown = editor.lines();
+    ASSERT_EQ(shown.size(), 11u);
+    for (const char* typed : {"house payment or rent", "  HOUSE PAYMENT OR RENT "}) {
+        editor.DescriptionTyped(typed);
+        ASSERT_GE(editor.selectedLine(), 0) << typed;
+        EXPECT_EQ(shown[static_cast<std::size_t>(editor.selectedLine())],
+                  composeExpenseLine("House Payment or Rent", "800"))
+            << typed;
+        EXPECT_EQ(editor.entry().amount, "800.00") << typed;
+    }
+    editor.FieldTyped(&ExpenseEntry::amount, "900.00");
+    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    EXPECT_DOUBLE_EQ(TotalMonthlyExpenses(affidavit), 900.0);
+    // A description only the suggestions have still takes its suggestion.
+    editor.DescriptionTyped("telephone");
+    EXPECT_EQ(editor.entry().amount, "0.00");
+    EXPECT_EQ(editor.commitCaption(), "Replace Item");
 }
 
 TEST_F(AffidavitEditors, AMillionDollarExpenseReadsBackWhole) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/lawyer_list_file.h"
+#include "text/cp1252.h"
 #include "text/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -42,6 +43,23 @@ TEST(LawyerListCommands, LongNamesAndPinsAreShortenedWithAMessage) {
     EXPECT_EQ(lines[0], std::string(40, 'N') + std::string(20, '7'));
     EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"Name has been shortened to 40 characters!",
                                                             "PIN has been shortened to 20 characters!"}));
+}
+
+// The list file and the client file are Windows-1252: what they cannot hold
+// is left out of the answer, with a message naming it.
+TEST(LawyerListCommands, CharactersTheFilesCannotHoldAreLeftOutWithAMessage) {
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    std::vector<std::string> lines;
+    dialogs.textAnswers = {"\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k", "IA-\xE2\x98\x83\xE2\x98\x83"};
+    dialogs.yesNoAnswers = {true};
+    ASSERT_EQ(AddLawyer(lines, folder.str(), dialogs), 0);
+    EXPECT_EQ(lines[0], ComposeLawyerLine("ukasz Dvo\xC3\xA1k", "IA-"));
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{
+                  "\"\xC5\x81\" and \"\xC5\x99\" cannot be kept in a client file and were left out.",
+                  "\"\xE2\x98\x83\" cannot be kept in a client file and was left out."}));
+    EXPECT_EQ(folder.read(kLawyerListFileName), Utf8ToCp1252(lines[0]) + "\r\n");
 }
 
 TEST(LawyerListCommands, NoNameOrNoConfirmationStoresNothing) {

@@ -142,6 +142,21 @@ TEST_F(SplitCustodyTest, ZeroOrTextAnswersAreAskedAgain) {
     EXPECT_EQ(session.caseRecord.split.childrenWithCustodialParent, "1");
 }
 
+// "2.5" would be kept and printed beside the support for 2: an answer that
+// is not a whole number is refused with a message and asked again.
+TEST_F(SplitCustodyTest, AnswersThatAreNotWholeNumbersAreAskedAgain) {
+    constexpr const char* kWhole = "Please enter the number of children as a whole number (ie 2 and not 2.5).";
+    dialogs.textAnswers = {"2.5", "3/2", " 02 ", "1 child", "1.0", "3"};
+    EXPECT_EQ(StartSplitCustody(session, dialogs).status, SplitStartStatus::started);
+    const std::vector<std::string> messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 5u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(messages[i], kWhole) << i;
+    EXPECT_EQ(dialogs.shown[1].text, kWhole);
+    EXPECT_EQ(dialogs.shown[2].text, dialogs.shown[0].text);  // the first question again
+    EXPECT_EQ(session.caseRecord.split.childrenWithNoncustodialParent, "2");
+    EXPECT_EQ(session.caseRecord.split.childrenWithCustodialParent, "3");
+}
+
 TEST_F(SplitCustodyTest, CancellingLeavesSplitCustodyOff) {
     for (std::size_t answered : {0u, 1u}) {
         SCOPED_TRACE(answered);

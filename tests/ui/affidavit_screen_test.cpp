@@ -16,6 +16,7 @@
 #include "app/affidavit_sections.h"
 #include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
+#include "case/affidavit_totals.h"
 #include "documents/financial_affidavit.h"
 #include "documents/rtf_text.h"
 #include "app/client_file_open.h"
@@ -45,9 +46,11 @@ constexpr int kInstallments = 31;
 constexpr int kRequests = 32;
 
 // Characters a user may type that the client file's code page holds
-// (accents, quotes, braces, backslash) and two it does not hold.
+// (accents, quotes, braces, backslash) and two it does not hold, which the
+// field refuses with a message.
 const QString kCareGiver = QStringLiteral("Zoë “Mom” {Ames} \\ O’Neil");
 const QString kFundName = QStringLiteral("Ω fund ☃");
+const std::string kFundNameRefused = "\"Ω\" and \"☃\" cannot be kept in a client file and were left out.";
 
 template <typename T>
 T* Find(QWidget* parent, const char* name) {
@@ -63,6 +66,19 @@ AffidavitWindow* OpenAffidavit(UiFixture& fixture) {
 
 void Choose(AffidavitWindow* window, int section) {
     Find<QListWidget>(window, "affidavitSections")->setCurrentRow(section);
+}
+
+// A click on a row of the section list.
+void ClickSection(AffidavitWindow* window, int section) {
+    auto* sections = Find<QListWidget>(window, "affidavitSections");
+    QListWidgetItem* item = sections->item(section);
+    sections->scrollToItem(item);
+    QTest::mouseClick(sections->viewport(), Qt::LeftButton, {}, sections->visualItemRect(item).center());
+}
+
+void Activate(QWidget* window) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void Press(QWidget* window, const char* button) {
@@ -111,6 +127,13 @@ void AddAsset(QWidget* w, const QString& description, const QString& ownership, 
     Type(w, "assetMarketValue", market);
     Type(w, "assetEncumbrance", encumbrance);
     Press(w, "assetAddButton");
+}
+
+void AddInstallment(QWidget* w, const QString& description, const QString& payment, const QString& balance) {
+    Type(w, "installmentDescription", description);
+    Type(w, "installmentMonthlyPayment", payment);
+    Type(w, "installmentBalanceDue", balance);
+    Press(w, "installmentAddButton");
 }
 
 QStringList Lines(QWidget* w, const char* list) {
@@ -212,6 +235,7 @@ private slots:
         AddAsset(w, QStringLiteral("pickup"), QStringLiteral("Wife"), QStringLiteral("12000"), QStringLiteral("3000"));
         AddAsset(w, QStringLiteral("Boat"), QStringLiteral("With 3rd Party"), QStringLiteral("5000"), QString());
         AddAsset(w, kFundName, QStringLiteral("With Child"), QStringLiteral("10"), QString());
+        QTRY_COMPARE(fixture.dialogs.messages(), std::vector<std::string>{kFundNameRefused});
         Type(w, "assetDescription", QStringLiteral("BOAT"));
         Press(w, "assetDeleteButton");
         QCOMPARE(Lines(w, "assetLines").size(), 2);
@@ -265,21 +289,15 @@ private slots:
 
         // Installments: added, replaced, deleted, added.
         Choose(w, kInstallments);
-        const auto addInstallment = [&](const QString& d, const QString& p, const QString& b) {
-            Type(w, "installmentDescription", d);
-            Type(w, "installmentMonthlyPayment", p);
-            Type(w, "installmentBalanceDue", b);
-            Press(w, "installmentAddButton");
-        };
-        addInstallment(QStringLiteral("Car loan"), QStringLiteral("300"), QStringLiteral("9000"));
-        addInstallment(QStringLiteral("Furniture"), QStringLiteral("50"), QStringLiteral("600"));
+        AddInstallment(w, QStringLiteral("Car loan"), QStringLiteral("300"), QStringLiteral("9000"));
+        AddInstallment(w, QStringLiteral("Furniture"), QStringLiteral("50"), QStringLiteral("600"));
         Type(w, "installmentDescription", QStringLiteral("CAR LOAN"));
         QCOMPARE(Find<QLineEdit>(w, "installmentBalanceDue")->text(), QStringLiteral("9000.00"));
         Type(w, "installmentMonthlyPayment", QStringLiteral("320"));
         Press(w, "installmentAddButton");
         Find<QListWidget>(w, "installmentLines")->setCurrentRow(1);
         Press(w, "installmentDeleteButton");
-        addInstallment(QStringLiteral("Student loan"), QStringLiteral("120"), QStringLiteral("4000"));
+        AddInstallment(w, QStringLiteral("Student loan"), QStringLiteral("120"), QStringLiteral("4000"));
         QCOMPARE(Lines(w, "installmentLines"),
                  QStringList({Utf8(qm::composeInstallmentLine("CAR LOAN", "320.00", "9000.00")),
                               Utf8(qm::composeInstallmentLine("Student loan", "120.00", "4000.00"))}));
@@ -287,7 +305,7 @@ private slots:
         Choose(w, kRequests);
         Type(w, "requestedChildSupport", QStringLiteral("800"));
         Type(w, "requestedAttorneyFees", QStringLiteral("2500"));
-        QVERIFY(fixture.dialogs.messages().empty());
+        QCOMPARE(fixture.dialogs.messages(), std::vector<std::string>{kFundNameRefused});
 
         const qm::AffidavitRecord& entered = fixture.session().caseRecord.affidavit;
         QCOMPARE(entered.financialStatusDate, qm::BlankFinancialStatusDate());
@@ -312,14 +330,11 @@ private slots:
         QCOMPARE(Utf8(read.childrenPhysicalCare), kCareGiver);
         QCOMPARE(read.affiantRequestedChildSupport, std::string("800.00"));
         QCOMPARE(read.affiantRequestedAttorneyFees, std::string("2500.00"));
-        for (std::size_t c = 0; c < qm::kAssetCategoryCount; ++c) {
-            if (c == static_cast<std::size_t>(qm::AssetCategory::vehicles)) continue;
-            QCOMPARE(read.AssetLines[c].lines, entered.AssetLines[c].lines);
-        }
-        // The characters Windows-1252 lacks come back as "?" in their columns.
-        const std::string fundLine = qm::composeAssetLine("? fund ?", "With Child", "10.00", "");
+        for (std::size_t c = 0; c < qm::kAssetCategoryCount; ++c) QCOMPARE(read.AssetLines[c].lines, entered.AssetLines[c].lines);
+        // What the file could not have held was refused as it was typed.
+        const std::string fundLine = qm::composeAssetLine("fund", "With Child", "10.00", "");
         QCOMPARE(read.AssetLines[1].lines,
-                 (std::vector<std::string>{qm::composeAssetLine("pickup", "Wife", "12000.00", "3000.00"), fundLine}));
+                 (std::vector<std::string>{fundLine, qm::composeAssetLine("pickup", "Wife", "12000.00", "3000.00")}));
         for (std::size_t c = 0; c < qm::kExpenseCategoryCount; ++c) QCOMPARE(read.ExpenseLines[c].lines, entered.ExpenseLines[c].lines);
         QCOMPARE(read.InstallmentLines.lines, entered.InstallmentLines.lines);
 
@@ -345,7 +360,7 @@ private slots:
         VerifyContains(doc, "Cabin\\tab J\\tab 40,000.50\\tab      Unknown\\tab 40,000.50\\par");
         VerifyContains(doc, "home\\tab H\\tab 850.00\\tab 600.00\\tab 250.00\\par");
         VerifyContains(doc, "pickup\\tab W\\tab 12,000.00\\tab 3,000.00\\tab 9,000.00\\par");
-        VerifyContains(doc, "? fund ?\\tab C\\tab 10.00\\tab");
+        VerifyContains(doc, "fund\\tab C\\tab 10.00\\tab");
         VerifyContains(doc, "Visa card\\tab J\\tab 0.00\\tab 5,000.00\\tab -5,000.00\\par");
         VerifyContains(doc, "\\tab H\\tab 1500.00\\tab 0.00\\tab 1500.00\\par");
         VerifyContains(doc, "TOTAL ASSETS:\\tab $50,760.50\\par");
@@ -370,10 +385,10 @@ private slots:
         QVERIFY(doc.find("Lawn Care") == std::string::npos);
         QVERIFY(doc.find("per month alimony") == std::string::npos);
 
-        // Before saving, the characters outside the file's code page print as themselves.
+        // Saving changed nothing: before it the line printed the same.
         const std::string before =
             qm::ComposeFinancialAffidavit({fixture.session().caseRecord, fixture.session().results}).text;
-        VerifyContains(before, qm::RtfEscape(kFundName.toStdString()) + "\\tab C\\tab 10.00");
+        VerifyContains(before, "fund\\tab C\\tab 10.00\\tab");
     }
 
     void viewPrintDeliversTheFinancialAffidavit() {
@@ -542,6 +557,141 @@ private slots:
         OpenAffidavit(fixture);
         w->close();
         QVERIFY(fixture.mainScreen().isVisible());
+    }
+
+    // After "Return To Menu" the section stays highlighted; a click on it
+    // brings its panel back, narrow list and all.
+    void aClickOnTheHighlightedSectionAfterReturnToMenuShowsItsPanel() {
+        UiFixture fixture;
+        AffidavitWindow* w = OpenAffidavit(fixture);
+        auto* sections = Find<QListWidget>(w, "affidavitSections");
+        const int wide = sections->width();
+        const struct {
+            int section;
+            const char* panel;
+            const char* back;
+        } panels[] = {{kVehicles, "assetPanel", "assetReturnButton"},
+                      {kInstallments, "installmentPanel", "installmentReturnButton"}};
+        for (const auto& p : panels) {
+            ClickSection(w, p.section);
+            QVERIFY2(Find<QWidget>(w, p.panel)->isVisible(), p.panel);
+            Press(w, p.back);
+            QVERIFY2(!Find<QWidget>(w, p.panel)->isVisible(), p.panel);
+            QCOMPARE(sections->width(), wide);
+            QCOMPARE(w->currentSection(), p.section);
+            ClickSection(w, p.section);
+            QVERIFY2(Find<QWidget>(w, p.panel)->isVisible(), p.panel);
+            QVERIFY(sections->width() < wide);
+            QVERIFY(Find<QPushButton>(w, "adjustButton")->isVisible());
+        }
+    }
+
+    // Letters would pick an entry by its text; the lists take the mouse and
+    // the arrow keys only.
+    void typingIsRefusedInTheOwnershipAndResidentialLists() {
+        UiFixture fixture;
+        AffidavitWindow* w = OpenAffidavit(fixture);
+        Activate(w);
+        const qm::AffidavitRecord& affidavit = fixture.session().caseRecord.affidavit;
+        const struct {
+            int section;
+            const char* list;
+            const char* typed;
+            const std::string* value;  // the record's value the list writes
+        } lists[] = {{kRealEstate, "assetOwnership", "hwtcHW", &affidavit.assetEntry.ownership},
+                     {kResidential, "spousesShareDwelling", "yY", &affidavit.spousesShareDwelling},
+                     {kResidential, "childrenResidence", "eE", &affidavit.childrenResidence}};
+        for (const auto& l : lists) {
+            ClickSection(w, l.section);
+            auto* box = Find<QComboBox>(w, l.list);
+            box->setFocus(Qt::TabFocusReason);
+            const QString shown = box->currentText();
+            const std::string held = *l.value;
+            QTest::keyClicks(box, QString::fromLatin1(l.typed));
+            QCOMPARE(box->currentText(), shown);
+            QCOMPARE(*l.value, held);
+            QTest::keyClick(box, Qt::Key_Down);  // the arrows still choose
+            QVERIFY2(box->currentText() != shown, l.list);
+        }
+    }
+
+    // The questions show as worded, their spacing kept as the first's is; the
+    // run of spaces where the original screen broke the line breaks it.
+    void theResidentialQuestionsKeepTheirSpacing() {
+        UiFixture fixture;
+        AffidavitWindow* w = OpenAffidavit(fixture);
+        ClickSection(w, kResidential);
+        QStringList captions;
+        for (QLabel* label : Find<QWidget>(w, "residentialPanel")->findChildren<QLabel*>()) captions << label->text();
+        for (const char* question :
+             {"1  Are both spouses living in the same dwelling?",
+              "2  If there are children, which spouse or other\nperson has physical care of the children?",
+              "3  Do the children reside in the family dwelling\nor elsewhere?"}) {
+            QVERIFY2(captions.contains(QString::fromLatin1(question)), question);
+        }
+    }
+
+    // "Add" leaves empty fields and "Add" on the button, so the next entry is
+    // a new line, not a replacement of one the list offered.
+    void addEmptiesTheEntryOfTheAssetAndInstallmentPanels() {
+        UiFixture fixture;
+        AffidavitWindow* w = OpenAffidavit(fixture);
+        Activate(w);
+        const qm::AffidavitRecord& affidavit = fixture.session().caseRecord.affidavit;
+
+        ClickSection(w, kRealEstate);
+        AddAsset(w, QStringLiteral("Home"), QStringLiteral("Husband"), QStringLiteral("850"), QStringLiteral("620"));
+        AddAsset(w, QStringLiteral("Cabin"), QStringLiteral("Wife"), QStringLiteral("400"), QString());
+        QVERIFY(Find<QListWidget>(w, "assetLines")->hasFocus());
+        for (const char* field : {"assetDescription", "assetMarketValue", "assetEncumbrance"}) {
+            QVERIFY2(Find<QLineEdit>(w, field)->text().isEmpty(), field);
+        }
+        QCOMPARE(Find<QComboBox>(w, "assetOwnership")->currentText(), QStringLiteral("Joint"));
+        QCOMPARE(Find<QPushButton>(w, "assetAddButton")->text(), QStringLiteral("Add"));
+        QVERIFY(!Find<QPushButton>(w, "assetDeleteButton")->isVisible());
+        QVERIFY(affidavit.assetEntry == qm::AssetEntry{});
+        AddAsset(w, QStringLiteral("Lot"), QStringLiteral("Joint"), QStringLiteral("90"), QString());
+        QCOMPARE(Lines(w, "assetLines"), QStringList({Utf8(qm::composeAssetLine("Cabin", "Wife", "400.00", "")),
+                                                      Utf8(qm::composeAssetLine("Home", "Husband", "850.00", "620.00")),
+                                                      Utf8(qm::composeAssetLine("Lot", "Joint", "90.00", ""))}));
+
+        ClickSection(w, kInstallments);
+        AddInstallment(w, QStringLiteral("Car loan"), QStringLiteral("300"), QStringLiteral("9000"));
+        QVERIFY(Find<QListWidget>(w, "installmentLines")->hasFocus());
+        for (const char* field : {"installmentDescription", "installmentMonthlyPayment", "installmentBalanceDue"}) {
+            QVERIFY2(Find<QLineEdit>(w, field)->text().isEmpty(), field);
+        }
+        QCOMPARE(Find<QPushButton>(w, "installmentAddButton")->text(), QStringLiteral("Add"));
+        QVERIFY(!Find<QPushButton>(w, "installmentDeleteButton")->isVisible());
+        AddInstallment(w, QStringLiteral("Visa"), QStringLiteral("50"), QStringLiteral("700"));
+        QCOMPARE(Lines(w, "installmentLines"),
+                 QStringList({Utf8(qm::composeInstallmentLine("Car loan", "300.00", "9000.00")),
+                              Utf8(qm::composeInstallmentLine("Visa", "50.00", "700.00"))}));
+    }
+
+    // With the suggestions back ("Tips"), typing a description a stored line
+    // and a suggestion share takes the stored line: replacing it keeps one
+    // rent, counted once.
+    void aTypedDescriptionTakesTheStoredLineBeforeItsSuggestion() {
+        UiFixture fixture;
+        AffidavitWindow* w = OpenAffidavit(fixture);
+        ClickSection(w, kHousehold);
+        Type(w, "expenseDescription", QStringLiteral("House Payment or Rent"));
+        Type(w, "expenseAmount", QStringLiteral("800"));
+        Press(w, "expenseAddButton");
+        Press(w, "tipsButton");
+        QCOMPARE(Find<QPushButton>(w, "tipsButton")->text(), QStringLiteral("No Tips"));
+        QVERIFY(Lines(w, "expenseLines").contains(Utf8(qm::composeExpenseLine("House Payment or Rent", "0"))));
+
+        Type(w, "expenseDescription", QStringLiteral("house payment or rent"));
+        QCOMPARE(Find<QLineEdit>(w, "expenseAmount")->text(), QStringLiteral("800.00"));
+        QCOMPARE(Find<QPushButton>(w, "expenseAddButton")->text(), QStringLiteral("Replace Item"));
+        Type(w, "expenseAmount", QStringLiteral("900"));
+        Press(w, "expenseAddButton");
+        QCOMPARE(qm::TotalMonthlyExpenses(fixture.session().caseRecord.affidavit), 900.0);
+        const std::string doc =
+            qm::ComposeFinancialAffidavit({fixture.session().caseRecord, fixture.session().results}).text;
+        VerifyContains(doc, "TOTAL MONTHLY EXPENSES:\\tab $900.00\\par");
     }
 
     void everyInputAndCommandHasAnAccessibleName() {

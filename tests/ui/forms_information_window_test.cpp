@@ -604,9 +604,9 @@ private:
         QCOMPARE(f.countyWhereFiling, std::string("Polk"));
         QCOMPARE(f.exhibitNumber, std::string("A-7"));
         QCOMPARE(f.docketNumber, std::string("CDCD 012345"));
-        // The one character Windows-1252 lacks comes back as "?".
+        // The one character Windows-1252 lacks was refused as it was typed.
         QString notes = kCaseNotes;
-        notes.replace(QChar(0x5C71), QLatin1Char('?'));
+        notes.remove(QChar(0x5C71));
         QCOMPARE(U(f.caseNotes), notes);
 
         QCOMPARE(nc.imputedIncome, std::string("$18,000 per year"));

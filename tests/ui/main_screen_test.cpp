@@ -425,6 +425,30 @@ private slots:
         QVERIFY(fixture.dialogs.unanswered.empty());
     }
 
+    // "2.5" children is refused with a message and asked again: the figure,
+    // the file and Worksheet Form 1 all speak of the same whole number.
+    void splitCustodyAsksAgainForAWholeNumber() {
+        UiFixture fixture;
+        qm::CaseRecord& c = fixture.session().caseRecord;
+        c.parent(qm::Party::NC).wageIncome = "60000.00";
+        c.parent(qm::Party::C).wageIncome = "20000.00";
+        fixture.mainScreen().ShowCase();
+        Screen screen(fixture);
+        fixture.dialogs.textAnswers = {"2.5", "2", "1.5", "1"};
+        QTest::mouseClick(screen.Button("splitButton"), Qt::LeftButton);
+        QVERIFY(c.split.isOn());
+        const std::string whole = "Please enter the number of children as a whole number (ie 2 and not 2.5).";
+        const std::vector<std::string> messages = fixture.dialogs.messages();
+        QCOMPARE(messages.size(), std::size_t{3});
+        QCOMPARE(messages[0], whole);
+        QCOMPARE(messages[1], whole);
+        QCOMPARE(fixture.dialogs.shown[2].text, fixture.dialogs.shown[0].text);  // asked again
+        QCOMPARE(c.split.childrenWithNoncustodialParent, std::string("2"));
+        QCOMPARE(c.split.childrenWithCustodialParent, std::string("1"));
+        QCOMPARE(screen.Support().toStdString(), c.split.splitNetSupportText);
+        QVERIFY(fixture.dialogs.unanswered.empty());
+    }
+
     void activeAgainAfterAnotherWindow() {
         UiFixture fixture;
         qm::CaseRecord& c = fixture.session().caseRecord;

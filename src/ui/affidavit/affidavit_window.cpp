@@ -101,6 +101,12 @@ AffidavitWindow::AffidavitWindow(AppContext& context, MainScreen& mainScreen)
     rows->addWidget(BuildCommandRow());
 
     connect(sections_, &QListWidget::currentRowChanged, this, &AffidavitWindow::OnSectionChosen);
+    // After "Return To Menu" the section is still highlighted: a click on it
+    // shows its panel again.
+    connect(sections_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int section = sections_->row(item);
+        if (section == currentSection() && panels_->currentWidget() == emptyPage_) OnSectionChosen(section);
+    });
     connect(sections_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit sectionHelpRequested(sections_->row(item)); });
     connect(assets_, &AssetPanel::returnToMenu, this, &AffidavitWindow::ReturnToMenu);

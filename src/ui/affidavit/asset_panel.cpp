@@ -19,7 +19,7 @@ constexpr LineListLayout kAssetLayout{"asset", "Asset lines",
 }  // namespace
 
 AssetPanel::AssetPanel(AppContext& context, QWidget* parent) : LineListPanelOf(context, kAssetLines, kAssetLayout, parent) {
-    QComboBox* ownership = ChoiceBox(OwnershipChoices(), QStringLiteral("Ownership"), false, this);
+    QComboBox* ownership = ChoiceBox(OwnershipChoices(), QStringLiteral("Ownership"), this);
     ownership->setObjectName(QStringLiteral("assetOwnership"));
     AddChoice(QStringLiteral("Ownership"), ownership, &AssetEntry::ownership, OwnershipChoices(), 0);
     AmountLineEdit* marketValue = AmountEntryField(kAssetValueRules, QStringLiteral("Market Value"), this);

@@ -43,7 +43,7 @@ DatesPanel::DateFields DatesPanel::AddDate(const QString& caption, const char* n
     for (const auto& part : parts) {
         const QString label = QString::fromLatin1(part.label);
         grid->addWidget(Caption(label, this), 0, column);
-        QComboBox* box = ChoiceBox(part.choices, caption + QLatin1Char(' ') + label.toLower(), true, this);
+        QComboBox* box = TypedChoiceBox(context_.dialogs, part.choices, caption + QLatin1Char(' ') + label.toLower(), this);
         box->setObjectName(prefix + label);
         grid->addWidget(box, 1, column);
         *part.field = box;

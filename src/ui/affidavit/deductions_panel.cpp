@@ -50,7 +50,7 @@ void DeductionsPanel::AddParty(std::size_t party) {
     for (std::size_t n = 0; n < 2; ++n) {
         const QString label = QStringLiteral("Other Deduction #%1").arg(n + 1);
         grid->addWidget(Caption(label, this), static_cast<int>(n) + 2, 0);
-        QLineEdit* description = TextField(label + QStringLiteral(" description") + suffix, 0, this);
+        QLineEdit* description = TextField(context_.dialogs, label + QStringLiteral(" description") + suffix, 0, this);
         description->setObjectName(QStringLiteral("otherDeduction%1Description%2").arg(n + 1).arg(objectSuffix));
         auto* amount = AmountEntryField(kAffidavitAmountRules, label + QStringLiteral(" amount") + suffix, this);
         amount->setObjectName(QStringLiteral("otherDeduction%1Amount%2").arg(n + 1).arg(objectSuffix));

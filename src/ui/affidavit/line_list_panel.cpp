@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/affidavit/panel_parts.h"
+#include "ui/guards/unkept_character_guard.h"
 
 namespace qm::ui {
 namespace {
@@ -46,6 +47,7 @@ LineListPanel::LineListPanel(AppContext& context, const LineListLayout& layout, 
     auto* description = new DescriptionField(this);
     description->setAccessibleName(QStringLiteral("Description"));
     description->setMaxLength(layout.descriptionLength);
+    KeepOnlyFileCharacters(description, context.dialogs);
     description->setObjectName(Named(layout, "Description"));
     description_ = description;
     AddEntryColumn(QStringLiteral("Description"), description_, 3);
@@ -72,9 +74,11 @@ LineListPanel::LineListPanel(AppContext& context, const LineListLayout& layout, 
     connect(description_, &QLineEdit::textEdited, this, [this](const QString& text) { DescriptionTyped(RecordText(text)); });
     if (layout.trimDescription) connect(description, &DescriptionField::left, this, [this] { DescriptionLeft(); });
     connect(lines_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LineClicked(lines_->row(item)); });
-    // Moving to a line with the arrow keys takes it as a click does.
+    // Moving to a line with the arrow keys takes it as a click does. The
+    // list taking the focus after "Add" only marks its first line as current,
+    // unselected: that takes nothing, or the next edit would replace the line.
     connect(lines_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) LineClicked(row);
+        if (row >= 0 && lines_->item(row)->isSelected()) LineClicked(row);
     });
     connect(add_, &QPushButton::clicked, this, [this] { Commit(); });
     connect(delete_, &QPushButton::clicked, this, [this] { Delete(); });

@@ -1,7 +1,9 @@
 #include "ui/affidavit/panel_parts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +11,7 @@
 
 #include "ui/affidavit/field_text.h"
 #include "ui/amount_line_edit.h"
+#include "ui/guards/unkept_character_guard.h"
 
 namespace qm::ui {
 
@@ -26,10 +29,11 @@ QLabel* PanelTitle(const QString& text, QWidget* parent) {
 
 QLabel* Caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
-QLineEdit* TextField(const QString& accessibleName, int maxLength, QWidget* parent) {
+QLineEdit* TextField(Dialogs& dialogs, const QString& accessibleName, int maxLength, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setAccessibleName(accessibleName);
     if (maxLength > 0) field->setMaxLength(maxLength);
+    KeepOnlyFileCharacters(field, dialogs);
     return field;
 }
 
@@ -40,13 +44,47 @@ AmountLineEdit* AmountEntryField(const AmountEntryRules& rules, const QString& a
     return field;
 }
 
-QComboBox* ChoiceBox(const std::vector<std::string>& choices, const QString& accessibleName, bool editable,
-                       QWidget* parent) {
+namespace {
+
+QComboBox* ChoiceBoxOf(const std::vector<std::string>& choices, const QString& accessibleName, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setAccessibleName(accessibleName);
-    box->setEditable(editable);
-    if (editable) box->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& choice : choices) box->addItem(FieldText(choice));
+    return box;
+}
+
+// Keys that type a character pick nothing, in the closed list and in its
+// open one; the arrows, Space, F4 and Enter still choose.
+class TypingRefusal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            if (!typed.isEmpty() && typed.at(0).isPrint() && typed.at(0) != QLatin1Char(' ')) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+QComboBox* ChoiceBox(const std::vector<std::string>& choices, const QString& accessibleName, QWidget* parent) {
+    QComboBox* box = ChoiceBoxOf(choices, accessibleName, parent);
+    auto* refusal = new TypingRefusal(box);
+    box->installEventFilter(refusal);
+    box->view()->installEventFilter(refusal);
+    return box;
+}
+
+QComboBox* TypedChoiceBox(Dialogs& dialogs, const std::vector<std::string>& choices, const QString& accessibleName,
+                          QWidget* parent) {
+    QComboBox* box = ChoiceBoxOf(choices, accessibleName, parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    KeepOnlyFileCharacters(box, dialogs);
     return box;
 }
 

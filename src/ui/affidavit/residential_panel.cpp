@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "app/affidavit_sections.h"
@@ -18,8 +19,13 @@ const char* const kPhysicalCare =
     "2  If there are children, which spouse or other          person has physical care of the children?";
 const char* const kResidence = "3  Do the children reside in the family dwelling         or elsewhere?";
 
-// The questions are worded with runs of spaces where the original screen
-// broke the line; a screen reader gets them without the runs.
+// The questions are worded with a run of spaces where the original screen
+// broke the line: shown, the run is that line break, and the spacing after
+// the question's number stays as worded; a screen reader gets them without
+// the runs.
+QString Shown(const char* question) {
+    return QString::fromLatin1(question).replace(QRegularExpression(QStringLiteral(" {3,}")), QStringLiteral("\n"));
+}
 QString Spoken(const char* question) { return QString::fromLatin1(question).simplified(); }
 
 }  // namespace
@@ -30,16 +36,16 @@ ResidentialPanel::ResidentialPanel(AppContext& context, QWidget* parent) : QWidg
     rows->addWidget(PanelTitle(QStringLiteral("Residential Arrangements"), this));
     AffidavitRecord& affidavit = context_.session.caseRecord.affidavit;
 
-    auto* question1 = Caption(QString::fromLatin1(kSharedDwelling), this);
-    sharedDwelling_ = ChoiceBox(SharedDwellingChoices(), Spoken(kSharedDwelling), false, this);
+    auto* question1 = Caption(Shown(kSharedDwelling), this);
+    sharedDwelling_ = ChoiceBox(SharedDwellingChoices(), Spoken(kSharedDwelling), this);
     sharedDwelling_->setObjectName(QStringLiteral("spousesShareDwelling"));
-    auto* question2 = Caption(Spoken(kPhysicalCare), this);
+    auto* question2 = Caption(Shown(kPhysicalCare), this);
     question2->setWordWrap(true);
-    physicalCare_ = TextField(Spoken(kPhysicalCare), 0, this);
+    physicalCare_ = TextField(context_.dialogs, Spoken(kPhysicalCare), 0, this);
     physicalCare_->setObjectName(QStringLiteral("childrenPhysicalCare"));
-    auto* question3 = Caption(Spoken(kResidence), this);
+    auto* question3 = Caption(Shown(kResidence), this);
     question3->setWordWrap(true);
-    residence_ = ChoiceBox(ChildrenResidenceChoices(), Spoken(kResidence), false, this);
+    residence_ = ChoiceBox(ChildrenResidenceChoices(), Spoken(kResidence), this);
     residence_->setObjectName(QStringLiteral("childrenResidence"));
 
     rows->addWidget(question1);

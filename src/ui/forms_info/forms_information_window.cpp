@@ -16,6 +16,7 @@
 #include "files/remembered_lawyer.h"
 #include "ui/navigator.h"
 #include "ui/forms_info/date_entry_filter.h"
+#include "ui/guards/unkept_character_guard.h"
 #include "ui/navigator.h"
 #include "ui/forms_info/list_of_lawyers_window.h"
 #include "ui/navigator.h"
@@ -198,6 +199,7 @@ void FormsInformationWindow::BuildTextFields() {
             notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap
             notes->setTabChangesFocus(true);  // Tab leaves the notes, Enter breaks the line
+            KeepOnlyFileCharacters(notes, context_.dialogs);
             field = notes;
         } else {
             auto* line = new QLineEdit(panel_);
@@ -206,6 +208,7 @@ void FormsInformationWindow::BuildTextFields() {
             line->setCursorPosition(0);
             if (control.maxLength > 0) line->setMaxLength(control.maxLength);
             if (control.dateEntry) InstallDateEntryRules(line);
+            KeepOnlyFileCharacters(line, context_.dialogs);
             field = line;
         }
         field->setAccessibleName(Q(control.accessibleName));

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 
 #include "ui/amount_line_edit.h"
+#include "ui/guards/unkept_character_guard.h"
 #include "ui/help_clicks.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
@@ -30,6 +31,7 @@ void MainScreen::ConnectSections() {
 
     for (const Party party : kParties) {
         QLineEdit* name = fields_.names[Index(party)];
+        KeepOnlyFileCharacters(name, context_.dialogs);
         connect(name, &QLineEdit::textEdited, this,
                 [this, party](const QString& text) { controller_.SetName(party, text.toStdString()); });
         // Enter in one name field moves to the other.
@@ -38,6 +40,7 @@ void MainScreen::ConnectSections() {
 
         for (int line = 0; line < 2; ++line) {
             QLineEdit* description = fields_.descriptions[Index(party)][line];
+            KeepOnlyFileCharacters(description, context_.dialogs);
             connect(description, &QLineEdit::textEdited, this, [this, party, line](const QString& text) {
                 controller_.SetOtherIncomeDescription(party, line, text.toStdString());
             });
