@@ -367,6 +367,7 @@ TEST_F(CliBatchTest, TwoCasesOfOneNameNeverShareADocument) {
 
 TEST_F(CliBatchTest, AFolderWithoutClientFilesIsAFailureNotAnEmptySuccess) {
     std::filesystem::create_directories(work.path() / "empty");
+    std::filesystem::create_directories(work.path() / "only-notes");
     work.write("only-notes/notes.txt", "not a case");
     for (const std::string& folder : {work.file("empty"), work.file("only-notes")}) {
         const CommandRun calc = Capture([&](auto& o, auto& e) { return RunCalcBatch(Options(), Batch({folder}), o, e); });
