@@ -1,24 +1,10 @@
 #include "app/about_text.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 
 #include "text/data_folder.h"
 
 namespace qm {
-namespace {
-
-std::string Capitals(std::string_view text) {
-    std::string upper(text);
-    // Only ASCII letters change; UTF-8 bytes of other letters stay as they are.
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) {
-        return c < 0x80 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
-    });
-    return upper;
-}
-
-}  // namespace
 
 std::string AboutProgramText() {
     return "Quillmark 2004 - Iowa Child Support Guidelines for the year 2004\n"
@@ -34,8 +20,8 @@ std::string AboutProgramText() {
 
 std::string AboutFoldersText(std::string_view clientFileFolder, std::string_view dataPath) {
     return "Program update created on January 26, 2004.\n"
-           "Current file directory:  " + Capitals(clientFileFolder) + "\n"
-           "Calculation Directory: " + Capitals(dataPath);
+           "Current file directory:  " + std::string(clientFileFolder) + "\n"
+           "Calculation Directory: " + std::string(dataPath);
 }
 
 bool AboutCheckFileOpens(std::string_view dataPath) {

@@ -14,7 +14,7 @@ inline constexpr std::string_view kAboutCheckFile = "qmk7#1.txt";
 std::string AboutProgramText();
 
 // The lower text: the program's date, the client-file folder and the data
-// folder, both in capitals.
+// folder, both as they are on disk (letter case names another folder here).
 std::string AboutFoldersText(std::string_view clientFileFolder, std::string_view dataPath);
 
 // Opens and closes the earned income credit table of the data folder; false

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/damaged_file.h"
 #include "app/reset_case.h"
 #include "case/split_custody_settlement.h"
 #include "files/client_file_layout.h"
 #include "files/client_file_lines.h"
 #include "files/password_digest.h"
-#include "text/upper_case_text.h"
 #include "app/session.h"
 #include "app/session_pass.h"
 #include "app/split_custody_refresh.h"
@@ -29,8 +29,6 @@ constexpr const char* k1999FailureMessage =
 constexpr const char* kPasswordPrompt =
     "This file is password protected. \n\nPlease enter the password...";
 constexpr const char* kWrongPasswordMessage = "The password you entered was not correct!";
-// Five failures each restart the reading of the lists; the sixth ends it.
-constexpr std::size_t kFailuresBeforeGivingUp = 6;
 
 std::string FullPath(const std::string& path) {
     std::error_code ec;
@@ -53,26 +51,22 @@ private:
         dialogs_.ShowMessage(text);
     }
 
-    void notFound() {
-        show(UpperCase(outcome_.path) + "  -  NOT FOUND");
+    // A file that could not be read at all: the case stays as it is.
+    void unreadable(const ReadFailure& failure) {
+        outcome_.failures.push_back(failure);
+        if (failure.error != ReadError::NotFound) {
+            outcome_.status = OpenStatus::Unreadable;
+            return;
+        }
         outcome_.status = OpenStatus::NotFound;
+        show(ReadFailureMessage(session_.dataPath, outcome_.path, failure));
+        show(outcome_.path + "  -  NOT FOUND");
     }
 
-    // Shows a read failure; false when opening must stop here.
-    bool failed(const ReadFailure& failure, std::string_view bytes) {
+    // A part that could not be read: the opening goes on with the rest.
+    void lost(const ReadFailure& failure) {
         outcome_.failures.push_back(failure);
         outcome_.status = OpenStatus::Damaged;
-        const std::string message = ReadFailureMessage(session_.dataPath, outcome_.path, failure);
-        show(message);
-        if (failure.error == ReadError::NotFound) {
-            notFound();
-            return false;
-        }
-        if (!LooksLikeClientFile(bytes) || outcome_.failures.size() >= kFailuresBeforeGivingUp) {
-            show(message);
-            return false;
-        }
-        return true;
     }
 
     // False when the entry is wrong: the case is then reset.
@@ -83,6 +77,7 @@ private:
         OPENSSL_cleanse(entry.data(), entry.size());
         if (ok) return true;
         ResetCase(session_);
+        outcome_.failures.clear();
         outcome_.status = OpenStatus::WrongPassword;
         show(kWrongPasswordMessage);
         return false;
@@ -94,10 +89,13 @@ private:
         outcome_.afterLoadRan = true;
         // A status set on the way (unknown marker, damaged) stays.
         if (outcome_.status == OpenStatus::Cancelled) outcome_.status = OpenStatus::Opened;
+        if (outcome_.status == OpenStatus::Damaged) {
+            session_.damagedOrigin = DamagedOrigin{outcome_.path, UnreadParts(outcome_.failures)};
+        }
     }
 
     OpenOutcome open1999(const std::string& bytes);
-    OpenOutcome openCurrent(std::string bytes);
+    OpenOutcome openCurrent(const std::string& bytes);
 
     Session& session_;
     Dialogs& dialogs_;
@@ -107,7 +105,7 @@ private:
 OpenOutcome Opening::run() {
     ClientFileBytes file = LoadClientFileBytes(outcome_.path);
     if (file.failure) {
-        failed(*file.failure, {});
+        unreadable(*file.failure);
         return outcome_;
     }
     if (CountClientFileLines(file.bytes) == client_file::kDosProgramLineCount) {
@@ -117,12 +115,12 @@ OpenOutcome Opening::run() {
         return outcome_;
     }
     if (file.bytes.empty()) {
-        failed(ReadFailure{ReadError::EndOfFile, 1}, file.bytes);
+        unreadable(ReadFailure{ReadError::EndOfFile, 1, FilePart::WholeFile});
         return outcome_;
     }
     outcome_.layout = RecogniseClientFile(file.bytes);
     switch (outcome_.layout) {
-        case ClientFileLayout::Current: return openCurrent(std::move(file.bytes));
+        case ClientFileLayout::Current: return openCurrent(file.bytes);
         case ClientFileLayout::Layout1999: return open1999(file.bytes);
         default:
             // Not a client file: nothing is read, and the case as it stands
@@ -138,8 +136,7 @@ OpenOutcome Opening::open1999(const std::string& bytes) {
     ResetCase(session_);
     const Read1999Outcome read = Read1999File(bytes, session_.caseRecord);
     if (read.failure) {
-        outcome_.failures.push_back(*read.failure);
-        outcome_.status = OpenStatus::Damaged;
+        lost(*read.failure);
         show(k1999FailureMessage);
     } else if (!passwordAccepted(*read.passwordLine)) {
         return outcome_;
@@ -148,31 +145,21 @@ OpenOutcome Opening::open1999(const std::string& bytes) {
     return outcome_;
 }
 
-OpenOutcome Opening::openCurrent(std::string bytes) {
+// A damaged file is read as far as each part goes: the single values up to
+// where they end, the password line when it is there, the lists up to where
+// they fail. What was read stays in the case; nothing is read twice, as a
+// damaged file reads the same at every attempt.
+OpenOutcome Opening::openCurrent(const std::string& bytes) {
     ResetCase(session_);
-    const auto fixedFailure = ReadFixedPart(bytes, session_.caseRecord);
-    if (fixedFailure && !failed(*fixedFailure, bytes)) return outcome_;
+    if (const auto fixedFailure = ReadFixedPart(bytes, session_.caseRecord)) lost(*fixedFailure);
 
     if (const auto passwordLine = ReadPasswordLine(bytes)) {
         if (!passwordAccepted(*passwordLine)) return outcome_;
-    } else if (!fixedFailure &&
-               !failed(ReadFailure{ReadError::EndOfFile, client_file::kPasswordLine}, bytes)) {
-        return outcome_;
+    } else {
+        lost(ReadFailure{ReadError::EndOfFile, client_file::kPasswordLine, FilePart::PasswordLine});
     }
 
-    // The lists are read again from the start of the file after a failure:
-    // a file on a network folder may read whole at the next attempt.
-    for (;;) {
-        const auto listsFailure = ReadListsSection(bytes, session_.caseRecord);
-        if (!listsFailure) break;
-        if (!failed(*listsFailure, bytes)) return outcome_;
-        ClientFileBytes again = LoadClientFileBytes(outcome_.path);
-        while (again.failure) {
-            if (!failed(*again.failure, bytes)) return outcome_;
-            again = LoadClientFileBytes(outcome_.path);
-        }
-        bytes = std::move(again.bytes);
-    }
+    if (const auto listsFailure = ReadListsSection(bytes, session_.caseRecord)) lost(*listsFailure);
     afterLoad();
     return outcome_;
 }

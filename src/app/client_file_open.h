@@ -1,6 +1,6 @@
 // Opening a client file into the open case: the dialogue around reading
-// (DOS and 1999 files, the password question, read failures with their
-// restarts) and the fresh calculation afterwards. The windows call
+// (DOS and 1999 files, the password question, damaged files read as far as
+// they go) and the fresh calculation afterwards. The windows call
 // OpenClientFile; the command line calls OpenClientFileAt with a path and its
 // own Dialogs and looks at the outcome.
 #pragma once
@@ -22,7 +22,9 @@ enum class OpenStatus {
     DosFile,        // a file of the DOS program: refused, the case unchanged
     UnknownMarker,  // not a client file: nothing read, the case unchanged
     WrongPassword,  // refused; the case is reset to a new case
-    Damaged,        // reading failed (see failures); what was read stays in the case
+    Damaged,        // read in part (see failures): what was read is the case,
+                    // calculated, and session.damagedOrigin names the file
+    Unreadable,     // nothing could be read (empty, unreadable, too large): the case unchanged
 };
 
 struct OpenOutcome {

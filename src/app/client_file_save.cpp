@@ -7,7 +7,7 @@
 
 #include "files/client_file_writer.h"
 #include "files/password_digest.h"
-#include "text/upper_case_text.h"
+#include "app/damaged_file.h"
 #include "app/session.h"
 
 namespace qm {
@@ -27,9 +27,16 @@ struct PasswordText {
     ~PasswordText() { OPENSSL_cleanse(text.data(), text.size()); }
 };
 
+// Whether the chosen name is the damaged file the case came from.
+bool IsDamagedOrigin(const Session& session, const std::string& path) {
+    if (!session.damagedOrigin) return false;
+    std::error_code ec;
+    return std::filesystem::equivalent(path, session.damagedOrigin->path, ec) && !ec;
+}
+
 class Saving {
 public:
-    Saving(const Session& session, Dialogs& dialogs) : session_(session), dialogs_(dialogs) {}
+    Saving(Session& session, Dialogs& dialogs) : session_(session), dialogs_(dialogs) {}
 
     SaveOutcome run(const std::string& folder, const std::string& selectedFile,
                     bool protectWithPassword);
@@ -42,7 +49,7 @@ private:
     // False when a question went unanswered; `password` then stays empty.
     bool askPassword(PasswordText& password);
 
-    const Session& session_;
+    Session& session_;
     Dialogs& dialogs_;
     SaveOutcome outcome_;
 };
@@ -75,19 +82,24 @@ SaveOutcome Saving::run(const std::string& folder, const std::string& selectedFi
 
     const ClientFileName name = ApplyClientFileExtension(*chosen);
     outcome_.path = name.path;
-    const std::string shownName = UpperCase(name.path);
     if (name.renamed) {
         show("The file name will be saved with the extension QMK.\n\n"
-             "Your data file has been renamed to " + shownName);
+             "Your data file has been renamed to " + name.path);
     }
 
     std::error_code ec;
     if (std::filesystem::exists(name.path, ec) &&
-        !dialogs_.AskYesNo("The file " + shownName +
+        !dialogs_.AskYesNo("The file " + name.path +
                                " aready exists.\n\nAre you absolutely sure you want to "
                                "overwrite it?",
                            "Overwrite file?", false)) {
         outcome_.status = SaveStatus::OverwriteDeclined;
+        return outcome_;
+    }
+    const bool overDamagedOrigin = IsDamagedOrigin(session_, name.path);
+    if (overDamagedOrigin && !dialogs_.AskYesNo(ReplaceDamagedFileQuestion(*session_.damagedOrigin),
+                                                kDamagedFileTitle, false, MessageIcon::Exclamation)) {
+        outcome_.status = SaveStatus::DamagedFileKept;
         return outcome_;
     }
 
@@ -98,10 +110,11 @@ SaveOutcome Saving::run(const std::string& folder, const std::string& selectedFi
     written.messages = std::move(outcome_.messages);
     outcome_ = std::move(written);
     if (outcome_.status == SaveStatus::Saved) {
-        show("The file  " + shownName + "  has been saved", "File Saved Successfully");
+        if (overDamagedOrigin) session_.damagedOrigin.reset();
+        show("The file  " + name.path + "  has been saved", "File Saved Successfully");
     } else {
         // Failing silently would let the user believe the case is on disk.
-        show("The file  " + shownName + "  has not been saved.\n\n" + outcome_.failure,
+        show("The file  " + name.path + "  has not been saved.\n\n" + outcome_.failure,
              "File Not Saved");
     }
     return outcome_;
@@ -144,7 +157,7 @@ SaveOutcome SaveCaseToFile(const Session& session, const std::string& path,
     return outcome;
 }
 
-SaveOutcome SaveClientFile(const Session& session, Dialogs& dialogs, const std::string& folder,
+SaveOutcome SaveClientFile(Session& session, Dialogs& dialogs, const std::string& folder,
                            const std::string& selectedFile, bool protectWithPassword) {
     return Saving(session, dialogs).run(folder, selectedFile, protectWithPassword);
 }

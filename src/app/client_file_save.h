@@ -25,6 +25,7 @@ enum class SaveStatus {
     Saved,
     Cancelled,          // the save dialog was cancelled
     OverwriteDeclined,  // an existing file was not to be overwritten
+    DamagedFileKept,    // the damaged file the case came from was not to be replaced
     PasswordCancelled,  // a password question got no answer: nothing written
     Failed,             // the file could not be written; any old file is intact
 };
@@ -44,10 +45,12 @@ SaveOutcome SaveCaseToFile(const Session& session, const std::string& path,
                            std::string_view password);
 
 // The "SAVE A FILE" command: save dialog seeded with the panel's folder and
-// selected file, the name rules, the overwrite question, the password
-// questions when `protectWithPassword` (the panel's box) is ticked, the write
-// and the closing message.
-SaveOutcome SaveClientFile(const Session& session, Dialogs& dialogs, const std::string& folder,
+// selected file, the name rules, the overwrite question (and, over the
+// damaged file the case was opened from, a second question naming what would
+// be lost), the password questions when `protectWithPassword` (the panel's
+// box) is ticked, the write and the closing message. A save over the damaged
+// file makes it whole, so the session forgets the damage.
+SaveOutcome SaveClientFile(Session& session, Dialogs& dialogs, const std::string& folder,
                            const std::string& selectedFile, bool protectWithPassword);
 
 }  // namespace qm

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "text/upper_case_text.h"
 
 namespace qm {
 namespace fs = std::filesystem;
@@ -93,7 +92,7 @@ DeleteStatus DeleteClientFile(Dialogs& dialogs, const std::string& folder,
         dialogs.ShowMessage(kHighlightToDeleteMessage);
         return DeleteStatus::NothingSelected;
     }
-    if (!dialogs.AskYesNo("Do you wish to delete the file... \n" + UpperCase(selectedName) + "?",
+    if (!dialogs.AskYesNo("Do you wish to delete the file... \n" + selectedName + "?",
                           kDeleteQuestionTitle, false)) {
         return DeleteStatus::Declined;
     }
@@ -101,7 +100,7 @@ DeleteStatus DeleteClientFile(Dialogs& dialogs, const std::string& folder,
     std::error_code ec;
     if (fs::remove(path, ec) && !ec) return DeleteStatus::Deleted;
     // Telling nothing would leave the user believing the file is gone.
-    dialogs.ShowMessage("The file " + UpperCase(path.string()) + " could not be deleted." +
+    dialogs.ShowMessage("The file " + path.string() + " could not be deleted." +
                             (ec ? "\n\n" + ec.message() : std::string()),
                         kDeleteQuestionTitle, MessageIcon::Exclamation);
     return DeleteStatus::Failed;

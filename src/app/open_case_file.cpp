@@ -1,8 +1,8 @@
 #include "app/open_case_file.h"
 
+#include "app/damaged_file.h"
 #include "app/display_first_dialogs.h"
 #include "app/open_failure.h"
-#include "text/upper_case_text.h"
 #include "app/session.h"
 
 namespace qm {
@@ -19,13 +19,19 @@ CaseFileOpening OpenOnCopy(Session& session, Dialogs& dialogs, Recalculation& re
     CaseFileOpening opening;
     opening.outcome = open(staged, stagedDialogs);
     switch (opening.outcome.status) {
+        case OpenStatus::Damaged:
+            // Said over the figures of what was read, before it replaces the case.
+            stagedDialogs.ShowMessage(
+                DamagedFileMessage(staged.dataPath, opening.outcome.path, opening.outcome.failures),
+                kDamagedFileTitle, MessageIcon::Exclamation);
+            [[fallthrough]];
         case OpenStatus::Opened:
         case OpenStatus::WrongPassword:
             session = std::move(staged);
             opening.caseReplaced = true;
             break;
-        case OpenStatus::Damaged:
         case OpenStatus::UnknownMarker:
+        case OpenStatus::Unreadable:
             dialogs.ShowMessage(OpenRefusalMessage(opening.outcome), {}, MessageIcon::Exclamation);
             break;
         case OpenStatus::Cancelled:
@@ -33,7 +39,7 @@ CaseFileOpening OpenOnCopy(Session& session, Dialogs& dialogs, Recalculation& re
         case OpenStatus::DosFile:
             break;
     }
-    if (opening.outcome.status == OpenStatus::Opened) {
+    if (opening.outcome.status == OpenStatus::Opened || opening.outcome.status == OpenStatus::Damaged) {
         // A table the after-load pass could not read starts the recovery.
         if (opening.outcome.pass.dataRecoveryNeeded) {
             recalculation.RecoverIfNeeded(opening.outcome.pass);
@@ -47,7 +53,7 @@ CaseFileOpening OpenOnCopy(Session& session, Dialogs& dialogs, Recalculation& re
 }  // namespace
 
 std::string OpenRefusalMessage(const OpenOutcome& outcome) {
-    return "The file " + UpperCase(outcome.path) + " was not opened: " +
+    return "The file " + outcome.path + " was not opened: " +
            DescribeOpenFailure(outcome) + ".\n\nThe case on screen has not changed.";
 }
 

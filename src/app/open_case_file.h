@@ -1,7 +1,9 @@
 // "OPEN A FILE" for the windows: the opening dialogue of the client files,
-// run on a copy of the session so that a damaged or foreign file is refused
-// and leaves the case on screen exactly as it was. A file that opens replaces
-// the case; a wrong password leaves a new case, as the user has always seen.
+// run on a copy of the session so that a foreign or unreadable file is
+// refused and leaves the case on screen exactly as it was. A file that opens
+// replaces the case; a damaged one replaces it with what could be read, after
+// saying which parts could not; a wrong password leaves a new case, as the
+// user has always seen.
 #pragma once
 
 #include <functional>
@@ -36,7 +38,7 @@ CaseFileOpening OpenCaseFile(Session& session, Dialogs& dialogs, Recalculation& 
 CaseFileOpening OpenCaseFileAt(Session& session, Dialogs& dialogs, Recalculation& recalculation,
                                const std::string& path, const StagedDisplay& showStaged = {});
 
-// The refusal shown for a damaged or foreign file.
+// The refusal shown for a foreign or unreadable file.
 std::string OpenRefusalMessage(const OpenOutcome& outcome);
 
 }  // namespace qm

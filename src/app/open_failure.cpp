@@ -9,8 +9,9 @@ std::string DescribeOpenFailure(const OpenOutcome& outcome) {
         case OpenStatus::UnknownMarker:
             return "not a client file (its first line is none of the markers WQMK00 to WQMK04 and WQMK99)";
         case OpenStatus::WrongPassword: return "wrong password";
-        case OpenStatus::Damaged: {
-            std::string text = "damaged file";
+        case OpenStatus::Damaged:
+        case OpenStatus::Unreadable: {
+            std::string text = outcome.status == OpenStatus::Damaged ? "damaged file" : "unreadable file";
             for (const ReadFailure& failure : outcome.failures) {
                 text += "; " + std::string(DescribeReadError(failure.error));
                 if (failure.line > 0) text += " at line " + std::to_string(failure.line);

@@ -9,6 +9,7 @@ namespace qm {
 
 PassOutcome ResetCase(Session& session) {
     ResetToNewCase(session.caseRecord);
+    session.damagedOrigin.reset();
     // The total assets of an affidavit belong to the case it was produced for.
     session.results.affidavitTotalAssets.clear();
     MainDisplay& display = session.display;

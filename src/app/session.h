@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/calc_results.h"
 #include "case/case_record.h"
@@ -24,11 +26,20 @@ struct MainDisplay {
     bool payerLineVisible = false;
 };
 
+// The damaged client file the case was opened from, with what of it could not
+// be read: saving over that file loses those parts for good, so it asks first.
+struct DamagedOrigin {
+    std::string path;
+    std::vector<std::string> unreadParts;  // in words, e.g. "the installments"
+};
+
 struct Session {
     CaseRecord caseRecord;
     CalcResults results;
     std::string dataPath;  // the data folder; joined with the platform separator
     MainDisplay display;
+    // Set by opening a damaged file; a new case has none.
+    std::optional<DamagedOrigin> damagedOrigin;
 };
 
 }  // namespace qm

@@ -4,10 +4,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "text/data_folder.h"
+
 namespace qm::cli {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Files copied from Windows may carry ".QMK".
+bool IsQmkFile(const fs::path& path) {
+    const std::string extension = path.extension().string();
+    return extension.size() == 4 && EqualsIgnoringCase(extension, ".qmk");
+}
 
 void AddFolder(const std::string& folder, std::vector<CaseArgument>& cases) {
     std::error_code ec;
@@ -15,13 +23,18 @@ void AddFolder(const std::string& folder, std::vector<CaseArgument>& cases) {
     fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
-        if (it->path().extension() == ".qmk" && it->is_regular_file(typeError)) {
+        if (IsQmkFile(it->path()) && it->is_regular_file(typeError)) {
             found.push_back(it->path().string());
         }
     }
     std::sort(found.begin(), found.end());
-    for (std::string& path : found) cases.push_back({std::move(path), {}});
-    if (ec) cases.push_back({folder, "cannot be searched: " + ec.message()});
+    for (const std::string& path : found) cases.push_back({path, {}});
+    if (ec) {
+        cases.push_back({folder, "cannot be searched: " + ec.message()});
+    } else if (found.empty()) {
+        // A wrong folder must not pass for a batch with nothing to do.
+        cases.push_back({folder, "holds no client file (*.qmk)"});
+    }
 }
 
 }  // namespace

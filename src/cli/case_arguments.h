@@ -13,7 +13,8 @@ struct CaseArgument {
 };
 
 // Named files in the order given (a missing one is kept, so that opening it
-// reports it); each folder's "*.qmk" files in name order.
+// reports it); each folder's "*.qmk" files (any letter case) in name order. A
+// folder that holds none, or cannot be searched, is kept with its problem.
 std::vector<CaseArgument> ExpandCaseArguments(const std::vector<std::string>& arguments);
 
 // Whether the arguments ask for a batch: more than one, or a folder.

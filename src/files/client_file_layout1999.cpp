@@ -14,7 +14,7 @@ Read1999Outcome Read1999File(std::string_view bytes, CaseRecord& caseRecord) {
     Read1999Outcome outcome;
     ClientFileLines lines(bytes);
     if (!lines.next()) {
-        outcome.failure = ReadFailure{ReadError::EndOfFile, 1};
+        outcome.failure = ReadFailure{ReadError::EndOfFile, 1, FilePart::Entries};
         return outcome;
     }
     FixedLineReader before(lines, 2, cf::kLast1999LineBeforeLists, RoleLines::Layout1999);
@@ -28,7 +28,8 @@ Read1999Outcome Read1999File(std::string_view bytes, CaseRecord& caseRecord) {
     if (outcome.failure) return outcome;
     if (!lines.skipThrough(lines.lineNumber() + cf::k1999ReservedAfterValues) ||
         !(outcome.passwordLine = lines.nextText())) {
-        outcome.failure = ReadFailure{ReadError::EndOfFile, lines.lineNumber() + 1};
+        outcome.failure =
+            ReadFailure{ReadError::EndOfFile, lines.lineNumber() + 1, FilePart::PasswordLine};
     }
     return outcome;
 }

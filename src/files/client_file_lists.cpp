@@ -97,12 +97,16 @@ public:
 
     const std::optional<ReadFailure>& failure() const { return failure_; }
 
+    // The part a failure from here on leaves unread.
+    void enter(FilePart part) { part_ = part; }
+
 private:
     void fail(ReadError error, int line) {
-        if (!failure_) failure_ = ReadFailure{error, line};
+        if (!failure_) failure_ = ReadFailure{error, line, part_};
     }
 
     ClientFileLines& lines_;
+    FilePart part_ = FilePart::AssetLists;
     std::uint64_t pending_ = 0;
     std::optional<ReadFailure> failure_;
 };
@@ -121,18 +125,22 @@ std::optional<ReadFailure> ReadLists(ClientFileLines& lines, CaseRecord& caseRec
     AffidavitRecord& a = caseRecord.affidavit;
     ListReader reader(lines);
     ReadCategoryLists(reader, a.AssetLines);
+    reader.enter(FilePart::ExpenseLists);
     ReadCategoryLists(reader, a.ExpenseLines);
     a.expenseCategoryEdited.fill(true);
+    reader.enter(FilePart::Installments);
     const auto installments = reader.count();
     reader.heldList(installments, a.InstallmentLines);
 
     // Replaced rather than added to, so a restarted reading cannot list a
     // child twice.
+    reader.enter(FilePart::QualifiedChildren);
     const auto children = reader.count();
     if (!reader.failure()) {
         reader.linesInto(children.value_or(0), caseRecord.forms.qualifiedDependentChildren);
         if (children.value_or(0) > 0) reader.skipLine();
     }
+    reader.enter(FilePart::ClosingLine);
     if (closingLine) reader.skipLine();
     return reader.failure();
 }
@@ -153,7 +161,7 @@ std::optional<ReadFailure> ReadListsSection(std::string_view bytes, CaseRecord& 
             }
         }
     }
-    if (!found) return ReadFailure{ReadError::NoBeginStream, lines.lineNumber() + 1};
+    if (!found) return ReadFailure{ReadError::NoBeginStream, lines.lineNumber() + 1, FilePart::Lists};
     return ReadLists(lines, caseRecord, true);
 }
 

@@ -7,7 +7,6 @@
 
 #include "files/client_file_layout.h"
 #include "files/client_file_lines.h"
-#include "text/data_folder.h"
 #include "files/fixed_line_reader.h"
 
 namespace qm {
@@ -72,13 +71,9 @@ ClientFileLayout RecogniseClientFile(std::string_view bytes) {
     return ClientFileLayout::Unrecognised;
 }
 
-bool LooksLikeClientFile(std::string_view bytes) {
-    return EqualsIgnoringCase(FirstLine(bytes).substr(0, 4), "wqmk");
-}
-
 std::optional<ReadFailure> ReadFixedPart(std::string_view bytes, CaseRecord& caseRecord) {
     ClientFileLines lines(bytes);
-    if (!lines.next()) return ReadFailure{ReadError::EndOfFile, 1};
+    if (!lines.next()) return ReadFailure{ReadError::EndOfFile, 1, FilePart::Entries};
     FixedLineReader reader(lines, 2, client_file::kLastFixedLine, RoleLines::Current);
     return reader.readInto(caseRecord);
 }
@@ -104,7 +99,8 @@ ClientFileRead ParseClientFile(std::string_view bytes, CaseRecord& caseRecord) {
         read.failure = ReadFixedPart(bytes, caseRecord);
         read.passwordLine = ReadPasswordLine(bytes);
         if (!read.failure && !read.passwordLine) {
-            read.failure = ReadFailure{ReadError::EndOfFile, client_file::kPasswordLine};
+            read.failure =
+                ReadFailure{ReadError::EndOfFile, client_file::kPasswordLine, FilePart::PasswordLine};
         }
         const auto listsFailure = ReadListsSection(bytes, caseRecord);
         if (!read.failure) read.failure = listsFailure;

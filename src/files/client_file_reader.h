@@ -30,9 +30,24 @@ enum class ReadError {
     NotFound = 6,       // the file does not exist (any more)
 };
 
+// The part of a client file a read failure left unread, so that the user can
+// be told what of the case is missing.
+enum class FilePart {
+    WholeFile,          // nothing could be read
+    Entries,            // the single values (lines 2 to 782)
+    PasswordLine,
+    Lists,              // no "begin stream": every list
+    AssetLists,         // from the asset lists on
+    ExpenseLists,       // from the expense lists on
+    Installments,       // the installments and the qualified dependent children
+    QualifiedChildren,
+    ClosingLine,        // only the closing line: everything else was read
+};
+
 struct ReadFailure {
     ReadError error = ReadError::EndOfFile;
     int line = 0;  // file line where reading failed (0: the file as a whole)
+    FilePart part = FilePart::WholeFile;
 
     friend bool operator==(const ReadFailure&, const ReadFailure&) = default;
 };
@@ -52,9 +67,6 @@ ClientFileBytes LoadClientFileBytes(const std::string& path);
 
 // The DOS line count is looked at first, then the marker, compared exactly.
 ClientFileLayout RecogniseClientFile(std::string_view bytes);
-
-// Whether the first line begins with "WQMK" in any letter case.
-bool LooksLikeClientFile(std::string_view bytes);
 
 // Lines 2 to 782 of a current-layout file into the case by the reading rules.
 // Values read before a failure stay in the case.

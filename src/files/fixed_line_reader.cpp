@@ -20,11 +20,11 @@ std::optional<std::string_view> FixedLineReader::fetch(int layoutLine) {
     if (failure_ || layoutLine < first_ || layoutLine > last_) return std::nullopt;
     const int fileLine = fileLineOfFirst_ + (layoutLine - first_);
     if (!lines_.skipThrough(fileLine - 1)) {
-        failure_ = ReadFailure{ReadError::EndOfFile, lines_.lineNumber() + 1};
+        failure_ = ReadFailure{ReadError::EndOfFile, lines_.lineNumber() + 1, FilePart::Entries};
         return std::nullopt;
     }
     const auto line = lines_.next();
-    if (!line) failure_ = ReadFailure{ReadError::EndOfFile, fileLine};
+    if (!line) failure_ = ReadFailure{ReadError::EndOfFile, fileLine, FilePart::Entries};
     return line;
 }
 
@@ -82,7 +82,7 @@ std::optional<ReadFailure> FixedLineReader::readInto(CaseRecord& caseRecord) {
     VisitFixedLines(caseRecord, unused, *this);
     // Lines the layout ignores at the end of the range must still be there.
     if (!failure_ && !lines_.skipThrough(fileLineOfFirst_ + (last_ - first_))) {
-        failure_ = ReadFailure{ReadError::EndOfFile, lines_.lineNumber() + 1};
+        failure_ = ReadFailure{ReadError::EndOfFile, lines_.lineNumber() + 1, FilePart::Entries};
     }
     return failure_;
 }

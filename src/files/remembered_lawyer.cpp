@@ -1,6 +1,7 @@
 #include "files/remembered_lawyer.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "text/data_folder.h"
@@ -44,12 +45,20 @@ std::size_t LoadRememberedValues(FormsInfo& forms, const std::string& dataPath) 
 }
 
 void LoadRememberedValuesAtStartUp(FormsInfo& forms, const std::string& dataPath) {
-    LoadRememberedValues(forms, dataPath);
-    if (FindDataFile(dataPath, kRememberedFileName)) return;
-    const std::vector<std::string> blanks(kStartUpFileLines, "  ");
+    const std::size_t read = LoadRememberedValues(forms, dataPath);
+    if (read == kRememberedValueCount) return;
+    // A missing or short file is written anew with a line of two blanks for
+    // each value it lacks; the values it had are kept, so that remembered
+    // names survive a file of an earlier version.
+    std::vector<std::string> lines(kStartUpFileLines, "  ");
+    const auto fields = RememberedFields(std::as_const(forms));
+    for (std::size_t i = 0; i < read; ++i) lines[i] = *fields[i];
     // Nothing to report when the data folder is read-only: the values simply
-    // stay empty.
-    WriteFileReplacing(JoinDataPath(dataPath, kRememberedFileName), JoinCrLfLines(blanks));
+    // stay as they are.
+    if (WriteFileReplacing(PathForWriting(dataPath), JoinCrLfLines(lines))) {
+        // This start shows what the file now holds, as every later new case will.
+        LoadRememberedValues(forms, dataPath);
+    }
 }
 
 bool WriteRememberedFile(const FormsInfo& forms, const std::string& dataPath) {

@@ -20,8 +20,9 @@ inline constexpr std::size_t kRememberedValueCount = 14;
 // values read.
 std::size_t LoadRememberedValues(FormsInfo& forms, const std::string& dataPath);
 
-// Program start: loads the values, and creates the file with 15 lines of two
-// blanks when there is none.
+// Program start: loads the values; a file that is missing or holds fewer
+// than the 14 values is written anew as 15 lines, the values it had followed
+// by lines of two blanks, and the values are read back from it.
 void LoadRememberedValuesAtStartUp(FormsInfo& forms, const std::string& dataPath);
 
 // Replaces the file with the 14 values; false when it could not be written

@@ -249,7 +249,8 @@ CaseController::Opening CaseController::Replaced(const CaseFileOpening& opening)
         emit valuesChanged();
     }
     ShowFigures();
-    return {opening.caseReplaced, opening.caseReplaced && opening.outcome.status == OpenStatus::Opened};
+    const bool read = opening.outcome.status == OpenStatus::Opened || opening.outcome.status == OpenStatus::Damaged;
+    return {opening.caseReplaced, opening.caseReplaced && read};
 }
 
 StagedDisplay CaseController::StagedFigures() {

@@ -28,14 +28,48 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// "*.dat;*.qmk" becomes the desktop's "Client files (*.dat *.qmk)".
+// "*.qmk" becomes "*.[qQ][mM][kK]": client files copied from Windows carry
+// their names in any letter case, and the desktop's dialogs match patterns
+// exactly.
+QString AnyLetterCase(const QString& pattern) {
+    if (pattern.contains('[')) return pattern;
+    QString matching;
+    for (const QChar c : pattern) {
+        if (c.toLower() != c.toUpper()) {
+            matching += '[';
+            matching += c.toLower();
+            matching += c.toUpper();
+            matching += ']';
+        } else {
+            matching += c;
+        }
+    }
+    return matching;
+}
+
+// One "Name (patterns)" filter with its patterns in any letter case.
+QString AnyLetterCaseFilter(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf('(');
+    const qsizetype close = filter.lastIndexOf(')');
+    if (open < 0 || close < open) return filter;
+    QStringList patterns = filter.mid(open + 1, close - open - 1).split(' ', Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) pattern = AnyLetterCase(pattern);
+    return filter.left(open + 1) + patterns.join(' ') + filter.mid(close);
+}
+
+// "*.dat;*.qmk" becomes the desktop's "Client files (*.dat *.qmk)"; every
+// filter's patterns match in any letter case, while its shown name (the
+// dialog hides the patterns) stays as given.
 QString FilterOf(const std::string& pattern) {
     if (pattern.empty()) return {};
-    // Already the desktop's form, with names: "Name (*.a *.b);;All (*)".
-    if (pattern.find('(') != std::string::npos) return Q(pattern);
-    QString patterns = Q(pattern);
-    patterns.replace(';', ' ');
-    return QStringLiteral("Client files (%1);;All files (*)").arg(patterns);
+    QString filters = Q(pattern);
+    // Not yet the desktop's form with names ("Name (*.a *.b);;All (*)").
+    if (!filters.contains('(')) {
+        filters = QStringLiteral("Client files (%1);;All files (*)").arg(filters.replace(';', ' '));
+    }
+    QStringList each = filters.split(QStringLiteral(";;"));
+    for (QString& filter : each) filter = AnyLetterCaseFilter(filter);
+    return each.join(QStringLiteral(";;"));
 }
 
 }  // namespace
@@ -76,7 +110,8 @@ std::string QtDialogs::AskPassword(const std::string& prompt, const std::string&
 
 std::optional<std::string> QtDialogs::ChooseFileToOpen(const std::string& title, const std::string& folder,
                                                        const std::string& pattern) {
-    const QString path = QFileDialog::getOpenFileName(Parent(), Q(title), Q(folder), FilterOf(pattern));
+    const QString path = QFileDialog::getOpenFileName(Parent(), Q(title), Q(folder), FilterOf(pattern), nullptr,
+                                                      QFileDialog::HideNameFilterDetails);
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path).toStdString();
 }

@@ -18,11 +18,11 @@ TEST(AboutTextTest, UpperTextNamesWhatTheProgramDoes) {
               std::string::npos);
 }
 
-TEST(AboutTextTest, LowerTextShowsBothFoldersInCapitals) {
+TEST(AboutTextTest, LowerTextShowsBothFoldersAsTheyAreOnDisk) {
     EXPECT_EQ(AboutFoldersText("/home/ann/Clients", "/opt/quillmark/data"),
               "Program update created on January 26, 2004.\n"
-              "Current file directory:  /HOME/ANN/CLIENTS\n"
-              "Calculation Directory: /OPT/QUILLMARK/DATA");
+              "Current file directory:  /home/ann/Clients\n"
+              "Calculation Directory: /opt/quillmark/data");
 }
 
 TEST(AboutTextTest, CheckFileOpensOnlyWhenTheTableIsThere) {

@@ -5,7 +5,8 @@
 #include "support/file_filled_case.h"
 #include "files/client_file_writer.h"
 #include "files/password_digest.h"
-#include "text/upper_case_text.h"
+#include "app/damaged_file.h"
+#include "text/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "app/session.h"
@@ -184,37 +185,106 @@ TEST_F(OpenFlowTest, AMissingFileSaysNotFound) {
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages()[0].rfind(data.str() + "--" + path + "\n\nError 6", 0), 0u)
         << dialogs.messages()[0];
-    EXPECT_EQ(dialogs.messages()[1], UpperCase(path) + "  -  NOT FOUND");
+    EXPECT_EQ(dialogs.messages()[1], path + "  -  NOT FOUND");
     EXPECT_EQ(session.caseRecord.parents[0].name, "kept");
 }
 
-TEST_F(OpenFlowTest, ATruncatedFileRestartsFiveTimesThenGivesUp) {
-    const auto lines = FileLines(ComposeClientFile(SmithCase(), CalcResults()));
-    const std::string path =
-        data.write("cut.qmk", JoinLines(std::vector<std::string>(lines.begin(),
-                                                                 lines.begin() + 500)));
+// The example case cut after `keepLines` lines, as a copy broken off on its
+// way from another machine.
+struct DamagedCut {
+    int keepLines;
+    std::vector<std::string> unreadParts;  // their first words
+};
+
+class DamagedFileTest : public OpenFlowTest, public ::testing::WithParamInterface<DamagedCut> {
+protected:
+    static std::vector<std::string> ExampleLines() {
+        return FileLines(
+            ReadFileBytes(std::string(QM_TEST_SOURCE_DIR) + "/examples/hartley-two-children.qmk").value());
+    }
+};
+
+TEST_P(DamagedFileTest, OpensWhatCanBeReadAndNamesWhatCannot) {
+    const DamagedCut& cut = GetParam();
+    const auto lines = ExampleLines();
+    ASSERT_EQ(lines.size(), 825u);
+    const OpenOutcome whole = open(data.write("whole.qmk", JoinLines(lines)));
+    ASSERT_EQ(whole.status, OpenStatus::Opened);
+    const CaseRecord wholeCase = session.caseRecord;
+
+    session.caseRecord.parents[0].name = "previous case";
+    const std::string path = data.write(
+        "cut.qmk", JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + cut.keepLines)));
     const OpenOutcome outcome = open(path);
     EXPECT_EQ(outcome.status, OpenStatus::Damaged);
-    EXPECT_FALSE(outcome.afterLoadRan);
-    ASSERT_EQ(outcome.failures.size(), 6u);
-    EXPECT_EQ(outcome.failures[0], (ReadFailure{ReadError::EndOfFile, 501}));
-    EXPECT_EQ(outcome.failures[1].error, ReadError::NoBeginStream);
-    const std::string first =
-        data.str() + "--" + path + "\n\nError 1 (the file ends too early)\n\nLine 501";
-    const auto messages = dialogs.messages();
-    ASSERT_EQ(messages.size(), 7u);  // five restarts, the sixth failure shown twice
-    EXPECT_EQ(messages[0], first);
-    EXPECT_EQ(messages[5], messages[6]);
-    EXPECT_EQ(session.caseRecord.parents[0].name, "Zo\u00eb Smith") << "what was read stays";
+    EXPECT_TRUE(outcome.afterLoadRan);
+    EXPECT_TRUE(outcome.pass.completed);
+    EXPECT_TRUE(dialogs.shown.empty()) << "the windows say it, once the case is on screen";
+    EXPECT_EQ(session.caseRecord.parents[0].name, "Daniel Hartley") << "what was read stays";
+    EXPECT_EQ(session.caseRecord.parents[1].wageIncome, "27600.00");
+
+    ASSERT_TRUE(session.damagedOrigin);
+    EXPECT_EQ(session.damagedOrigin->path, path);
+    const std::vector<std::string>& parts = session.damagedOrigin->unreadParts;
+    ASSERT_EQ(parts.size(), cut.unreadParts.size()) << ::testing::PrintToString(parts);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i].rfind(cut.unreadParts[i], 0), 0u) << parts[i];
+    }
+    const std::string message = DamagedFileMessage(session.dataPath, path, outcome.failures);
+    EXPECT_EQ(message.rfind("The file  " + path + "  is damaged.", 0), 0u) << message;
+    for (const std::string& part : parts) EXPECT_NE(message.find("- " + part), std::string::npos);
+
+    // Lists the file still held whole are the whole file's.
+    const AffidavitRecord& a = session.caseRecord.affidavit;
+    if (cut.keepLines >= 795) {
+        EXPECT_EQ(a.AssetLines[0], wholeCase.affidavit.AssetLines[0]);
+    }
+    if (cut.keepLines >= 819) {
+        EXPECT_EQ(a.ExpenseLines, wholeCase.affidavit.ExpenseLines);
+    }
+    if (cut.keepLines >= 824) {
+        EXPECT_EQ(session.caseRecord, wholeCase);
+    }
 }
 
-TEST_F(OpenFlowTest, AnEmptyFileIsShownTwiceAndLeavesTheCase) {
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, DamagedFileTest,
+    ::testing::Values(
+        DamagedCut{200, {"the entries of the case from line 201 ", "the password line",
+                         "the affidavit lists and"}},
+        DamagedCut{500, {"the password line", "the affidavit lists and"}},
+        DamagedCut{796, {"the affidavit lists from the asset lists on"}},
+        DamagedCut{815, {"the affidavit lists from the expense lists on"}},
+        DamagedCut{820, {"the installments"}},
+        DamagedCut{823, {"the qualified dependent children"}},
+        DamagedCut{824, {"the closing line"}}));
+
+TEST_F(OpenFlowTest, ADamagedFileWithItsPasswordLineAsksForThePassword) {
+    auto lines = FileLines(ComposeClientFile(SmithCase(), CalcResults(), *MakePasswordDigest("Secret", 1000)));
+    lines.resize(790);
+    const std::string path = data.write("cut.qmk", JoinLines(lines));
+    dialogs.textAnswers = {"wrong"};
+    EXPECT_EQ(open(path).status, OpenStatus::WrongPassword);
+    EXPECT_FALSE(session.damagedOrigin);
+    EXPECT_EQ(session.caseRecord.parents[0].name, "");
+
+    dialogs.textAnswers = {"Secret"};
+    EXPECT_EQ(open(path).status, OpenStatus::Damaged);
+    EXPECT_EQ(session.caseRecord.parents[0].name, "Zo\u00eb Smith");
+    EXPECT_TRUE(session.damagedOrigin);
+
+    // Opening a whole file afterwards forgets the damaged one.
+    open(save(SmithCase()));
+    EXPECT_FALSE(session.damagedOrigin);
+}
+
+TEST_F(OpenFlowTest, AnEmptyFileReadsNothingAndLeavesTheCase) {
     session.caseRecord.parents[0].name = "kept";
     const OpenOutcome outcome = open(data.write("empty.qmk", ""));
-    EXPECT_EQ(outcome.status, OpenStatus::Damaged);
-    ASSERT_EQ(dialogs.messages().size(), 2u);
-    EXPECT_EQ(dialogs.messages()[0], dialogs.messages()[1]);
+    EXPECT_EQ(outcome.status, OpenStatus::Unreadable);
+    EXPECT_FALSE(outcome.afterLoadRan);
     EXPECT_EQ(session.caseRecord.parents[0].name, "kept");
+    EXPECT_FALSE(session.damagedOrigin);
 }
 
 TEST_F(OpenFlowTest, TheOpenDialogOffersClientFiles) {

@@ -56,13 +56,13 @@ TEST_F(SaveDialogueTest, RenamesTellsAndConfirms) {
     dialogs.fileAnswers.push_back(folder.file("smith.dat"));
     const SaveOutcome outcome = save(false);
     EXPECT_EQ(outcome.status, SaveStatus::Saved);
-    std::string upper;
-    for (char c : folder.str() + "/smith.qmk") upper += static_cast<char>(std::toupper(c));
+    // The path as it is on disk: in capitals it would name another file here.
+    const std::string saved = folder.str() + "/smith.qmk";
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{
                   "The file name will be saved with the extension QMK.\n\nYour data file has "
-                  "been renamed to " + upper,
-                  "The file  " + upper + "  has been saved"}));
+                  "been renamed to " + saved,
+                  "The file  " + saved + "  has been saved"}));
     EXPECT_EQ(dialogs.shown.back().title, "File Saved Successfully");
     const auto lines = FileLines(folder.read("smith.qmk"));
     EXPECT_EQ(lines[1], "Zo\u00eb");
@@ -108,6 +108,44 @@ TEST_F(SaveDialogueTest, DifferentEntriesAskAgainThenTheDigestIsStored) {
     EXPECT_TRUE(IsPasswordDigest(line));
     EXPECT_TRUE(PasswordMatches(line, "Secret"));
     EXPECT_EQ(folder.read("smith.qmk").find("Secret"), std::string::npos);
+}
+
+TEST_F(SaveDialogueTest, ReplacingTheDamagedFileTheCaseCameFromAsksFirst) {
+    const std::string damaged = folder.write("cut.qmk", "WQMK04\r\nAnn\r\n");
+    folder.write("other.qmk", "another case");
+    session.caseRecord.parents[0].name = "Ann";
+    session.damagedOrigin = DamagedOrigin{damaged, {"the installments and the qualified dependent children"}};
+
+    // Another existing file asks only the usual question.
+    dialogs.fileAnswers = {folder.file("other.qmk")};
+    dialogs.yesNoAnswers = {true};
+    EXPECT_EQ(save(false).status, SaveStatus::Saved);
+    EXPECT_EQ(dialogs.shown[1].title, "Overwrite file?");
+    EXPECT_TRUE(session.damagedOrigin) << "the damaged file is still as it was";
+
+    // Over the damaged file (named another way): No keeps it.
+    dialogs.shown.clear();
+    dialogs.fileAnswers = {folder.str() + "/./cut.qmk"};
+    dialogs.yesNoAnswers = {true, false};
+    EXPECT_EQ(save(false).status, SaveStatus::DamagedFileKept);
+    EXPECT_EQ(folder.read("cut.qmk"), "WQMK04\r\nAnn\r\n");
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].title, "Damaged file");
+    EXPECT_NE(dialogs.shown[2].text.find(damaged + "  was damaged when it was opened."), std::string::npos);
+    EXPECT_NE(dialogs.shown[2].text.find("- the installments and the qualified dependent children"),
+              std::string::npos);
+    EXPECT_NE(dialogs.shown[2].text.find("lost for good"), std::string::npos);
+
+    // Yes replaces it, and the file is whole again: no more question.
+    dialogs.fileAnswers = {damaged, damaged};
+    dialogs.yesNoAnswers = {true, true, true};
+    EXPECT_EQ(save(false).status, SaveStatus::Saved);
+    EXPECT_EQ(FileLines(folder.read("cut.qmk")).back(), "end stream");
+    EXPECT_FALSE(session.damagedOrigin);
+    dialogs.shown.clear();
+    EXPECT_EQ(save(false).status, SaveStatus::Saved);
+    ASSERT_EQ(dialogs.shown.size(), 3u);  // the dialog, the question, the confirmation
+    EXPECT_EQ(dialogs.shown[1].title, "Overwrite file?") << "only the overwrite question";
 }
 
 TEST_F(SaveDialogueTest, AFailedWriteIsReportedNotCalledSaved) {

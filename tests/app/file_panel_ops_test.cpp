@@ -51,17 +51,18 @@ TEST(FilePanelOps, DrivesAreTheRootAndRealDisks) {
 
 TEST(FilePanelOps, DeleteAsksAndDeletesOnlyOnYes) {
     TempFolder folder;
-    folder.write("smith.qmk", "x");
+    folder.write("Smith.qmk", "x");
     ScriptedDialogs dialogs;
     EXPECT_EQ(DeleteClientFile(dialogs, folder.str(), ""), DeleteStatus::NothingSelected);
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kHighlightToDeleteMessage});
 
     dialogs.yesNoAnswers = {false, true};
-    EXPECT_EQ(DeleteClientFile(dialogs, folder.str(), "smith.qmk"), DeleteStatus::Declined);
-    EXPECT_TRUE(fs::exists(folder.file("smith.qmk")));
-    EXPECT_EQ(DeleteClientFile(dialogs, folder.str(), "smith.qmk"), DeleteStatus::Deleted);
-    EXPECT_FALSE(fs::exists(folder.file("smith.qmk")));
-    EXPECT_EQ(dialogs.shown[1].text, "Do you wish to delete the file... \nSMITH.QMK?");
+    EXPECT_EQ(DeleteClientFile(dialogs, folder.str(), "Smith.qmk"), DeleteStatus::Declined);
+    EXPECT_TRUE(fs::exists(folder.file("Smith.qmk")));
+    EXPECT_EQ(DeleteClientFile(dialogs, folder.str(), "Smith.qmk"), DeleteStatus::Deleted);
+    EXPECT_FALSE(fs::exists(folder.file("Smith.qmk")));
+    // The name as it is on disk: in capitals it would name another file here.
+    EXPECT_EQ(dialogs.shown[1].text, "Do you wish to delete the file... \nSmith.qmk?");
     EXPECT_EQ(dialogs.shown[1].title, "DELETING FILE!");
 }
 
@@ -71,7 +72,7 @@ TEST(FilePanelOps, FileThatCannotBeDeletedIsReported) {
     dialogs.yesNoAnswers = {true};
     EXPECT_EQ(DeleteClientFile(dialogs, folder.str(), "gone.qmk"), DeleteStatus::Failed);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_NE(dialogs.messages()[0].find("GONE.QMK could not be deleted"), std::string::npos);
+    EXPECT_NE(dialogs.messages()[0].find(folder.file("gone.qmk") + " could not be deleted"), std::string::npos);
 }
 
 }  // namespace

@@ -52,11 +52,8 @@ TEST_F(OpenCaseFileTest, GoodFileReplacesTheCase) {
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
-TEST_F(OpenCaseFileTest, DamagedOrForeignFilesAreRefusedAndLeaveTheCase) {
-    const std::string good = savedCase("good.qmk");
-    const std::string bytes = folder.read("good.qmk");
+TEST_F(OpenCaseFileTest, ForeignOrUnreadableFilesAreRefusedAndLeaveTheCase) {
     const std::string files[] = {
-        folder.write("truncated.qmk", bytes.substr(0, bytes.size() / 2)),
         folder.write("foreign.qmk", "#!/bin/sh\nrm -rf /\n"),
         folder.write("empty.qmk", ""),
     };
@@ -73,8 +70,25 @@ TEST_F(OpenCaseFileTest, DamagedOrForeignFilesAreRefusedAndLeaveTheCase) {
     OpenOutcome foreign;
     foreign.status = OpenStatus::UnknownMarker;
     foreign.path = "/x/a.qmk";
-    EXPECT_NE(OpenRefusalMessage(foreign).find("/X/A.QMK was not opened: not a client file"),
+    EXPECT_NE(OpenRefusalMessage(foreign).find("/x/a.qmk was not opened: not a client file"),
               std::string::npos);
+}
+
+TEST_F(OpenCaseFileTest, DamagedFileOpensWhatWasReadAfterSayingSoOverItsFigures) {
+    savedCase("good.qmk");
+    const std::string bytes = folder.read("good.qmk");
+    const std::string path = folder.write("truncated.qmk", bytes.substr(0, bytes.size() / 2));
+    std::vector<std::string> figuresShown;
+    const CaseFileOpening opening = OpenCaseFileAt(session, dialogs, recalculation, path,
+                                                   [&](const MainDisplay& d) { figuresShown.push_back(d.supportAmountText); });
+    EXPECT_TRUE(opening.caseReplaced);
+    EXPECT_EQ(opening.outcome.status, OpenStatus::Damaged);
+    EXPECT_EQ(session.caseRecord.parents[0].name, "From File");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Damaged file");
+    EXPECT_NE(dialogs.shown[0].text.find("- the password line"), std::string::npos) << dialogs.shown[0].text;
+    ASSERT_EQ(figuresShown.size(), 1u);
+    EXPECT_EQ(figuresShown[0], session.display.supportAmountText) << "the message stands over the file's figures";
 }
 
 TEST_F(OpenCaseFileTest, WrongPasswordLeavesANewCase) {

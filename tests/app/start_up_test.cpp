@@ -56,6 +56,8 @@ TEST(StartUp, MissingRememberedFileIsCreated) {
         for (int i = 0; i < 15; ++i) lines += "  \r\n";
         return lines;
     }());
+    EXPECT_EQ(session.caseRecord.forms.lawyerName, "  ") << "the values the new file holds";
+    EXPECT_EQ(session.caseRecord.forms.firmFax, "  ");
 }
 
 TEST(StartUp, DefaultLocationFileAndStrayCalculator) {

@@ -365,6 +365,49 @@ TEST_F(CliBatchTest, TwoCasesOfOneNameNeverShareADocument) {
     EXPECT_NE(run.err.find("other/hartley.qmk"), std::string::npos);
 }
 
+TEST_F(CliBatchTest, AFolderWithoutClientFilesIsAFailureNotAnEmptySuccess) {
+    std::filesystem::create_directories(work.path() / "empty");
+    std::filesystem::create_directories(work.path() / "only-notes");
+    work.write("only-notes/notes.txt", "not a case");
+    for (const std::string& folder : {work.file("empty"), work.file("only-notes")}) {
+        const CommandRun calc = Capture([&](auto& o, auto& e) { return RunCalcBatch(Options(), Batch({folder}), o, e); });
+        EXPECT_EQ(calc.status, exit_code::kCannotOpen) << folder;
+        EXPECT_NE(calc.err.find(folder + ": holds no client file (*.qmk)"), std::string::npos) << calc.err;
+        const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(calc.out)).object();
+        EXPECT_EQ(line["status"].toInt(), exit_code::kCannotOpen);
+
+        const CommandRun document = Capture([&](auto& o, auto& e) {
+            return RunDocumentBatch(Options(), "form1", Batch({folder}), work.file("out"), o, e);
+        });
+        EXPECT_EQ(document.status, exit_code::kCannotOpen) << folder;
+        EXPECT_NE(document.err.find(folder + ": holds no client file (*.qmk)"), std::string::npos) << document.err;
+        EXPECT_TRUE(document.out.empty());
+    }
+}
+
+TEST_F(CliBatchTest, FolderSearchFindsClientFilesNamedOnWindows) {
+    std::filesystem::create_directories(work.path() / "windows");
+    std::filesystem::copy_file(kHartley, work.path() / "windows" / "HARTLEY.QMK");
+    const CommandRun run = Capture([&](auto& o, auto& e) {
+        return RunCalcBatch(Options(), Batch({work.file("windows")}), o, e);
+    });
+    EXPECT_EQ(run.status, exit_code::kOk) << run.err;
+    const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    EXPECT_EQ(line["file"].toString().toStdString(), work.file("windows/HARTLEY.QMK"));
+}
+
+TEST_F(CliTest, ADamagedFileIsReportedWithWhereItFailedAndGivesNoFigures) {
+    const std::vector<std::string> lines = SplitLines(ReadFileBytes(kHartley).value());
+    std::string cut;
+    for (std::size_t i = 0; i < 820; ++i) cut += lines[i] + "\r\n";
+    const std::string path = work.write("cut.qmk", cut);
+    const CommandRun run = Capture([&](auto& o, auto& e) { return RunCalc(Options(), path, true, o, e); });
+    EXPECT_EQ(run.status, exit_code::kCannotOpen);
+    EXPECT_TRUE(run.out.empty()) << "a case missing parts would give a wrong figure";
+    EXPECT_NE(run.err.find(path + ": damaged file; the file ends too early at line 821"), std::string::npos)
+        << run.err;
+}
+
 TEST_F(CliBatchTest, UnknownKindIsABadCommandLine) {
     const CommandRun run = Capture([&](auto& o, auto& e) {
         return RunDocumentBatch(Options(), "form9", Batch({Cases()}), work.file("out"), o, e);

@@ -204,6 +204,7 @@ struct CutCase {
     int keepLines;
     ReadError error;
     int failedLine;
+    FilePart part;  // what the user is told could not be read
 };
 
 class TruncatedFileTest : public ::testing::TestWithParam<CutCase> {};
@@ -215,18 +216,20 @@ TEST_P(TruncatedFileTest, FailsCleanlyAtTheLineWhereTheFileEnds) {
     const auto outcome = ParseClientFile(
         JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + c.keepLines)), read);
     ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(*outcome.failure, (ReadFailure{c.error, c.failedLine}));
+    EXPECT_EQ(*outcome.failure, (ReadFailure{c.error, c.failedLine, c.part}));
     if (c.keepLines > 2) EXPECT_EQ(read.parents[0].name, "Zo\u00eb 2");  // what was read stays
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cuts, TruncatedFileTest,
-    ::testing::Values(CutCase{1, ReadError::EndOfFile, 2},
-                      CutCase{500, ReadError::EndOfFile, 501},
-                      CutCase{782, ReadError::EndOfFile, 783},
-                      CutCase{790, ReadError::EndOfFile, 791},
-                      CutCase{806, ReadError::EndOfFile, 807},
-                      CutCase{821, ReadError::EndOfFile, 822}));
+    ::testing::Values(CutCase{1, ReadError::EndOfFile, 2, FilePart::Entries},
+                      CutCase{500, ReadError::EndOfFile, 501, FilePart::Entries},
+                      CutCase{782, ReadError::EndOfFile, 783, FilePart::PasswordLine},
+                      CutCase{790, ReadError::EndOfFile, 791, FilePart::AssetLists},
+                      CutCase{806, ReadError::EndOfFile, 807, FilePart::ExpenseLists},
+                      CutCase{820, ReadError::EndOfFile, 821, FilePart::Installments},
+                      CutCase{821, ReadError::EndOfFile, 822, FilePart::QualifiedChildren},
+                      CutCase{825, ReadError::EndOfFile, 826, FilePart::ClosingLine}));
 
 TEST(ClientFileReader, HostileCountsAreRefusedWithoutAllocating) {
     const std::string bytes = ComposeClientFile(CaseRecord(), {});
@@ -234,13 +237,13 @@ TEST(ClientFileReader, HostileCountsAreRefusedWithoutAllocating) {
         CaseRecord read;
         const auto outcome = ParseClientFile(Replace(bytes, 787, count), read);
         ASSERT_TRUE(outcome.failure) << count;
-        EXPECT_EQ(*outcome.failure, (ReadFailure{ReadError::EndOfFile, 809})) << count;
+        EXPECT_EQ(*outcome.failure, (ReadFailure{ReadError::EndOfFile, 809, FilePart::AssetLists})) << count;
     }
     for (const std::string count : {"-3", " 2.5 ", " .5 "}) {
         CaseRecord read;
         const auto outcome = ParseClientFile(Replace(bytes, 787, count), read);
         ASSERT_TRUE(outcome.failure) << count;
-        EXPECT_EQ(*outcome.failure, (ReadFailure{ReadError::BadValue, 787})) << count;
+        EXPECT_EQ(*outcome.failure, (ReadFailure{ReadError::BadValue, 787, FilePart::AssetLists})) << count;
     }
     // Counts that each fit but together ask for more lines than the file has.
     std::string many = bytes;

@@ -95,28 +95,47 @@ TEST(RememberedLawyer, MissingFileChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.file(kRememberedFileName)));
 }
 
-TEST(RememberedLawyer, StartUpCreatesFifteenBlankLines) {
+TEST(RememberedLawyer, StartUpCreatesFifteenBlankLinesAndShowsThem) {
     TempFolder folder;
     FormsInfo f;
     LoadRememberedValuesAtStartUp(f, folder.str());
     std::string expected;
     for (int i = 0; i < 15; ++i) expected += "  \r\n";
     EXPECT_EQ(folder.read(kRememberedFileName), expected);
+    // The first start already has what every later one reads back.
+    EXPECT_EQ(f.countyWhereFiling, "  ");
+    EXPECT_EQ(f.lawyerName, "  ");
+    EXPECT_EQ(f.firmFax, "  ");
 
     FormsInfo again;
     LoadRememberedValuesAtStartUp(again, folder.str());
-    EXPECT_EQ(again.lawyerName, "  ");
-    EXPECT_EQ(again.firmFax, "  ");
+    EXPECT_EQ(again, f);
     EXPECT_EQ(folder.read(kRememberedFileName), expected);
 }
 
-TEST(RememberedLawyer, StartUpKeepsAnExistingFile) {
+TEST(RememberedLawyer, StartUpRewritesAShortFileKeepingItsValues) {
     TempFolder folder;
-    folder.write(kRememberedFileName, "Linn\r\n");
+    folder.write("QMKMEM.TXT", "Linn\r\nAnn Law\r\n");  // copied from an earlier version
     FormsInfo f;
     LoadRememberedValuesAtStartUp(f, folder.str());
+    std::string expected = "Linn\r\nAnn Law\r\n";
+    for (int i = 0; i < 13; ++i) expected += "  \r\n";
+    EXPECT_EQ(folder.read("QMKMEM.TXT"), expected);
     EXPECT_EQ(f.countyWhereFiling, "Linn");
-    EXPECT_EQ(folder.read(kRememberedFileName), "Linn\r\n");
+    EXPECT_EQ(f.lawyerName, "Ann Law");
+    EXPECT_EQ(f.firmName, "  ");
+    EXPECT_EQ(f.firmFax, "  ");
+}
+
+TEST(RememberedLawyer, StartUpLeavesAWholeFileAlone) {
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(RememberLawyerAndFirm(RememberedForms(), folder.str(), dialogs));
+    const std::string written = folder.read(kRememberedFileName);
+    FormsInfo f;
+    LoadRememberedValuesAtStartUp(f, folder.str());
+    EXPECT_EQ(f, RememberedForms());
+    EXPECT_EQ(folder.read(kRememberedFileName), written);
 }
 
 TEST(RememberedLawyer, FailedWriteKeepsWhatStandsThereAndSaysSo) {

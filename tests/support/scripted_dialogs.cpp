@@ -53,8 +53,8 @@ std::string ScriptedDialogs::AskPassword(const std::string& prompt, const std::s
 
 std::optional<std::string> ScriptedDialogs::ChooseFileToOpen(const std::string& title,
                                                              const std::string&,
-                                                             const std::string&) {
-    Record({"open", title, title});
+                                                             const std::string& pattern) {
+    Record({"open", pattern, title});
     return Pop(fileAnswers, title, std::optional<std::string>(), unanswered);
 }
 

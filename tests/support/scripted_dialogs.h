@@ -16,7 +16,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
         std::string kind;  // "message", "yesno", "okcancel", "text", "password", "open", "save"
-        std::string text;
+        std::string text;  // for "open": the file pattern offered
         std::string title;
     };
 

@@ -1,10 +1,16 @@
-// The file panel: saving and opening through it, refusing damaged or foreign
-// files, deleting with its question, the default folder, and the exit with
-// its clean-up of the data folder.
+// The file panel: saving and opening through it, refusing foreign files and
+// opening damaged ones in part, client files named on Windows, deleting with
+// its question, the default folder, and the exit with its clean-up of the
+// data folder.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -14,6 +20,7 @@
 
 #include "support/ui_fixture.h"
 #include "ui/file_panel.h"
+#include "ui/qt_dialogs.h"
 #include "ui/side_windows.h"
 
 using qm::ui::testing::UiFixture;
@@ -59,7 +66,7 @@ private slots:
         const QString saved = cases.filePath("hartley.qmk");
         QVERIFY(QFile::exists(saved));
         const auto messages = f.dialogs.messages();
-        QCOMPARE(messages.back(), "The file  " + saved.toUpper().toStdString() + "  has been saved");
+        QCOMPARE(messages.back(), "The file  " + saved.toStdString() + "  has been saved");
         QVERIFY(std::find(messages.begin(), messages.end(),
                           "You typed two different passwords. Please try again.") != messages.end());
 
@@ -104,15 +111,11 @@ private slots:
         QCOMPARE(old.readAll(), QByteArray("previous copy"));
     }
 
-    void damagedOrForeignFileLeavesTheCaseOnScreen() {
+    void foreignOrUnreadableFileLeavesTheCaseOnScreen() {
         UiFixture f;
         QTemporaryDir cases;
-        QFile example(QString::fromStdString(UiFixture::SourcePath("examples/hartley-two-children.qmk")));
-        QVERIFY(example.open(QIODevice::ReadOnly));
-        const QByteArray good = example.readAll();
-        Write(cases.filePath("truncated.qmk"), good.left(good.size() / 3));
         Write(cases.filePath("foreign.qmk"), QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10));
-        Write(cases.filePath("huge-count.qmk"), good.left(good.indexOf("begin stream") + 14) + "999999999\r\n");
+        Write(cases.filePath("empty.qmk"), QByteArray());
 
         f.session().caseRecord.parents[0].name = "On Screen";
         f.session().caseRecord.parents[1].wageIncome = "22000.00";
@@ -120,10 +123,10 @@ private slots:
         const qm::CaseRecord before = f.session().caseRecord;
         const std::string supportBefore = f.session().display.supportAmountText;
         FilePanel& panel = ShownPanel(f, cases.path());
-        for (const char* name : {"truncated.qmk", "foreign.qmk", "huge-count.qmk"}) {
+        for (const char* name : {"foreign.qmk", "empty.qmk"}) {
             f.dialogs.shown.clear();
             f.dialogs.fileAnswers = {cases.filePath(QString::fromLatin1(name)).toStdString()};
-            Button(panel, "openFileButton")->click();
+            QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
             QVERIFY2(f.session().caseRecord == before, name);
             QCOMPARE(f.session().display.supportAmountText, supportBefore);
             QVERIFY2(!f.dialogs.messages().empty(), name);
@@ -131,6 +134,114 @@ private slots:
                      name);
             QVERIFY(panel.isVisible());
         }
+    }
+
+    void damagedFileOpensWhatWasReadAndAsksBeforeItIsReplaced() {
+        UiFixture f;
+        QTemporaryDir cases;
+        QFile example(QString::fromStdString(UiFixture::SourcePath("examples/hartley-two-children.qmk")));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        // Broken off inside the installments, as a copy that did not arrive whole.
+        const QList<QByteArray> lines = example.readAll().split('\n');
+        QByteArray cut;
+        for (qsizetype i = 0; i < 820; ++i) cut += lines[i] + '\n';
+        const QString path = cases.filePath(QStringLiteral("hartley.qmk"));
+        Write(path, cut);
+
+        FilePanel& panel = ShownPanel(f, cases.path());
+        f.dialogs.fileAnswers = {path.toStdString()};
+        QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+        QCOMPARE(f.session().caseRecord.parents[0].name, std::string("Daniel Hartley"));
+        QCOMPARE(f.session().caseRecord.affidavit.InstallmentLines.lines.size(), std::size_t(1));
+        QVERIFY(!panel.isVisible());
+        QCOMPARE(f.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(), 1);
+        QCOMPARE(f.dialogs.shown.back().title, std::string("Damaged file"));
+        const std::string told = f.dialogs.shown.back().text;
+        QVERIFY2(told.find("The file  " + path.toStdString() + "  is damaged.") == 0, told.c_str());
+        QVERIFY2(told.find("- the installments and the qualified dependent children") != std::string::npos,
+                 told.c_str());
+        QVERIFY(!f.session().display.supportAmountText.empty());
+
+        // Saving over it asks, naming what would be lost; No leaves it alone.
+        QTest::mouseClick(f.mainScreen().findChild<QPushButton*>(QStringLiteral("clientFilesButton")), Qt::LeftButton);
+        f.dialogs.shown.clear();
+        f.dialogs.fileAnswers = {path.toStdString()};
+        f.dialogs.yesNoAnswers = {true, false};
+        QTest::mouseClick(Button(panel, "saveFileButton"), Qt::LeftButton);
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), cut);
+        kept.close();
+        QCOMPARE(f.dialogs.shown.back().title, std::string("Damaged file"));
+        QVERIFY(f.dialogs.shown.back().text.find("- the installments and the qualified dependent children") !=
+                std::string::npos);
+
+        // Yes replaces it with the case on screen, and it opens whole again.
+        f.dialogs.fileAnswers = {path.toStdString(), path.toStdString()};
+        f.dialogs.yesNoAnswers = {true, true};
+        QTest::mouseClick(Button(panel, "saveFileButton"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.messages().back(), "The file  " + path.toStdString() + "  has been saved");
+        f.dialogs.shown.clear();
+        QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+        QVERIFY(f.dialogs.shown.size() == 1 && f.dialogs.shown[0].kind == "open");
+        QCOMPARE(f.session().caseRecord.parents[0].name, std::string("Daniel Hartley"));
+        QVERIFY(f.dialogs.unanswered.empty());
+    }
+
+    void clientFilesFromWindowsAreListedAndOffered() {
+        UiFixture f;
+        QTemporaryDir cases;
+        for (const char* name : {"SMITH.QMK", "JONES.DAT", "Brown.Qmk", "notes.txt", "README"}) {
+            Write(cases.filePath(QString::fromLatin1(name)), "x");
+        }
+        FilePanel& panel = ShownPanel(f, cases.path());
+        QTest::mouseClick(Button(panel, "deleteFileButton"), Qt::LeftButton);
+        auto* files = panel.findChild<QListWidget*>(QStringLiteral("fileList"));
+        QStringList listed;
+        for (int i = 0; i < files->count(); ++i) listed << files->item(i)->text();
+        QCOMPARE(listed, QStringList({"Brown.Qmk", "JONES.DAT", "SMITH.QMK"}));
+
+        // The pattern "OPEN A FILE" offers, in the desktop's own dialog.
+        f.dialogs.fileAnswers = {std::nullopt};
+        QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+        const std::string pattern = f.dialogs.shown.back().text;
+        QStringList offered;
+        QStringList matchedExactly;
+        QString filterName;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            const auto shownNames = [&] {
+                QStringList names;
+                const QModelIndex root = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                    const QModelIndex index = view->model()->index(row, 0, root);
+                    if (index.flags() & Qt::ItemIsEnabled) names << index.data().toString();
+                }
+                names.sort();
+                return names;
+            };
+            (void)QTest::qWaitFor([&] { return shownNames().size() >= 3; }, 5000);
+            offered = shownNames();
+            filterName = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->itemText(0);
+            // The desktop's own dialogs match the patterns letter for letter.
+            const QString first = dialog->nameFilters().value(0);
+            const qsizetype open = first.lastIndexOf('(');
+            const QStringList patterns = first.mid(open + 1, first.size() - open - 2).split(' ');
+            matchedExactly = QDir(cases.path()).entryList(patterns, QDir::Files | QDir::CaseSensitive, QDir::Name);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTest::keyClicks(name, QStringLiteral("SMITH.QMK"));
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        QtDialogs desktop;
+        const auto chosen = desktop.ChooseFileToOpen("Open Client File", cases.path().toStdString(), pattern);
+        QCOMPARE(offered, QStringList({"Brown.Qmk", "JONES.DAT", "SMITH.QMK"}));
+        QCOMPARE(matchedExactly, QStringList({"Brown.Qmk", "JONES.DAT", "SMITH.QMK"}));
+        QCOMPARE(filterName, QStringLiteral("Quillmark Files (*.qmk, *.dat)"));
+        QVERIFY(chosen);
+        QCOMPARE(QString::fromStdString(*chosen), cases.filePath(QStringLiteral("SMITH.QMK")));
     }
 
     void deleteAsksFirst() {
@@ -151,7 +262,7 @@ private slots:
         f.dialogs.yesNoAnswers = {false, true};
         Button(panel, "deleteFileButton")->click();
         QVERIFY(QFile::exists(cases.filePath("smith.qmk")));
-        QCOMPARE(f.dialogs.shown.back().text, std::string("Do you wish to delete the file... \nSMITH.QMK?"));
+        QCOMPARE(f.dialogs.shown.back().text, std::string("Do you wish to delete the file... \nsmith.qmk?"));
         QCOMPARE(f.dialogs.shown.back().title, std::string("DELETING FILE!"));
         Button(panel, "deleteFileButton")->click();
         QVERIFY(!QFile::exists(cases.filePath("smith.qmk")));

@@ -480,7 +480,7 @@ private slots:
         const QString folders = about->findChild<QLabel*>(QStringLiteral("aboutFoldersText"))->text();
         QCOMPARE(folders, QStringLiteral("Program update created on January 26, 2004.\n"
                                          "Current file directory:  %1\nCalculation Directory: %2")
-                              .arg(clients.toUpper(), Q(fixture.dataPath()).toUpper()));
+                              .arg(clients, Q(fixture.dataPath())));
         QVERIFY(about->findChild<QLabel*>(QStringLiteral("aboutProgramText"))
                     ->text()
                     .contains(QStringLiteral("This program calculates child support according to the Child "
@@ -505,7 +505,7 @@ private slots:
         auto* about = fixture.mainScreen().findChild<qm::ui::AboutWindow*>(QStringLiteral("aboutWindow"));
         QVERIFY(about->findChild<QLabel*>(QStringLiteral("aboutFoldersText"))
                     ->text()
-                    .endsWith(QStringLiteral("Calculation Directory: ") + elsewhere.toUpper()));
+                    .endsWith(QStringLiteral("Calculation Directory: ") + elsewhere));
     }
 
     void screenshots() {
