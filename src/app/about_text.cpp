@@ -29,4 +29,12 @@ bool AboutCheckFileOpens(std::string_view dataPath) {
     return table.is_open();
 }
 
+std::string AboutTableCheckText(const std::vector<TableProblem>& problems) {
+    if (problems.empty()) return "Tables: all sound.";
+    std::string text = "Tables: " + std::to_string(problems.size()) +
+                       (problems.size() == 1 ? " problem" : " problems") + " found:";
+    for (const TableProblem& problem : problems) text += "\n" + DescribeTableProblem(problem);
+    return text;
+}
+
 }  // namespace qm

@@ -3,6 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "calc/table_check.h"
 
 namespace qm {
 
@@ -20,5 +23,9 @@ std::string AboutFoldersText(std::string_view clientFileFolder, std::string_view
 // Opens and closes the earned income credit table of the data folder; false
 // when it cannot be opened (the data-location recovery is then due).
 bool AboutCheckFileOpens(std::string_view dataPath);
+
+// The result of the table check of the data folder, shown below the folders:
+// "Tables: all sound." or the count and one line per problem.
+std::string AboutTableCheckText(const std::vector<TableProblem>& problems);
 
 }  // namespace qm

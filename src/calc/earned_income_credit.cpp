@@ -17,7 +17,7 @@ constexpr double kIowaShareOfFederalEic = 0.065;
 // "1/2 Joint Status" too) takes the single limits.
 bool AtOrAboveEicLimit(double earnedIncome, bool joint, double eicChildren) {
     const double earned = Settled(earnedIncome);
-    const double anyChildrenLimit = joint ? 34692 : 33692;
+    const double anyChildrenLimit = joint ? kEicTopLimitJoint : kEicTopLimitOther;
     const double noChildLimit = joint ? 12230 : 11230;
     const double oneChildLimit = joint ? 30666 : 29666;
     if (earned >= anyChildrenLimit) return true;

@@ -9,7 +9,6 @@ namespace qm {
 
 EicLookup LookUpEicCredit(std::string_view dataPath, std::string_view tableName, double earned,
                           double eicChildren) {
-    constexpr double kBandWidth = 50.0;
     EicLookup lookup;
     const TableFile table = LoadTableFile(dataPath, tableName);
     if (!table.bytes) {
@@ -20,18 +19,18 @@ EicLookup LookUpEicCredit(std::string_view dataPath, std::string_view tableName,
     const std::size_t column = eicChildren > 1 ? 3 : (eicChildren == 1 ? 2 : 1);
     const double settledEarned = Settled(earned);
     TableFieldReader reader(*table.bytes);
-    std::array<double, 4> record{};
+    std::array<double, kEicFieldsPerRecord> record{};
     for (int n = 1;; ++n) {
         const auto status = reader.ReadRecord(record);
         if (status == TableFieldReader::Status::Bad) {
-            lookup.problem = "record " + std::to_string(n) + " cannot be read";
+            lookup.problem = DescribeBadRecord(n, reader.fault(), kEicFieldsPerRecord);
             return lookup;
         }
         if (status == TableFieldReader::Status::End) {
             lookup.ok = true;
             return lookup;
         }
-        if (record[0] + kBandWidth > settledEarned) {
+        if (record[0] + kEicBandWidth > settledEarned) {
             lookup.ok = true;
             lookup.credit = record[column];
             return lookup;

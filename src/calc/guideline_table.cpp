@@ -9,8 +9,6 @@
 namespace qm {
 namespace {
 
-constexpr int kRecordCount = 60;
-constexpr std::size_t kFieldsPerRecord = 11;
 constexpr std::array<double, 10> kNoncustodialBounds = {600,  700,  800,  900,  1000,
                                                         2000, 3000, 4000, 5000, 1e14};
 
@@ -21,6 +19,18 @@ std::string GuidelineTableName(double supportChildren) {
     if (children < 1) children = 1;
     if (children > 5) children = 5;
     return "qmknoc" + std::to_string(children) + ".";
+}
+
+std::vector<int> ColumnsOutsidePercentageRange(std::span<const double> record) {
+    std::vector<int> columns;
+    for (std::size_t cell = 1; cell < record.size(); ++cell) {
+        if (!(record[cell] >= 0.0 && record[cell] <= 100.0)) columns.push_back(static_cast<int>(cell) + 1);
+    }
+    return columns;
+}
+
+std::string OutsidePercentageRange(double cell) {
+    return "the percentage " + TableNumberText(cell) + " is outside 0 to 100";
 }
 
 double WholeDollarsUp(double monthlyIncome) { return std::ceil(Settled(monthlyIncome)); }
@@ -45,13 +55,19 @@ GuidelineLookup LookUpGuidelinePercentage(std::string_view dataPath, double supp
 
     const int column = 1 + GuidelineColumn(noncustodialWholeDollars);
     TableFieldReader reader(*table.bytes);
-    std::array<double, kFieldsPerRecord> record{};
-    for (int n = 1; n <= kRecordCount; ++n) {
+    std::array<double, kGuidelineFieldsPerRecord> record{};
+    for (int n = 1; n <= kGuidelineRecordCount; ++n) {
         const auto status = reader.ReadRecord(record);
         if (status != TableFieldReader::Status::Ok) {
             lookup.problem = status == TableFieldReader::Status::End
                                  ? "the file ends at record " + std::to_string(n)
-                                 : "record " + std::to_string(n) + " cannot be read";
+                                 : DescribeBadRecord(n, reader.fault(), kGuidelineFieldsPerRecord);
+            return lookup;
+        }
+        if (const std::vector<int> outside = ColumnsOutsidePercentageRange(record); !outside.empty()) {
+            const int first = outside.front();
+            lookup.problem = TablePlace(n, first) + ": " +
+                             OutsidePercentageRange(record[static_cast<std::size_t>(first) - 1]);
             return lookup;
         }
         const double percentage = record[static_cast<std::size_t>(column)];

@@ -3,10 +3,22 @@
 // the noncustodial parent's net monthly income.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
+
+inline constexpr int kGuidelineRecordCount = 60;
+inline constexpr std::size_t kGuidelineFieldsPerRecord = 11;  // the custodial limit, ten percentages
+
+// The 1-based columns of a record whose percentage is outside 0 to 100: a
+// damaged table, never a support amount.
+std::vector<int> ColumnsOutsidePercentageRange(std::span<const double> record);
+// "the percentage 250 is outside 0 to 100"
+std::string OutsidePercentageRange(double cell);
 
 // The table for a number of support children (1 when 0 or less; 5 or more
 // share the last table).
@@ -28,7 +40,8 @@ struct GuidelineLookup {
 // Looks the percentage up in the table for the support children. Records are
 // read in order until one whose limit covers the custodial income gives a
 // percentage above 0; a custodial income above the last limit takes the last
-// record's percentage.
+// record's percentage. A record read that holds a percentage outside 0 to
+// 100 fails the lookup like one that cannot be read.
 GuidelineLookup LookUpGuidelinePercentage(std::string_view dataPath, double supportChildren,
                                           double custodialWholeDollars,
                                           double noncustodialWholeDollars);

@@ -13,6 +13,7 @@
 #include "cli/case_arguments.h"
 #include "cli/cli_commands.h"
 #include "cli/document_output.h"
+#include "cli/tables_command.h"
 #include "pdf/document_pdf.h"
 
 namespace {
@@ -54,7 +55,8 @@ int main(int argc, char* argv[]) {
         "  document KIND FILE           produce a document: form1, form2, cover, affidavit, analysis\n"
         "  document KIND FILE|DIR... --out-dir DIR   one document per client file into DIR\n"
         "  document KIND FILE --pdf OUT the document as PDF, drawn by the program's own viewer\n"
-        "  missing FILE                 print the missing-information report");
+        "  missing FILE                 print the missing-information report\n"
+        "  tables                       check every table of the data folder, one line a problem");
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataOption("data", "Data folder with the tables (default: the shipped data).", "DIR");
@@ -68,7 +70,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption pdfOption("pdf", "document: write the document as PDF here.", "OUT");
     const QCommandLineOption forceOption("force", "new, convert: replace an existing output file.");
     parser.addOptions({dataOption, jsonOption, outOption, outDirOption, pdfOption, stdinPasswordOption, forceOption});
-    parser.addPositionalArgument("command", "calc, new, convert, document or missing.");
+    parser.addPositionalArgument("command", "calc, new, convert, document, missing or tables.");
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -118,5 +120,6 @@ int main(int argc, char* argv[]) {
                            std::cerr);
     }
     if (command == "missing" && args.size() == 2) return RunMissing(options, arg(1), std::cout, std::cerr);
+    if (command == "tables" && args.size() == 1) return RunTables(options, std::cout, std::cerr);
     return Usage(parser, "unknown command or wrong number of arguments");
 }

@@ -110,6 +110,30 @@ TEST_F(CalculationPassTest, MissingGuidelineTableStopsTheLookup) {
     EXPECT_GT(session.results.of(Party::NC).netMonthlyIncome, 501);
 }
 
+TEST_F(CalculationPassTest, PercentagesOutsideZeroToHundredStopThePassLikeAMissingTable) {
+    // Cells of 1e308 once gave a support of "$0.00" as if all were well.
+    for (const char* cell : {"1e308", "250", "-1"}) {
+        std::string table;
+        for (int limit = 100; limit <= 6000; limit += 100) {
+            table += std::to_string(limit);
+            for (int column = 0; column < 10; ++column) table += std::string(",") + cell;
+            table += "\r\n";
+        }
+        data.write("qmknoc1.", table);
+        Session s;
+        s.dataPath = data.str();
+        s.caseRecord.parent(Party::NC).wageIncome = "60000.00";
+        const PassOutcome outcome = RunCalculationPass(s);
+        EXPECT_FALSE(outcome.completed) << cell;
+        EXPECT_EQ(outcome.stoppedAtStep, 20) << cell;
+        EXPECT_TRUE(outcome.dataRecoveryNeeded) << cell;
+        EXPECT_EQ(outcome.failedTable, "qmknoc1.") << cell;
+        EXPECT_NE(outcome.failureMessage.find("record 1, column 2: the percentage"), std::string::npos)
+            << outcome.failureMessage;
+        EXPECT_TRUE(s.display.supportAmountText.empty()) << cell;
+    }
+}
+
 TEST_F(CalculationPassTest, BelowTheMinimumNoGuidelineTableIsRead) {
     for (const char* name : {"qmknoc1.", "qmknoc2.", "qmknoc3.", "qmknoc4.", "qmknoc5."}) RemoveTable(name);
     nc().wageIncome = "6000.00";

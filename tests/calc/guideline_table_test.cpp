@@ -46,8 +46,9 @@ struct LookupCase {
 
 class GuidelineLookupTest : public ::testing::TestWithParam<LookupCase> {};
 
-// Cell = record number x 100 + column + 1, except record 2, column 0, which is 0.
-int NumberedCell(int r, int c) { return (r == 2 && c == 0) ? 0 : r * 100 + c + 1; }
+// Cell = record number + (column + 1) hundredths, except record 2, column 0,
+// which is 0: every cell tells where it was read, within 0 to 100.
+double NumberedCell(int r, int c) { return (r == 2 && c == 0) ? 0 : (r * 100 + c + 1) / 100.0; }
 
 TEST_P(GuidelineLookupTest, FindsTheRecordAndColumn) {
     const LookupCase& c = GetParam();
@@ -61,13 +62,13 @@ TEST_P(GuidelineLookupTest, FindsTheRecordAndColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GuidelineLookupTest,
-    ::testing::Values(LookupCase{"ZeroCustodialIncomeUsesFirstRecord", 0, 600, 1},
-                      LookupCase{"LimitIsInclusive", 200, 601, 102},
-                      LookupCase{"JustAboveALimit", 201, 601, 202},
-                      LookupCase{"ZeroCellPassedOver", 250, 600, 301},
-                      LookupCase{"ZeroCellOnlyInItsColumn", 250, 601, 202},
-                      LookupCase{"TopColumn", 6000, 5001, 5910},
-                      LookupCase{"AboveLastLimitTakesLastRecord", 6001, 900, 5904}),
+    ::testing::Values(LookupCase{"ZeroCustodialIncomeUsesFirstRecord", 0, 600, 0.01},
+                      LookupCase{"LimitIsInclusive", 200, 601, 1.02},
+                      LookupCase{"JustAboveALimit", 201, 601, 2.02},
+                      LookupCase{"ZeroCellPassedOver", 250, 600, 3.01},
+                      LookupCase{"ZeroCellOnlyInItsColumn", 250, 601, 2.02},
+                      LookupCase{"TopColumn", 6000, 5001, 59.10},
+                      LookupCase{"AboveLastLimitTakesLastRecord", 6001, 900, 59.04}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GuidelineLookup, AllCoveringCellsZeroGivesZero) {
@@ -123,7 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"RecordCutShort", "100,1,2,3\r\n", 0},
         BrokenCase{"FieldNotANumber", "100,1,x2,3,4,5,6,7,8,9,10\r\n", 0},
         BrokenCase{"EmptyField", "100,1,,3,4,5,6,7,8,9,10\r\n", 0},
-        BrokenCase{"EmptyFile", "", 0}),
+        BrokenCase{"EmptyFile", "", 0},
+        // Numbers no support can be computed from: the pass must not use them.
+        BrokenCase{"PercentageAboveHundred", "100,1,2,3,4,5,6,7,8,9,100.5\r\n", 0},
+        BrokenCase{"PercentageHuge", "100,1,2,1e308,4,5,6,7,8,9,10\r\n", 0},
+        BrokenCase{"PercentageNegative", "100,1,-2,3,4,5,6,7,8,9,10\r\n", 0},
+        BrokenCase{"NotFinite", "100,1,2,3,4,5,6,7,8,9,inf\r\n", 0},
+        BrokenCase{"BeyondTheRangeOfNumbers", "100,1,2,3,4,5,6,7,8,9,1e999\r\n", 0},
+        // A damaged record before the stop fails the lookup even when its own
+        // cell in the column needed is sound.
+        BrokenCase{"DamagedRecordBeforeTheStop",
+                   "100,1,0,3,4,5,6,7,8,9,10\r\n200,1,2,3,4,5,6,7,8,9,250\r\n" +
+                       GuidelineTableText([](int, int c) { return 30 + c; }, 58),
+                   0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GuidelineLookup, BadRecordsAfterTheStopAreNotReached) {

@@ -32,6 +32,33 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"Abc%", 0.0}, RateCase{"Le Mars-5%", 0.0},
                       RateCase{"Dubuqu\xc3\xa9 8%", 0.08}, RateCase{"Al\xc3\xa9%", 0.0}));
 
+struct LineFormCase {
+    const char* line;
+    int faultColumn;  // -1: the line is in the list's form
+};
+
+class SchoolDistrictLineFormTest : public ::testing::TestWithParam<LineFormCase> {};
+
+TEST_P(SchoolDistrictLineFormTest, AcceptsOnlyABlankAndADigitOrTwoDigitsBeforeAFinalPercentSign) {
+    const auto fault = CheckSchoolDistrictLine(GetParam().line);
+    if (GetParam().faultColumn < 0) {
+        EXPECT_FALSE(fault) << '"' << GetParam().line << "\": " << fault->what;
+    } else {
+        ASSERT_TRUE(fault) << '"' << GetParam().line << '"';
+        EXPECT_EQ(fault->column, GetParam().faultColumn) << '"' << GetParam().line << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SchoolDistrictLineFormTest,
+    ::testing::Values(LineFormCase{"Sample District D (Sample County 2) 10%", -1}, LineFormCase{"  3%", -1},
+                      LineFormCase{"Clinton  0%", -1}, LineFormCase{"No surtax district", -1},
+                      LineFormCase{kNoSchoolDistrict, -1}, LineFormCase{"Dubuqu\xc3\xa9 8%", -1},
+                      LineFormCase{"5%", 1}, LineFormCase{"%", 1}, LineFormCase{"Abc%", 2},
+                      LineFormCase{"Le Mars-5%", 8}, LineFormCase{"Ames 2.5%", 7},
+                      LineFormCase{"Al\xc3\xa9%", 2}, LineFormCase{"Davenport 10% ", 13},
+                      LineFormCase{"Ames 5% (Story)", 7}, LineFormCase{"", 0}, LineFormCase{"   ", 0}));
+
 TEST(SchoolSurtaxListTest, ReturnsTheShippedLinesInFileOrder) {
     const std::vector<std::string> lines = ReadSchoolSurtaxList(testing::ShippedDataDir());
     ASSERT_EQ(lines.size(), 9u);

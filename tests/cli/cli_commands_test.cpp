@@ -16,11 +16,13 @@
 #include "app/session.h"
 #include "cli/batch_commands.h"
 #include "cli/case_arguments.h"
+#include "cli/tables_command.h"
 #include "files/password_digest.h"
 #include "app/client_file_open.h"
 #include "files/client_file_writer.h"
 #include "text/data_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/table_damage.h"
 #include "support/temp_folder.h"
 
 namespace qm::cli {
@@ -186,6 +188,45 @@ TEST_F(CliTest, MissingTablesNameTheFileAndTheFolder) {
     EXPECT_EQ(run.status, exit_code::kTables);
     EXPECT_NE(run.err.find("qmknoc2."), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(data.str()), std::string::npos) << run.err;
+}
+
+TEST_F(CliTest, PercentageTableOfHugeNumbersGivesNoFigure) {
+    // Every cell of the two-children table reads 1e308.
+    std::string table = data.read("qmknoc2.");
+    for (int line = 1; line <= 60; ++line) {
+        for (int field = 2; field <= 11; ++field) table = testing::WithField(table, line, field, "1e308");
+    }
+    data.write("qmknoc2.", table);
+    for (const bool json : {false, true}) {
+        const CommandRun run =
+            Capture([&](auto& o, auto& e) { return RunCalc(Options(), kHartley, json, o, e); });
+        EXPECT_EQ(run.status, exit_code::kTables);
+        EXPECT_EQ(run.out, "") << "no figure may come from a damaged table";
+        EXPECT_NE(run.err.find("\"qmknoc2.\""), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("record 1, column 2: the percentage 1e+308 is outside 0 to 100"), std::string::npos)
+            << run.err;
+    }
+}
+
+TEST_F(CliTest, TablesOfTheShippedDataAreSound) {
+    const CommonOptions shipped{DefaultDataPath(), false};
+    const CommandRun run = Capture([&](auto& o, auto& e) { return RunTables(shipped, o, e); });
+    EXPECT_EQ(run.status, exit_code::kOk) << run.out;
+    EXPECT_EQ(run.out, "The tables of " + DefaultDataPath() + " are sound.\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliTest, TablesListsEachProblemAndFails) {
+    testing::DamageField(data.file("qmknoc2."), 12, 3, "250");
+    testing::DamageField(data.file("qmk7#2.txt"), 20, 4, "inf");
+    std::filesystem::remove(data.file("qmksrtx.txt"));
+    const CommandRun run = Capture([&](auto& o, auto& e) { return RunTables(Options(), o, e); });
+    EXPECT_EQ(run.status, exit_code::kTables);
+    EXPECT_EQ(run.out,
+              "qmknoc2., record 12, column 3: the percentage 250 is outside 0 to 100\n"
+              "qmk7#2.txt, record 20, column 4: \"inf\" is not a finite number\n"
+              "qmksrtx.txt: the file was not found\n");
+    EXPECT_EQ(run.err, "quillmark-cli: 3 problems in the tables of " + data.str() + "\n");
 }
 
 TEST_F(CliTest, NewWritesANewCaseAndNeverReplacesAFileUnasked) {

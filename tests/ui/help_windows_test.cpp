@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "app/context_help.h"
 #include "app/help_file.h"
 #include "documents/fake_document_viewer.h"
+#include "support/table_damage.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/documents/viewing_and_printing_window.h"
@@ -506,6 +508,35 @@ private slots:
         QVERIFY(about->findChild<QLabel*>(QStringLiteral("aboutFoldersText"))
                     ->text()
                     .endsWith(QStringLiteral("Calculation Directory: ") + elsewhere));
+    }
+
+    void aboutWindowListsTheProblemsOfTheTables() {
+        UiFixture fixture;
+        ActivateMainScreen(fixture);
+        int recoveries = 0;
+        fixture.app().context().recalculation.SetRecovery([&](const qm::PassOutcome&) { ++recoveries; });
+        QPushButton* aboutButton = Command(fixture, "aboutButton");
+        QTest::mouseClick(aboutButton, Qt::LeftButton);
+        auto* about = fixture.mainScreen().findChild<qm::ui::AboutWindow*>(QStringLiteral("aboutWindow"));
+        QVERIFY(about && about->isVisible());
+        auto* check = about->findChild<QPlainTextEdit*>(QStringLiteral("aboutTableCheck"));
+        QVERIFY(check);
+        QCOMPARE(check->toPlainText(), QStringLiteral("Tables: all sound."));
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("aboutOkButton")), Qt::LeftButton);
+        QVERIFY(!about->isVisible());
+
+        // A clerk installs new tables, one of them damaged, and looks again.
+        const std::string data = fixture.dataPath();
+        qm::testing::DamageField(data + "/qmknoc2.", 12, 3, "250");
+        QVERIFY(QFile::remove(QDir(Q(data)).filePath(QStringLiteral("qmksrtx.txt"))));
+        QTest::mouseClick(aboutButton, Qt::LeftButton);
+        QVERIFY(about->isVisible());
+        QCOMPARE(check->toPlainText(),
+                 QStringLiteral("Tables: 2 problems found:\n"
+                                "qmknoc2., record 12, column 3: the percentage 250 is outside 0 to 100\n"
+                                "qmksrtx.txt: the file was not found"));
+        // The folder itself is there: a damaged table is reported, not searched for elsewhere.
+        QCOMPARE(recoveries, 0);
     }
 
     void screenshots() {

@@ -1,4 +1,3 @@
-#include "ui/navigator.h"
 #include "ui/help/about_window.h"
 
 #include <QApplication>
@@ -6,19 +5,18 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/about_text.h"
-#include "ui/navigator.h"
+#include "calc/table_check.h"
+#include "ui/file_panel.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/side_windows.h"
-#include "ui/navigator.h"
-#include "ui/file_panel.h"
-#include "ui/navigator.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -30,6 +28,16 @@ constexpr int kLeftOfMainScreenTwips = 3360;
 const QColor kGrey(192, 192, 192);
 const QColor kTextBackground(153, 204, 153);
 
+void PaintAsFramedText(QWidget* text) {
+    QPalette colours = text->palette();
+    colours.setColor(QPalette::Window, kTextBackground);
+    colours.setColor(QPalette::Base, kTextBackground);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Text, Qt::black);
+    text->setPalette(colours);
+    text->setAutoFillBackground(true);
+}
+
 QLabel* FramedText(QWidget* parent, const char* objectName) {
     auto* text = new QLabel(parent);
     text->setObjectName(QString::fromLatin1(objectName));
@@ -38,11 +46,19 @@ QLabel* FramedText(QWidget* parent, const char* objectName) {
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     text->setMargin(6);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette colours = text->palette();
-    colours.setColor(QPalette::Window, kTextBackground);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    text->setPalette(colours);
-    text->setAutoFillBackground(true);
+    PaintAsFramedText(text);
+    return text;
+}
+
+// The table check's lines, read-only but selectable so a clerk can copy them.
+QPlainTextEdit* TableCheckText(QWidget* parent) {
+    auto* text = new QPlainTextEdit(parent);
+    text->setObjectName(QStringLiteral("aboutTableCheck"));
+    text->setAccessibleName(QStringLiteral("Table check"));
+    text->setReadOnly(true);
+    text->setFrameStyle(QFrame::Box | QFrame::Plain);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    PaintAsFramedText(text);
     return text;
 }
 
@@ -87,12 +103,16 @@ AboutWindow::AboutWindow(MainScreen& mainScreen)
     foldersText_ = FramedText(this, "aboutFoldersText");
     foldersText_->setAccessibleName(QStringLiteral("Program folders"));
     layout->addWidget(foldersText_, 2);
+    tableCheck_ = TableCheckText(this);
+    layout->addWidget(tableCheck_, 2);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("aboutOkButton"));
     ok->setAccessibleName(QStringLiteral("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
+    // The focus still starts on "OK"; Tab reaches the table check after it.
+    setTabOrder(ok, tableCheck_);
 
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips, this));
     programText_->setText(QString::fromStdString(AboutProgramText()));
@@ -113,6 +133,7 @@ void AboutWindow::Refresh() {
     const std::string& dataPath = context.session.dataPath;
     foldersText_->setText(QString::fromStdString(
         AboutFoldersText(FilePanelOf(mainScreen_).currentFolder().toStdString(), dataPath)));
+    tableCheck_->setPlainText(QString::fromStdString(AboutTableCheckText(CheckTables(dataPath))));
     checkOnActivation_ = false;
     refreshing_ = false;
 }

@@ -1,6 +1,7 @@
 // "About the Quillmark 2004": what the program is, who publishes it, and
 // which folders it works in; opening it checks that the data folder is
-// still there and starts the data-location recovery when it is not.
+// still there and starts the data-location recovery when it is not, then
+// checks the folder's tables and lists their problems.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include "ui/app_context.h"
 
 class QLabel;
+class QPlainTextEdit;
 
 namespace qm::ui {
 
@@ -30,6 +32,7 @@ private:
     MainScreen& mainScreen_;
     QLabel* programText_ = nullptr;
     QLabel* foldersText_ = nullptr;
+    QPlainTextEdit* tableCheck_ = nullptr;  // scrolls: a damaged table can have many problems
     // The check runs when the window is shown and again when it comes back
     // after the user was in another window; its own recovery questions do
     // not count as leaving.
