@@ -36,7 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const QString kName = QStringLiteral("Dana Restored");
-const QString kCounty = QStringLiteral("Polk");
+const QString kCounty = QStringLiteral("Winneshiek");
 const char* const kEditorVariable = "QM_RECOVERY_EDITOR";
 
 std::string Env(const char* name) { return qEnvironmentVariable(name).toStdString(); }
@@ -213,13 +213,15 @@ private slots:
         QTest::mouseClick(Object<QPushButton>(&main, "affidavitButton"), Qt::LeftButton);
         QWidget* affidavit = main.findChild<QWidget*>(QStringLiteral("affidavitScreen"));
         ClickRow(Object<QListWidget>(affidavit, "affidavitSections"), kRetainerFeeRow);
-        QCOMPARE(Object<QLineEdit>(affidavit, "retainerFeeNoncustodial")->text(), QStringLiteral("1500.00"));
+        QCOMPARE(Object<QLineEdit>(affidavit, "retainerFeeNoncustodial")->text(), QStringLiteral("1500"));  // as typed
         QTest::mouseClick(Object<QPushButton>(affidavit, "returnButton"), Qt::LeftButton);
 
         QTest::mouseClick(Object<QPushButton>(&main, "clientInfoButton"), Qt::LeftButton);
         QWidget* forms = main.findChild<QWidget*>(QStringLiteral("formsInformation"));
         ClickRow(Object<QListWidget>(forms, "formsSections"), kCountyRow);
         QCOMPARE(Named<QLineEdit>(forms, QStringLiteral("County Where Filing"))->text(), kCounty);
+        QTest::mouseClick(Object<QPushButton>(forms, "formsReturnButton"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
 
         // The name it had: "SAVE A FILE" proposes it. Unsaved: this program
         // keeps it at once in its own slot, until it is saved.
@@ -233,9 +235,13 @@ private slots:
         dialogs.fileAnswers = {caseFile};
         dialogs.yesNoAnswers = {true};  // overwrite
         QTest::mouseClick(Object<QPushButton>(&main, "clientFilesButton"), Qt::LeftButton);
-        QTest::mouseClick(Object<QPushButton>(&panel, "saveFileButton"), Qt::LeftButton);
+        auto* save = Object<QPushButton>(&panel, "saveFileButton");
+        QVERIFY(save->isVisible());
+        QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(dialogs.unanswered.empty());
+        QVERIFY(dialogs.fileAnswers.empty());
         QVERIFY2(!fs::exists(program.caseKeeper()->keptCasePath()), "a save removes the kept case");
+        QVERIFY(qm::ReadFileBytes(caseFile)->find(kCounty.toStdString()) != std::string::npos);
     }
 };
 
