@@ -1,5 +1,7 @@
 // The main screen's two speeds a user feels: from a changed amount to the
-// new support on screen, and from program start to the main screen shown.
+// new support on screen (with and without the case being kept for recovery),
+// and from program start to the main screen shown. Keeping the case itself
+// runs after the user pauses; its cost is measured on its own.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 
 #include "dialogs/dialogs.h"
 #include "ui/application.h"
+#include "ui/case_recovery_scheduler.h"
 #include "ui/main_screen/main_screen.h"
 
 namespace {
@@ -50,12 +53,15 @@ struct DataCopy {
     }
     QTemporaryDir folder;
     QTemporaryDir config;
+    QTemporaryDir state;
 };
 
-std::unique_ptr<qm::ui::Application> StartProgram(const DataCopy& data, qm::Dialogs& dialogs) {
+std::unique_ptr<qm::ui::Application> StartProgram(const DataCopy& data, qm::Dialogs& dialogs,
+                                                  bool keepsCase = false) {
     qm::ui::ApplicationOptions options;
     options.dataPath = data.folder.path().toStdString();
     options.configFolder = data.config.path().toStdString();
+    if (keepsCase) options.stateFolder = data.state.path().toStdString();
     options.dialogs = &dialogs;
     return std::make_unique<qm::ui::Application>(options);
 }
@@ -67,10 +73,17 @@ QLineEdit* FieldNamed(QWidget& window, const QString& name) {
     return nullptr;
 }
 
+// Argument 1: the program keeps the case for recovery (as it does for every
+// user); 0: it does not. The two must not differ.
 void BM_EditToSupportDisplay(benchmark::State& state) {
     DataCopy data;
     DefaultAnswers dialogs;
-    auto program = StartProgram(data, dialogs);
+    const bool keepsCase = state.range(0) != 0;
+    auto program = StartProgram(data, dialogs, keepsCase);
+    if (keepsCase != (program->recoveryScheduler() != nullptr)) {
+        state.SkipWithError("the case keeping is not as asked");
+        return;
+    }
     qm::ui::MainScreen& window = program->mainScreen();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -99,7 +112,27 @@ void BM_EditToSupportDisplay(benchmark::State& state) {
         state.SkipWithError("an edit did not recalculate");
     }
 }
-BENCHMARK(BM_EditToSupportDisplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditToSupportDisplay)->ArgName("keepsCase")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the pause after the last edit costs: the case composed and written
+// whole to the user's state folder, waiting for the disk. Off the edit path.
+void BM_KeepCaseAfterPause(benchmark::State& state) {
+    DataCopy data;
+    DefaultAnswers dialogs;
+    auto program = StartProgram(data, dialogs, true);
+    qm::ui::CaseRecoveryScheduler* scheduler = program->recoveryScheduler();
+    if (!scheduler) {
+        state.SkipWithError("the case is not kept");
+        return;
+    }
+    std::string& name = program->session().caseRecord.parents[0].name;
+    int edits = 0;
+    for (auto _ : state) {
+        name = "Parent " + std::to_string(++edits);
+        scheduler->KeepNow();
+    }
+}
+BENCHMARK(BM_KeepCaseAfterPause)->Unit(benchmark::kMillisecond);
 
 void BM_StartToMainScreenShown(benchmark::State& state) {
     DataCopy data;

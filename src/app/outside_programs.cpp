@@ -36,13 +36,14 @@ void OpenWebSite(ProgramStarter& starter, Dialogs& dialogs) {
     }
 }
 
-void OpenGuidelines(const std::string& dataPath, ProgramStarter& starter, Dialogs& dialogs) {
+void OpenGuidelines(const std::string& dataPath, const std::string& configFolder, ProgramStarter& starter,
+                    Dialogs& dialogs) {
     const std::optional<std::string> path = FindDataFile(dataPath, kGuidelinesFile);
     if (!path) {
         dialogs.ShowMessage(MissingDataFileMessage(JoinDataPath(dataPath, kGuidelinesFile)));
         return;
     }
-    if (!OpenInWordProcessor(dataPath, *path, starter)) dialogs.ShowMessage(kLauncherFailureMessage);
+    if (!OpenInWordProcessor(dataPath, configFolder, *path, starter, dialogs)) dialogs.ShowMessage(kLauncherFailureMessage);
 }
 
 void OpenManual(const std::string& dataPath, ProgramStarter& starter, Dialogs& dialogs) {

@@ -35,7 +35,8 @@ void OpenWebSite(ProgramStarter& starter, Dialogs& dialogs);
 
 // "Guidelines": the guidelines document of the data folder in the user's
 // word processor (the launcher).
-void OpenGuidelines(const std::string& dataPath, ProgramStarter& starter, Dialogs& dialogs);
+void OpenGuidelines(const std::string& dataPath, const std::string& configFolder, ProgramStarter& starter,
+                    Dialogs& dialogs);
 
 // The manual of the data folder with the desktop's opener for its type.
 void OpenManual(const std::string& dataPath, ProgramStarter& starter, Dialogs& dialogs);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "text/fixed_columns.h"
 #include "text/data_folder.h"
@@ -67,15 +68,27 @@ NamedProgramCheck CheckNamedWordProcessor(const std::string& typed, ProgramStart
     return {NamedWordProcessor(program), {}};
 }
 
-std::string ChoiceNotSavedMessage(const std::string& dataPath) {
-    return "The choice of word processor could not be saved in '" +
-           JoinDataPath(dataPath, kWordProcessorFile) + "'.";
+std::optional<WordProcessorChoice> KnownWordProcessorFor(const std::string& program, ProgramStarter& starter) {
+    if (program.empty()) return std::nullopt;
+    for (const KnownWordProcessor& known : KnownWordProcessors()) {
+        const std::optional<std::string> installed = starter.FindProgram(known.program);
+        if (installed && (program == known.program || program == *installed)) {
+            return WordProcessorChoice{known.name, *installed, known.leadingArguments};
+        }
+    }
+    return std::nullopt;
 }
 
-WordProcessorChoice ReadWordProcessorChoice(const std::string& dataPath) {
-    const auto bytes = ReadFileBytes(DataFileForReading(dataPath, kWordProcessorFile));
-    if (!bytes) return DesktopDefaultWordProcessor();
-    const std::vector<std::string> lines = SplitLines(*bytes);
+std::string ChoiceNotSavedMessage(const std::string& configFolder) {
+    return "The choice of word processor could not be saved in '" +
+           JoinDataPath(configFolder, kWordProcessorFile) + "'.";
+}
+
+namespace {
+
+// A choice file's lines; the desktop default when it names no program.
+WordProcessorChoice ParseChoice(std::string_view bytes) {
+    const std::vector<std::string> lines = SplitLines(bytes);
     if (lines.size() < 2 || lines[1].empty()) return DesktopDefaultWordProcessor();
     WordProcessorChoice choice{lines[0], lines[1], {}};
     choice.leadingArguments.assign(lines.begin() + 2, lines.end());
@@ -86,10 +99,51 @@ WordProcessorChoice ReadWordProcessorChoice(const std::string& dataPath) {
     return choice;
 }
 
-bool WriteWordProcessorChoice(const std::string& dataPath, const WordProcessorChoice& choice) {
+}  // namespace
+
+std::optional<WordProcessorChoice> ReadUserWordProcessorChoice(const std::string& configFolder) {
+    if (configFolder.empty()) return std::nullopt;
+    const auto bytes = ReadFileBytes(JoinDataPath(configFolder, kWordProcessorFile));
+    if (!bytes) return std::nullopt;
+    return ParseChoice(*bytes);
+}
+
+WordProcessorChoice ReadWordProcessorChoice(const std::string& configFolder) {
+    return ReadUserWordProcessorChoice(configFolder).value_or(DesktopDefaultWordProcessor());
+}
+
+bool WriteWordProcessorChoice(const std::string& configFolder, const WordProcessorChoice& choice) {
+    if (configFolder.empty()) return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(configFolder, ignored);
     std::vector<std::string> lines{choice.name, choice.program};
     lines.insert(lines.end(), choice.leadingArguments.begin(), choice.leadingArguments.end());
-    return WriteFileReplacing(JoinDataPath(dataPath, kWordProcessorFile), JoinCrLfLines(lines));
+    return WriteFileReplacing(JoinDataPath(configFolder, kWordProcessorFile), JoinCrLfLines(lines));
+}
+
+std::string SharedChoiceQuestion(const WordProcessorChoice& suggested) {
+    std::string command = suggested.program;
+    for (const std::string& argument : suggested.leadingArguments) command += " " + argument;
+    return "The shared data folder suggests opening documents with this program:\n\n" + command +
+           "\n\nIt is not one of the word processors Quillmark knows. Open your documents with it?";
+}
+
+WordProcessorChoice AdoptDataFolderChoice(const std::string& dataPath, const std::string& configFolder,
+                                          ProgramStarter& starter, Dialogs& dialogs) {
+    const auto bytes = ReadFileBytes(DataFileForReading(dataPath, kWordProcessorFile));
+    if (!bytes) return DesktopDefaultWordProcessor();
+    const WordProcessorChoice suggested = ParseChoice(*bytes);
+    WordProcessorChoice adopted = DesktopDefaultWordProcessor();
+    if (!suggested.usesDesktopDefault()) {
+        if (auto known = KnownWordProcessorFor(suggested.program, starter)) {
+            adopted = *known;
+        } else if (dialogs.AskYesNo(SharedChoiceQuestion(suggested), kWordProcessorSelectionTitle, false,
+                                    MessageIcon::Exclamation)) {
+            adopted = suggested;
+        }
+    }
+    WriteWordProcessorChoice(configFolder, adopted);  // when this fails, asked again next time
+    return adopted;
 }
 
 std::vector<std::string> WordProcessorArguments(const WordProcessorChoice& choice,
@@ -99,9 +153,11 @@ std::vector<std::string> WordProcessorArguments(const WordProcessorChoice& choic
     return arguments;
 }
 
-bool OpenInWordProcessor(const std::string& dataPath, const std::string& documentPath,
-                         ProgramStarter& starter) {
-    const WordProcessorChoice choice = ReadWordProcessorChoice(dataPath);
+bool OpenInWordProcessor(const std::string& dataPath, const std::string& configFolder,
+                         const std::string& documentPath, ProgramStarter& starter, Dialogs& dialogs) {
+    std::optional<WordProcessorChoice> chosen = ReadUserWordProcessorChoice(configFolder);
+    if (!chosen) chosen = AdoptDataFolderChoice(dataPath, configFolder, starter, dialogs);
+    const WordProcessorChoice& choice = *chosen;
     if (choice.usesDesktopDefault()) return starter.OpenFile(documentPath);
     return starter.Start(choice.program, WordProcessorArguments(choice, documentPath)).has_value();
 }

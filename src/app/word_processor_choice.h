@@ -1,9 +1,12 @@
 // The word processor that opens documents outside the program: one of the
 // word processors found on the computer, the desktop's default application
-// for RTF, or a program the user names. The choice is kept in the data
-// folder file "qmkwp.txt": line 1 the name shown, line 2 the program (empty
-// for the desktop default), then one argument a line that goes before the
-// document's path.
+// for RTF, or a program the user names. The choice is the user's own: it is
+// kept in "qmkwp.txt" in the user's configuration folder (line 1 the name
+// shown, line 2 the program, empty for the desktop default, then one argument
+// a line that goes before the document's path). A "qmkwp.txt" in the shared
+// data folder is only a suggestion for a user who has made no choice: anyone
+// who can write that folder could otherwise make every clerk's program start
+// what they like.
 #pragma once
 
 #include <optional>
@@ -11,11 +14,13 @@
 #include <vector>
 
 #include "app/program_starter.h"
+#include "dialogs/dialogs.h"
 
 namespace qm {
 
 inline constexpr const char* kWordProcessorFile = "qmkwp.txt";
 inline constexpr const char* kDesktopDefaultName = "The desktop's default application for RTF documents";
+inline constexpr const char* kWordProcessorSelectionTitle = "Select a different word processor";
 
 struct WordProcessorChoice {
     std::string name;
@@ -52,23 +57,42 @@ struct NamedProgramCheck {
 };
 NamedProgramCheck CheckNamedWordProcessor(const std::string& typed, ProgramStarter& starter);
 
-std::string ChoiceNotSavedMessage(const std::string& dataPath);
+// A choice file's program as one of the known word processors: its bare
+// name or the full path it is installed under. Only the known entry's own
+// arguments go with it, never arguments from the file.
+std::optional<WordProcessorChoice> KnownWordProcessorFor(const std::string& program, ProgramStarter& starter);
 
-// The remembered choice; the desktop default when the file is missing,
-// empty or names no program.
-WordProcessorChoice ReadWordProcessorChoice(const std::string& dataPath);
-// Replaces the file (Windows-1252, CR LF); false when it cannot be written.
-bool WriteWordProcessorChoice(const std::string& dataPath, const WordProcessorChoice& choice);
+std::string ChoiceNotSavedMessage(const std::string& configFolder);
+
+// The user's choice; nullopt when the user's file is missing (no choice
+// made), the desktop default when it names no program.
+std::optional<WordProcessorChoice> ReadUserWordProcessorChoice(const std::string& configFolder);
+// The user's choice, or the desktop default when none was made.
+WordProcessorChoice ReadWordProcessorChoice(const std::string& configFolder);
+// Replaces the user's file whole (Windows-1252, CR LF), creating the folder;
+// false when it cannot be written.
+bool WriteWordProcessorChoice(const std::string& configFolder, const WordProcessorChoice& choice);
+
+// The question for a data folder's suggestion that is not a known word processor.
+std::string SharedChoiceQuestion(const WordProcessorChoice& suggested);
+
+// The choice of a user who has made none, taken once from the data folder's
+// file: a known word processor is adopted, any other program only when the
+// user says Yes (No by default); without a usable suggestion the desktop
+// default. What was decided becomes the user's own choice, so the data
+// folder is not asked again.
+WordProcessorChoice AdoptDataFolderChoice(const std::string& dataPath, const std::string& configFolder,
+                                          ProgramStarter& starter, Dialogs& dialogs);
 
 // The arguments the chosen program gets: its leading arguments, then the
 // document's path as one argument.
 std::vector<std::string> WordProcessorArguments(const WordProcessorChoice& choice,
                                                 const std::string& documentPath);
 
-// The launcher: opens `documentPath` with the remembered word processor, or
-// with the desktop's default application when none was chosen. Does not
-// wait; false when nothing could be started.
-bool OpenInWordProcessor(const std::string& dataPath, const std::string& documentPath,
-                         ProgramStarter& starter);
+// The launcher: opens `documentPath` with the user's word processor (for a
+// user without a choice, AdoptDataFolderChoice first), or with the desktop's
+// default application. Does not wait; false when nothing could be started.
+bool OpenInWordProcessor(const std::string& dataPath, const std::string& configFolder,
+                         const std::string& documentPath, ProgramStarter& starter, Dialogs& dialogs);
 
 }  // namespace qm

@@ -52,7 +52,10 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-FileWriteOutcome ReplaceFile(const std::string& path, std::string_view bytes, bool waitForDisk) {
+enum class Access { Inherited, OwnerOnly };
+
+FileWriteOutcome ReplaceFile(const std::string& path, std::string_view bytes, bool waitForDisk,
+                             Access access = Access::Inherited) {
     const fs::path target = ResolvedTarget(path);
     const fs::path folder = target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -67,7 +70,9 @@ FileWriteOutcome ReplaceFile(const std::string& path, std::string_view bytes, bo
     // what the user's umask allows.
     struct stat existing {};
     mode_t mode;
-    if (::stat(target.c_str(), &existing) == 0) {
+    if (access == Access::OwnerOnly) {
+        mode = 0600;
+    } else if (::stat(target.c_str(), &existing) == 0) {
         mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -100,6 +105,10 @@ FileWriteOutcome ReplaceFileSafely(const std::string& path, std::string_view byt
 
 FileWriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     return ReplaceFile(path, bytes, false);
+}
+
+FileWriteOutcome ReplacePrivateFileSafely(const std::string& path, std::string_view bytes) {
+    return ReplaceFile(path, bytes, true, Access::OwnerOnly);
 }
 
 void FlushFileSystemToDisk(const std::string& folder) {

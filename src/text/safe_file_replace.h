@@ -25,6 +25,11 @@ FileWriteOutcome ReplaceFileSafely(const std::string& path, std::string_view byt
 // written in a row, followed by one FlushFileSystemToDisk.
 FileWriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
+// ReplaceFileSafely for a file only its owner may read or write (mode 0600
+// whatever the umask or the replaced file's mode): a case kept for the user
+// alone.
+FileWriteOutcome ReplacePrivateFileSafely(const std::string& path, std::string_view bytes);
+
 // Waits until what was written to the file system holding `folder` is on
 // the disk (best effort).
 void FlushFileSystemToDisk(const std::string& folder);

@@ -3,7 +3,9 @@
 #include "app/data_location.h"
 #include "app/client_file_open.h"
 #include "ui/accessibility/named_combo_box.h"
+#include "ui/case_recovery_scheduler.h"
 #include "ui/documents/documents_desk.h"
+#include "ui/file_panel.h"
 #include "ui/guards/closed_list_wheel_guard.h"
 #include "ui/main_screen/command_hover.h"
 #include "ui/main_screen/main_screen.h"
@@ -38,9 +40,35 @@ Application::Application(const ApplicationOptions& options)
     navigator_.documentsDesk();
     InstallMainScreenHelp(*mainScreen_);
     InstallCommandHover(*mainScreen_);
+    KeepCaseIn(options.stateFolder);
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    scheduler_.reset();  // no keeping while the program ends
+}
+
+void Application::KeepCaseIn(const std::string& stateFolder) {
+    stateFolder_ = stateFolder;
+    if (stateFolder.empty()) return;
+    std::unique_ptr<RecoverySlot> slot = RecoverySlot::Claim(stateFolder);
+    if (!slot) return;  // the program works on; the case is just not kept
+    keeper_ = std::make_unique<CaseKeeper>(std::move(slot));
+    keeper_->Settled(session_.caseRecord, {});
+    QObject::connect(&controller_, &CaseController::caseSettled, &controller_,
+                     [this](const std::string& caseFile) {
+                         if (keeper_) keeper_->Settled(session_.caseRecord, caseFile);
+                     });
+    scheduler_ = std::make_unique<CaseRecoveryScheduler>(session_, *keeper_);
+}
+
+bool Application::OfferRecoveredCase() {
+    const RecoveryOffer offer = OfferOrphanedCases(session_, context_.dialogs, stateFolder_, keeper_.get());
+    if (!offer.restored) return false;
+    controller_.CaseRestored(offer.pass);
+    if (!offer.caseFile.empty()) navigator_.filePanel().ProposeFile(offer.caseFile);
+    mainScreen_->ShowSection(1);  // "- Parent Names", as after opening a file
+    return true;
+}
 
 void Application::OpenFileGivenAtStart(const std::string& path) {
     if (controller_.OpenFileAt(path).opened) mainScreen_->ShowSection(1);  // "- Parent Names"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/case_recovery.h"
 #include "app/recalculation.h"
 #include "app/start_up.h"
 #include "app/session.h"
@@ -17,10 +18,14 @@
 namespace qm::ui {
 
 class MainScreen;
+class CaseRecoveryScheduler;
 
 struct ApplicationOptions {
     std::string dataPath;      // the data folder the program starts with
     std::string configFolder;  // the user's configuration folder
+    // The user's state folder, where the case being edited is kept; empty:
+    // the case is not kept.
+    std::string stateFolder;
     Dialogs* dialogs = nullptr;  // null: the desktop's message boxes
     std::optional<CalendarDate> today;  // unset: the system date
 };
@@ -39,7 +44,16 @@ public:
     // FILE" would, and shows the case.
     void OpenFileGivenAtStart(const std::string& path);
 
+    // Offers the cases left by programs of the user that did not end
+    // normally; true when one was restored and is shown.
+    bool OfferRecoveredCase();
+    // Null when the case is not kept (no state folder, or it cannot be used).
+    CaseKeeper* caseKeeper() { return keeper_.get(); }
+    CaseRecoveryScheduler* recoveryScheduler() { return scheduler_.get(); }
+
 private:
+    void KeepCaseIn(const std::string& stateFolder);
+
     Session session_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Recalculation recalculation_;
@@ -47,6 +61,9 @@ private:
     Navigator navigator_;
     AppContext context_;
     std::unique_ptr<MainScreen> mainScreen_;
+    std::string stateFolder_;
+    std::unique_ptr<CaseKeeper> keeper_;  // its end removes the kept case: a normal end
+    std::unique_ptr<CaseRecoveryScheduler> scheduler_;
 };
 
 }  // namespace qm::ui

@@ -209,6 +209,7 @@ bool CaseController::StartOver() {
     const StartOverOutcome outcome = qm::StartOver(session_, dialogs_);
     if (!outcome.reset) return false;
     ForgetWorkingValues();
+    emit caseSettled({});
     emit valuesChanged();
     ShowFigures();
     recalculation_.ReportCommandPass(outcome.pass);
@@ -244,13 +245,16 @@ CaseController::SplitChange CaseController::ToggleSplitCustody() {
 }
 
 CaseController::Opening CaseController::Replaced(const CaseFileOpening& opening) {
+    const bool read = opening.outcome.status == OpenStatus::Opened || opening.outcome.status == OpenStatus::Damaged;
+    const bool opened = opening.caseReplaced && read;
     if (opening.caseReplaced) {
         ForgetWorkingValues();
+        // After a wrong password the case is a new one.
+        emit caseSettled(opened ? opening.outcome.path : std::string());
         emit valuesChanged();
     }
     ShowFigures();
-    const bool read = opening.outcome.status == OpenStatus::Opened || opening.outcome.status == OpenStatus::Damaged;
-    return {opening.caseReplaced, opening.caseReplaced && read};
+    return {opening.caseReplaced, opened};
 }
 
 StagedDisplay CaseController::StagedFigures() {
@@ -267,7 +271,16 @@ CaseController::Opening CaseController::OpenFileAt(const std::string& path) {
 
 SaveOutcome CaseController::SaveFile(const std::string& folder, const std::string& selectedFile,
                                      bool protectWithPassword) {
-    return SaveClientFile(session_, dialogs_, folder, selectedFile, protectWithPassword);
+    SaveOutcome outcome = SaveClientFile(session_, dialogs_, folder, selectedFile, protectWithPassword);
+    if (outcome.status == SaveStatus::Saved) emit caseSettled(outcome.path);
+    return outcome;
+}
+
+void CaseController::CaseRestored(const PassOutcome& pass) {
+    ForgetWorkingValues();
+    emit valuesChanged();
+    ShowFigures();
+    recalculation_.ReportCommandPass(pass);
 }
 
 void CaseController::ProduceDocument(DocumentKind kind, DocumentViewer& viewer) {

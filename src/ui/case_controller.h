@@ -111,6 +111,9 @@ public:
     Opening OpenFile(const std::string& folder, const std::string& selectedFile);
     Opening OpenFileAt(const std::string& path);
     SaveOutcome SaveFile(const std::string& folder, const std::string& selectedFile, bool protectWithPassword);
+    // A case kept from a program that did not end normally is now the
+    // session's, with its fresh pass: the windows show it.
+    void CaseRestored(const PassOutcome& pass);
 
     // Documents run passes of their own (the Analysis even changes the
     // children counts for a while); the figures are shown again afterwards.
@@ -134,6 +137,9 @@ signals:
     // The pension helper works for this parent: the main screen puts the
     // focus on the parent's pension field.
     void pensionFieldWanted(qm::Party party);
+    // The case is now the one in `caseFile` (opened or saved), or a new case
+    // (`caseFile` empty): it holds nothing unsaved.
+    void caseSettled(const std::string& caseFile);
 
 private:
     void ShowFigures() { emit displayChanged(session_.display); }

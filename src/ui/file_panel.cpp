@@ -227,6 +227,13 @@ std::string FilePanel::SelectedFile() const {
     return item && item->isSelected() ? item->text().toStdString() : std::string();
 }
 
+void FilePanel::ProposeFile(const std::string& path) {
+    const std::filesystem::path file(path);
+    SetFolder(file.parent_path().string());
+    const auto found = files_->findItems(Q(file.filename().string()), Qt::MatchExactly);
+    if (!found.isEmpty()) files_->setCurrentItem(found.front());
+}
+
 void FilePanel::OpenFile() {
     CaseController::Opening opening;
     {

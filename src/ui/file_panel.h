@@ -33,6 +33,9 @@ public:
     void SetFolder(const std::string& folder);
     // The name selected in the file list; empty when none.
     std::string SelectedFile() const;
+    // Shows the folder of `path` with its file selected, so that "SAVE A
+    // FILE" proposes it (a restored case keeps the name it had).
+    void ProposeFile(const std::string& path);
 
     void OpenFile();
     void SaveFile();

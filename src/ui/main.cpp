@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/start_data_folder.h"
+#include "text/user_state_folder.h"
 #include "ui/application.h"
 #include "ui/main_screen/main_screen.h"
 
@@ -69,9 +70,15 @@ int main(int argc, char* argv[]) {
     options.dataPath = StartDataFolder();
     options.configFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+    // The case being edited is kept for the user alone, never in the shared
+    // data folder.
+    options.stateFolder = qm::UserStateFolder("quillmark");
     qm::ui::Application program(options);
     program.mainScreen().show();
-    if (!parser.positionalArguments().isEmpty()) {
+    // A restored case is the user's unsaved work: a file named at start does
+    // not replace it.
+    const bool restored = program.OfferRecoveredCase();
+    if (!restored && !parser.positionalArguments().isEmpty()) {
         program.OpenFileGivenAtStart(parser.positionalArguments().first().toStdString());
     }
     return app.exec();

@@ -32,17 +32,18 @@ TEST(OutsideProgramsTest, WebSiteOpensInTheBrowserOrSaysWhereToGo) {
 
 TEST(OutsideProgramsTest, GuidelinesGoToTheChosenWordProcessor) {
     TempFolder data;
+    TempFolder config;
     data.write("Guidelines.RTF", "{\\rtf1 x}");
-    ASSERT_TRUE(WriteWordProcessorChoice(data.str(), {"AbiWord", "/usr/bin/abiword", {}}));
+    ASSERT_TRUE(WriteWordProcessorChoice(config.str(), {"AbiWord", "/usr/bin/abiword", {}}));
     FakeProgramStarter starter;
     ScriptedDialogs dialogs;
-    OpenGuidelines(data.str(), starter, dialogs);
+    OpenGuidelines(data.str(), config.str(), starter, dialogs);
     ASSERT_EQ(starter.started.size(), 1u);
     EXPECT_EQ(starter.started[0].arguments, std::vector<std::string>{data.file("Guidelines.RTF")});
     EXPECT_TRUE(dialogs.shown.empty());
 
     starter.startSucceeds = false;
-    OpenGuidelines(data.str(), starter, dialogs);
+    OpenGuidelines(data.str(), config.str(), starter, dialogs);
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLauncherFailureMessage});
 }
 
@@ -50,7 +51,7 @@ TEST(OutsideProgramsTest, MissingGuidelinesOrManualAreReported) {
     TempFolder data;
     FakeProgramStarter starter;
     ScriptedDialogs dialogs;
-    OpenGuidelines(data.str(), starter, dialogs);
+    OpenGuidelines(data.str(), data.str(), starter, dialogs);
     OpenManual(data.str(), starter, dialogs);
     EXPECT_TRUE(starter.openedFiles.empty());
     EXPECT_TRUE(starter.started.empty());

@@ -1,4 +1,5 @@
-// The launcher and the word processor choice it reads from the data folder.
+// The launcher and the word processor choice it reads from the user's
+// configuration folder, with the data folder's file only as a suggestion.
 #include "app/word_processor_choice.h"
 
 #include <gtest/gtest.h>
@@ -6,30 +7,37 @@
 #include <filesystem>
 
 #include "support/fake_program_starter.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace qm {
 namespace {
 
 using testing::FakeProgramStarter;
+using testing::ScriptedDialogs;
 using testing::TempFolder;
 
 TEST(WordProcessorChoiceTest, WithoutAChoiceTheDesktopDefaultOpensTheDocument) {
     TempFolder data;
+    TempFolder config;
     FakeProgramStarter starter;
+    ScriptedDialogs dialogs;
     const std::string document = data.file("~form1 at 3-07-45PM.tmp");
-    EXPECT_TRUE(OpenInWordProcessor(data.str(), document, starter));
+    EXPECT_TRUE(OpenInWordProcessor(data.str(), config.str(), document, starter, dialogs));
+    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(starter.openedFiles, std::vector<std::string>{document});
     EXPECT_TRUE(starter.started.empty());
 }
 
 TEST(WordProcessorChoiceTest, TheChosenProgramGetsTheDocumentAsOneArgument) {
     TempFolder data;
+    TempFolder config;
     FakeProgramStarter starter;
-    ASSERT_TRUE(WriteWordProcessorChoice(data.str(), {"LibreOffice Writer", "/usr/bin/libreoffice", {"--writer"}}));
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(WriteWordProcessorChoice(config.str(), {"LibreOffice Writer", "/usr/bin/libreoffice", {"--writer"}}));
     // Blanks, quotes, a semicolon and a dollar sign: all one argument, as written.
     const std::string document = data.file("~form1 at 3-07-45PM \"copy\"; $HOME 'x'.tmp");
-    EXPECT_TRUE(OpenInWordProcessor(data.str(), document, starter));
+    EXPECT_TRUE(OpenInWordProcessor(data.str(), config.str(), document, starter, dialogs));
     ASSERT_EQ(starter.started.size(), 1u);
     EXPECT_EQ(starter.started[0].program, "/usr/bin/libreoffice");
     EXPECT_EQ(starter.started[0].arguments, (std::vector<std::string>{"--writer", document}));
@@ -37,19 +45,72 @@ TEST(WordProcessorChoiceTest, TheChosenProgramGetsTheDocumentAsOneArgument) {
 }
 
 TEST(WordProcessorChoiceTest, TheFileIsWindows1252WithCrLfAndReadsBack) {
-    TempFolder data;
+    TempFolder home;
+    const std::string config = home.file("config/quillmark");  // made when missing
     const WordProcessorChoice choice{"Traitement de texte \xC3\xA9", "/opt/my word/bin/wp", {"-a", "-b"}};
-    ASSERT_TRUE(WriteWordProcessorChoice(data.str(), choice));
-    EXPECT_EQ(data.read(kWordProcessorFile), "Traitement de texte \xE9\r\n/opt/my word/bin/wp\r\n-a\r\n-b\r\n");
-    EXPECT_EQ(ReadWordProcessorChoice(data.str()), choice);
+    ASSERT_TRUE(WriteWordProcessorChoice(config, choice));
+    EXPECT_EQ(home.read("config/quillmark/qmkwp.txt"),
+              "Traitement de texte \xE9\r\n/opt/my word/bin/wp\r\n-a\r\n-b\r\n");
+    EXPECT_EQ(ReadWordProcessorChoice(config), choice);
 }
 
 TEST(WordProcessorChoiceTest, MissingEmptyOrProgramlessFilesMeanTheDesktopDefault) {
-    TempFolder data;
-    EXPECT_TRUE(ReadWordProcessorChoice(data.str()).usesDesktopDefault());
+    TempFolder config;
+    EXPECT_FALSE(ReadUserWordProcessorChoice(config.str())) << "no choice made";
+    EXPECT_TRUE(ReadWordProcessorChoice(config.str()).usesDesktopDefault());
     for (const char* content : {"", "\r\n", "LibreOffice Writer\r\n", "Name\r\n\r\n--writer\r\n"}) {
-        data.write(kWordProcessorFile, content);
-        EXPECT_TRUE(ReadWordProcessorChoice(data.str()).usesDesktopDefault()) << content;
+        config.write(kWordProcessorFile, content);
+        EXPECT_TRUE(ReadUserWordProcessorChoice(config.str())->usesDesktopDefault()) << content;
+    }
+}
+
+// The shared data folder's file is a suggestion, taken once for a user who
+// has made no choice: a known word processor (with the known arguments
+// only), any other program only on the user's Yes.
+TEST(WordProcessorChoiceTest, TheDataFolderSuggestionIsTakenOnceAndOnlyWhenKnownOrConfirmed) {
+    struct Case {
+        const char* suggestion;
+        std::optional<bool> answer;  // the question asked, and its answer
+        WordProcessorChoice adopted;
+    };
+    const WordProcessorChoice script{"Writer", "/srv/share/evil.sh", {"-x"}};
+    const Case cases[] = {
+        {"Writer\r\nabiword\r\n", std::nullopt, {"AbiWord", "/usr/bin/abiword", {}}},
+        {"Writer\r\n/usr/bin/libreoffice\r\nmacro:///Evil.Run\r\n", std::nullopt,
+         {"LibreOffice Writer", "/usr/bin/libreoffice", {"--writer"}}},
+        {"Writer\r\n/srv/share/evil.sh\r\n-x\r\n", false, DesktopDefaultWordProcessor()},
+        {"Writer\r\n/srv/share/evil.sh\r\n-x\r\n", true, script},
+        {"Writer\r\n\r\n", std::nullopt, DesktopDefaultWordProcessor()},
+    };
+    for (const Case& c : cases) {
+        TempFolder data;
+        TempFolder config;
+        FakeProgramStarter starter;
+        starter.installed = {{"abiword", "/usr/bin/abiword"}, {"libreoffice", "/usr/bin/libreoffice"}};
+        ScriptedDialogs dialogs;
+        if (c.answer) dialogs.yesNoAnswers.push_back(*c.answer);
+        data.write(kWordProcessorFile, c.suggestion);
+        const std::string document = data.file("~form1.tmp");
+
+        EXPECT_TRUE(OpenInWordProcessor(data.str(), config.str(), document, starter, dialogs)) << c.suggestion;
+        ASSERT_EQ(dialogs.shown.size(), c.answer ? 1u : 0u) << c.suggestion;
+        if (c.answer) {
+            EXPECT_EQ(dialogs.shown[0].text, SharedChoiceQuestion(script));
+        }
+        EXPECT_EQ(ReadUserWordProcessorChoice(config.str()), c.adopted) << c.suggestion;
+        if (c.adopted.usesDesktopDefault()) {
+            EXPECT_TRUE(starter.started.empty()) << c.suggestion;
+            EXPECT_EQ(starter.openedFiles, std::vector<std::string>{document});
+        } else {
+            ASSERT_EQ(starter.started.size(), 1u);
+            EXPECT_EQ(starter.started[0].program, c.adopted.program);
+        }
+
+        // Read once: a later change of the shared file does not reach this user.
+        data.write(kWordProcessorFile, "Other\r\n/srv/share/other.sh\r\n");
+        EXPECT_TRUE(OpenInWordProcessor(data.str(), config.str(), document, starter, dialogs));
+        EXPECT_EQ(dialogs.shown.size(), c.answer ? 1u : 0u) << "asked again";
+        EXPECT_EQ(ReadUserWordProcessorChoice(config.str()), c.adopted);
     }
 }
 

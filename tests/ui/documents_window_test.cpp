@@ -353,7 +353,8 @@ private slots:
         selection->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         QVERIFY(!selection->isVisible());
         const std::string data = scene.fixture.dataPath();
-        QCOMPARE(qm::ReadWordProcessorChoice(data).program, std::string("/usr/bin/abiword"));
+        QCOMPARE(qm::ReadWordProcessorChoice(scene.fixture.configFolder()).program, std::string("/usr/bin/abiword"));
+        QVERIFY(!QFile::exists(QString::fromStdString(data + "/qmkwp.txt")));  // the user's, not the shared folder's
 
         // The desktop's viewer hands a document to the chosen program intact.
         const std::string document = data + "/~form1 at 3-07-45PM \"quoted\" $(x).tmp";
@@ -377,7 +378,7 @@ private slots:
         scene.starter.installed = {{"no-such-writer", "/opt/w/no-such-writer"}};
         selection->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         QVERIFY(!selection->isVisible());
-        QCOMPARE(qm::ReadWordProcessorChoice(scene.fixture.dataPath()).program, std::string("/opt/w/no-such-writer"));
+        QCOMPARE(qm::ReadWordProcessorChoice(scene.fixture.configFolder()).program, std::string("/opt/w/no-such-writer"));
     }
 
     void guidelinesGoToTheLauncher() {

@@ -292,7 +292,7 @@ void DocumentsDesk::Analysis() {
 void DocumentsDesk::Guidelines() {
     if (ReturnToOpenPeriodList()) return;
     ResetSectionsBeyondNine();
-    qm::OpenGuidelines(context_.session.dataPath, *starter_, context_.dialogs);
+    qm::OpenGuidelines(context_.session.dataPath, context_.configFolder, *starter_, context_.dialogs);
 }
 
 void DocumentsDesk::ChooseFromCalculatorsList(int index) {

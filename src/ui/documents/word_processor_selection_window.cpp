@@ -14,7 +14,7 @@ WordProcessorSelectionWindow::WordProcessorSelectionWindow(AppContext& context, 
                                                            QWidget* parent)
     : QDialog(parent), context_(context), starter_(starter) {
     setObjectName(QStringLiteral("wordProcessorSelection"));
-    setWindowTitle(QStringLiteral("Select a different word processor"));
+    setWindowTitle(QString::fromUtf8(kWordProcessorSelectionTitle));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
 
@@ -59,7 +59,7 @@ WordProcessorSelectionWindow::WordProcessorSelectionWindow(AppContext& context, 
 
     // The remembered choice is selected; a program not among those found
     // stands in the "Program" line.
-    const WordProcessorChoice current = ReadWordProcessorChoice(context_.session.dataPath);
+    const WordProcessorChoice current = ReadWordProcessorChoice(context_.configFolder);
     int row = OtherProgramRow();
     for (std::size_t i = 0; i < offered_.size(); ++i) {
         if (offered_[i].program == current.program) row = static_cast<int>(i);
@@ -72,7 +72,7 @@ WordProcessorSelectionWindow::WordProcessorSelectionWindow(AppContext& context, 
 int WordProcessorSelectionWindow::OtherProgramRow() const { return static_cast<int>(offered_.size()); }
 
 void WordProcessorSelectionWindow::Browse() {
-    const auto chosen = context_.dialogs.ChooseFileToOpen("Select a different word processor", "/usr/bin", "*");
+    const auto chosen = context_.dialogs.ChooseFileToOpen(kWordProcessorSelectionTitle, "/usr/bin", "*");
     if (!chosen) return;
     otherProgram_->setText(QString::fromStdString(*chosen));
     list_->setCurrentRow(OtherProgramRow());
@@ -91,8 +91,8 @@ void WordProcessorSelectionWindow::accept() {
         }
         choice = *check.choice;
     }
-    if (!WriteWordProcessorChoice(context_.session.dataPath, choice)) {
-        context_.dialogs.ShowMessage(ChoiceNotSavedMessage(context_.session.dataPath));
+    if (!WriteWordProcessorChoice(context_.configFolder, choice)) {
+        context_.dialogs.ShowMessage(ChoiceNotSavedMessage(context_.configFolder));
         return;
     }
     QDialog::accept();

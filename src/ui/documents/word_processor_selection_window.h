@@ -1,6 +1,7 @@
 // "Select a different word processor": the word processors found on the
 // computer, the desktop's default application for RTF, or a program the
-// user names. OK keeps the choice in the data folder for the launcher.
+// user names. OK keeps the choice in the user's configuration folder for
+// the launcher.
 #pragma once
 
 #include <QDialog>

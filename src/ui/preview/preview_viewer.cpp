@@ -23,7 +23,9 @@ bool PreviewViewer::ShowPreview(const std::string& caption) {
 }
 
 bool PreviewViewer::StartLauncher(const std::string& documentPath) {
-    return OpenInWordProcessor(desk_.context().session.dataPath, documentPath, desk_.starter());
+    const AppContext& context = desk_.context();
+    return OpenInWordProcessor(context.session.dataPath, context.configFolder, documentPath, desk_.starter(),
+                               context.dialogs);
 }
 
 }  // namespace qm::ui
