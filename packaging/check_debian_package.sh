@@ -27,8 +27,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6printsupport6 libqt6core6 libssl3 libc6; do
     grep -q "$library" <<< "$depends" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
 done
-dpkg-deb -f "$deb" Maintainer | grep -q . || { echo "no maintainer" >&2; exit 1; }
-dpkg-deb -f "$deb" Description | grep -q "SAMPLES" ||
+# Captured first: grep -q in a pipe would end the writer early under pipefail.
+[[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || { echo "no maintainer" >&2; exit 1; }
+description=$(dpkg-deb -f "$deb" Description)
+grep -q "SAMPLES" <<< "$description" ||
     { echo "the description does not say the tables are samples" >&2; exit 1; }
 
 apt-get install --simulate "$deb" > "$work/apt.log" 2>&1 ||
@@ -48,13 +50,16 @@ for f in usr/bin/quillmark usr/bin/quillmark-cli \
 done
 # Nothing points back into the build machine's folders.
 for program in quillmark quillmark-cli; do
-    if readelf -d "$root/usr/bin/$program" | grep -qE 'RPATH|RUNPATH'; then
+    dynamic=$(readelf -d "$root/usr/bin/$program")
+    if grep -qE 'RPATH|RUNPATH' <<< "$dynamic"; then
         echo "$program carries a library search path" >&2; exit 1
     fi
 done
 
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/quillmark" --version | grep -q "2004" ||
+started=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/quillmark" --version) ||
     { echo "the packaged quillmark does not start" >&2; exit 1; }
+grep -q "2004" <<< "$started" || { echo "quillmark --version says: $started" >&2; exit 1; }
+echo "$started"
 # Without --data the packaged command line reads the packaged data.
 for example in "$source"/examples/*.qmk; do
     "$root/usr/bin/quillmark-cli" calc "$example" --json > "$work/packaged.json"
