@@ -60,6 +60,22 @@ started=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/quillmark" --version) ||
     { echo "the packaged quillmark does not start" >&2; exit 1; }
 grep -q "2004" <<< "$started" || { echo "quillmark --version says: $started" >&2; exit 1; }
 echo "$started"
+# The packaged program fills a new user's data folder from the packaged data.
+home="$work/home"
+mkdir -p "$home"
+(cd "$home" && HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
+    QT_QPA_PLATFORM=offscreen exec "$root/usr/bin/quillmark" > "$work/quillmark.log" 2>&1) &
+program=$!
+filled=no
+for ((tenths = 0; tenths < 300; tenths++)); do
+    if cmp -s "$root/usr/share/quillmark/qmknoc1." "$home/.local/share/quillmark/qmknoc1."; then filled=yes; break; fi
+    sleep 0.1
+done
+kill "$program" 2> /dev/null || true
+wait "$program" 2> /dev/null || true
+[[ $filled == yes ]] ||
+    { echo "the packaged quillmark did not fill the user's data folder:" >&2; cat "$work/quillmark.log" >&2; exit 1; }
+
 # Without --data the packaged command line reads the packaged data.
 for example in "$source"/examples/*.qmk; do
     "$root/usr/bin/quillmark-cli" calc "$example" --json > "$work/packaged.json"
