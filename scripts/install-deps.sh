@@ -14,6 +14,8 @@ packages=(
   desktop-file-utils appstream shared-mime-info          # desktop integration checks
   fonts-dejavu-core fonts-liberation                     # the fonts the documents and windows are drawn with
   poppler-utils                             # compares the viewer's PDFs with the word processor's
+  cups printer-driver-cups-pdf              # printing on a real queue of the system's print service
+  dpkg-dev lintian                          # the Debian package: its dependencies and its check
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 #include "calc/calculation_pass.h"
@@ -16,6 +17,7 @@
 #include "documents/missing_information.h"
 #include "app/client_file_save.h"
 #include "app/session.h"
+#include "app/start_data_folder.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;
@@ -51,7 +53,12 @@ int SaveCase(const Session& session, const std::string& file, const std::string&
 
 }  // namespace
 
-std::string DefaultDataPath() { return QM_SHIPPED_DATA_DIR; }
+std::string DefaultDataPath() {
+    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+    return InstalledDataFolder(programFolder, QM_BUILD_TREE, QM_SHIPPED_DATA_DIR,
+                               (fs::path(programFolder) / QM_DATA_FROM_PROGRAM).lexically_normal())
+        .string();
+}
 
 int RunCalc(const CommonOptions& options, const std::string& file, bool json, std::ostream& out,
             std::ostream& err) {

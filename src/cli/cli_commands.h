@@ -39,7 +39,9 @@ int RunDocument(const CommonOptions& options, const std::string& kind, const std
 int RunMissing(const CommonOptions& options, const std::string& file, std::ostream& out,
                std::ostream& err);
 
-// The data folder used when --data is not given: the shipped data folder.
+// The data folder used when --data is not given: the source tree's data for
+// the program of a build tree, else the data of the installation it belongs
+// to (read-only there: documents then need -o or --out-dir).
 std::string DefaultDataPath();
 
 }  // namespace qm::cli

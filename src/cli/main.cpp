@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
         "  tables                       check every table of the data folder, one line a problem");
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dataOption("data", "Data folder with the tables (default: the shipped data).", "DIR");
+    const QCommandLineOption dataOption("data", "Data folder with the tables (default: the installed data).", "DIR");
     const QCommandLineOption jsonOption("json", "calc: print every result as one JSON object.");
     const QCommandLineOption outOption(QStringList{"o", "output"},
                                        "document: write the RTF here ('-' for standard output).", "OUT");

@@ -17,9 +17,10 @@ namespace {
 // so installations that start the program in its data folder keep working;
 // otherwise the user's own data folder, filled from the installed data.
 std::string StartDataFolder() {
+    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
     const std::filesystem::path installed = qm::InstalledDataFolder(
-        QCoreApplication::applicationDirPath().toStdString(), QM_BUILD_TREE, QM_SHIPPED_DATA_DIR,
-        QM_INSTALLED_DATA_DIR);
+        programFolder, QM_BUILD_TREE, QM_SHIPPED_DATA_DIR,
+        (std::filesystem::path(programFolder) / QM_DATA_FROM_PROGRAM).lexically_normal());
     const std::string userFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     return qm::ChooseStartDataFolder(QDir::currentPath().toStdString(), userFolder, installed);

@@ -296,6 +296,10 @@ private slots:
         QVERIFY(!selection->isVisible());
         QCOMPARE(scene.desk().currentPrinter().name(), QStringLiteral("Front Desk Inkjet"));
         QCOMPARE(scene.file(qm::kPrinterFile), QByteArray("Front Desk Inkjet\r\n"));
+        // The system does not know it: the job goes to no other printer.
+        preview->Print();
+        QCOMPARE(scene.fixture.dialogs.messages(), std::vector<std::string>{"482 0"});
+        QVERIFY(preview->isVisible());
     }
 
     void printerSelectionWithoutPrinters() {

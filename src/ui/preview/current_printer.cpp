@@ -18,12 +18,14 @@ std::unique_ptr<QPrinter> CurrentPrinter::MakePrinter() const {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdfFile_);
-    } else if (!name_.isEmpty()) {
-        printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name_), QPrinter::HighResolution);
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        return printer;
     }
-    return printer;
+    const QPrinterInfo info = name_.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name_);
+    // A printer name unknown to the system makes Qt fall back to another
+    // printer; a stopped queue holds the job and reports no error.
+    if (!name_.isEmpty() && info.isNull()) return nullptr;
+    if (!info.isNull() && info.state() == QPrinter::Error) return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
 bool PrintRtfPages(QTextDocument& document, QPrinter& printer) {

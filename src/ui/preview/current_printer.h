@@ -21,6 +21,10 @@ public:
     // Prints into a PDF file instead (tests, machines without printers).
     void PrintToPdfFile(const QString& path) { pdfFile_ = path; }
 
+    // Null when the printer would not print the job now: the chosen printer
+    // is no longer installed, or its queue is stopped. The system's print
+    // service would otherwise take the job (or give it to another printer)
+    // and the user would be told it is printing.
     std::unique_ptr<QPrinter> MakePrinter() const;
 
 private:

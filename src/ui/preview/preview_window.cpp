@@ -190,7 +190,7 @@ void PreviewWindow::Print() {
     // The printed pages keep the document's own fonts, whatever is viewed.
     const std::unique_ptr<QTextDocument> document = ReadRtf(bytes_);
     const std::unique_ptr<QPrinter> printer = desk_.currentPrinter().MakePrinter();
-    if (!printer->isValid() || !PrintRtfPages(*document, *printer)) {
+    if (!printer || !printer->isValid() || !PrintRtfPages(*document, *printer)) {
         dialogs.ShowMessage(PrintingFailureMessage(kPrinterErrorNumber));
         return;
     }
