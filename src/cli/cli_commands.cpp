@@ -53,8 +53,21 @@ int SaveCase(const Session& session, const std::string& file, const std::string&
 
 }  // namespace
 
+namespace {
+
+// The folder of the running program, known before (and without) an application object, so
+// the commands run in-process by the tests find the same data as the program does.
+std::string ProgramFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error) return program.parent_path().string();
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+}  // namespace
+
 std::string DefaultDataPath() {
-    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+    const std::string programFolder = ProgramFolder();
     return InstalledDataFolder(programFolder, QM_BUILD_TREE, QM_SHIPPED_DATA_DIR,
                                (fs::path(programFolder) / QM_DATA_FROM_PROGRAM).lexically_normal())
         .string();
