@@ -201,8 +201,7 @@ const std::vector<Entrance>& Entrances() {
              ChooseSection(main, 5);
              Click(Named(&main, "additionalCreditsButton"));
          }},
-        // The main screen's internet label calls this.
-        {"Internet Settings", [](MainScreen& main) { DocumentsDeskOf(main).OpenInternetSettings(); }},
+        {"Internet Settings", [](MainScreen& main) { Click(Named(&main, "internetSettingsLabel")); }},
     };
     return entrances;
 }
