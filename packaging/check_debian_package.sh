@@ -63,7 +63,7 @@ echo "$started"
 # The packaged program fills a new user's data folder from the packaged data.
 home="$work/home"
 mkdir -p "$home"
-(cd "$home" && HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
+(cd "$home" && HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" XDG_STATE_HOME="$home/.local/state" \
     QT_QPA_PLATFORM=offscreen exec "$root/usr/bin/quillmark" > "$work/quillmark.log" 2>&1) &
 program=$!
 filled=no

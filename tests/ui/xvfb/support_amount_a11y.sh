@@ -23,7 +23,7 @@ cp -r "$data"/. "$work"/
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share" XDG_STATE_HOME="$work/state"
 (cd "$work" && exec "$program" "$case_file") &
 pid=$!
 /usr/bin/python3 "$here/find_support_amount.py" "$expected"
