@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/calculation_pass.h"
+#include "calc/tax_rules.h"
 
 namespace qm {
 
@@ -15,6 +16,8 @@ struct PassContext {
 
     CaseRecord& caseRecord() { return record; }
     CalcResults& results() { return calcResults; }
+    // The rules the case is computed by.
+    const TaxRules& rules() const { return TaxRulesFor(record.taxRuleSet); }
 };
 
 // A step returns false when the pass must end where it is (a table could not
