@@ -91,8 +91,7 @@ TEST(TaxLaw2004Vectors, StandardDeductionChart) {
     ExpectFamily("SD", 9, [](const LawVector& v) {
         const auto in = NamedInputs(v.inputs);
         const int boxes = std::stoi(in.at("boxes checked (65+ and/or blind, per person per condition)"));
-        testing::StepFixture f;
-        f.session.caseRecord.taxRuleSet = TaxRuleSet::Law2004;
+        testing::LawStepFixture f;
         f.parent().filingStatus = in.at("status");
         f.parent().over65 = boxes >= 1 ? "Yes" : "No";
         f.parent().blind = boxes >= 2 ? "Yes" : "No";
@@ -108,8 +107,7 @@ TEST(TaxLaw2004Vectors, EicWorksheetTakesTheSmallerCredit) {
         const auto numbers = NumbersIn(v.inputs);
         const double earned = numbers.at(1);  // after the "2 children"
         const double agi = numbers.at(4);
-        testing::StepFixture f;
-        f.session.caseRecord.taxRuleSet = TaxRuleSet::Law2004;
+        testing::LawStepFixture f;
         f.parent().filingStatus = "Joint";
         f.parent().eicChildren = "2";
         f.parent().wageIncome = FormatNumber(earned, Mask::Plain);
@@ -208,9 +206,8 @@ TEST(TaxLaw2004Vectors, SelfEmploymentTax) {
 }
 
 // A parent under the law rules with the Iowa figures that step 13 reads.
-struct IowaParent : testing::StepFixture {
+struct IowaParent : testing::LawStepFixture {
     IowaParent(const std::string& status, double netIncome) {
-        session.caseRecord.taxRuleSet = TaxRuleSet::Law2004;
         parent().filingStatus = status;
         results().stateGrossIncome = netIncome;
     }
@@ -241,8 +238,7 @@ TEST(TaxLaw2004Vectors, IowaSingleTaxReduction) {
 
 TEST(TaxLaw2004Vectors, IowaEarnedIncomeCredit) {
     ExpectFamily("IA-EIC", 1, [](const LawVector& v) {
-        testing::StepFixture f;
-        f.session.caseRecord.taxRuleSet = TaxRuleSet::Law2004;
+        testing::LawStepFixture f;
         f.overrides().eicOverride = FormatNumber(NumbersIn(v.inputs).at(0), Mask::Plain);
         StepEarnedIncomeCredit(f.ctx, Party::NC);
         return SameCents(f.results().stateEic, std::stod(v.expected));
@@ -251,11 +247,8 @@ TEST(TaxLaw2004Vectors, IowaEarnedIncomeCredit) {
 
 TEST(TaxLaw2004Vectors, IowaChildCareShareByNetIncome) {
     ExpectFamily("IA-CC", 8, [](const LawVector& v) {
-        testing::StepFixture f;
-        f.session.caseRecord.taxRuleSet = TaxRuleSet::Law2004;
-        f.parent().wageIncome = "30000.00";
-        f.parent().childCareExpense = "1000.00";
-        f.parent().childrenInChildCare = "1";
+        testing::LawStepFixture f;
+        f.CareFor("1", "30000.00", "1000.00");
         f.results().federalAdjustedGrossIncome = 30000.0;
         f.results().stateGrossIncome = 60000.0;  // the share follows the net income, not this
         f.results().stateNetIncome = NumbersIn(v.inputs).back();

@@ -111,22 +111,20 @@ TEST(TaxRuleSet, ACaseStartsAndStartsOverUnderTheProgramsRules) {
     EXPECT_EQ(TaxRulesFor(TaxRuleSet::Program).ruleSet, TaxRuleSet::Program);
 }
 
-// Child care step under the law: computed 421.20 of Iowa credit against an
-// Iowa tax of 300 refunds the 121.20 the tax did not take.
+// Child care step under the law: 682.50 of Iowa credit against an Iowa tax
+// of 400 refunds the 282.50 the tax did not take (the program's rules refund
+// nothing, the tax being greater than that part).
 TEST(LawChildCare, TheIowaCreditBeyondTheTaxIsRefundedInFull) {
-    testing::StepFixture f;
-    f.session.caseRecord.taxRuleSet = TaxRuleSet::Law2004;
-    f.parent().wageIncome = "15000.00";
-    f.parent().childCareExpense = "3000.00";
-    f.parent().childrenInChildCare = "1";
+    testing::LawStepFixture f;
+    f.CareFor("1", "15000.00", "3000.00");
     f.results().federalAdjustedGrossIncome = 15000.0;  // 35 %
     f.results().stateNetIncome = 15000.0;              // 65 %
-    f.results().stateTax = 300.0;
+    f.results().stateTax = 400.0;
     StepChildCare(f.ctx, Party::NC);
     EXPECT_NEAR(f.results().federalChildCareCreditComputed, 1050.0, 1e-9);
     EXPECT_NEAR(f.results().stateChildCareCreditComputed, 682.5, 1e-9);
-    EXPECT_NEAR(f.results().stateChildCareCredit, 300.0, 1e-9);
-    EXPECT_NEAR(f.results().stateChildCareRefund, 382.5, 1e-9);
+    EXPECT_NEAR(f.results().stateChildCareCredit, 400.0, 1e-9);
+    EXPECT_NEAR(f.results().stateChildCareRefund, 282.5, 1e-9);
 
     // An entered Iowa credit stands for the whole credit.
     f.overrides().childCareStateCreditOverride = "200.00";
@@ -142,17 +140,14 @@ TEST(LawChildCare, TheIowaCreditBeyondTheTaxIsRefundedInFull) {
 }
 
 TEST(LawChildCare, NoCreditWithoutAChildInCare) {
-    testing::StepFixture f;
-    f.session.caseRecord.taxRuleSet = TaxRuleSet::Law2004;
-    f.parent().wageIncome = "15000.00";
-    f.parent().childCareExpense = "3000.00";
+    testing::LawStepFixture f;
+    f.CareFor("0", "15000.00", "3000.00");
     StepChildCare(f.ctx, Party::NC);
     EXPECT_DOUBLE_EQ(f.results().federalChildCareCreditComputed, 0.0);
 }
 
 TEST(LawSelfEmployment, InterestDoesNotUseUpTheWageBase) {
-    testing::StepFixture f;
-    f.session.caseRecord.taxRuleSet = TaxRuleSet::Law2004;
+    testing::LawStepFixture f;
     f.parent().selfEmploymentIncome = "20000.00";
     f.parent().wageIncome = "50000.00";
     f.parent().interestIncome = "40000.00";
