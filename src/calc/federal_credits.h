@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "calc/calc_results.h"
+#include "calc/income_sums.h"
 #include "calc/tax_rules.h"
 #include "case/case_record.h"
 
@@ -36,9 +37,5 @@ struct RefundableCreditInputs {
     double earnedIncomeCredit = 0.0;
 };
 double RefundableChildTaxCredit(const ChildTaxCreditRules& rules, const RefundableCreditInputs& in);
-
-// An earned income by a rule of the set.
-double EarnedIncome(const EarnedIncomeRule& rule, const ParentInputs& parent,
-                    double halfSelfEmploymentTax);
 
 }  // namespace qm
