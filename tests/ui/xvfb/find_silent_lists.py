@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+"""Reads the running quillmark's choice lists through the desktop
+accessibility bus (AT-SPI), as a screen reader would, and fails when one does
+not tell the entry it shows: its text, its value and the entry selected in
+its list must all say it. The list named by the first argument must show the
+second argument ("Number of Children for Support" "2").
+Exit 0 when every list tells its entry, 1 otherwise."""
+import sys
+import time
+
+import pyatspi
+
+from find_support_amount import program, walk
+
+
+def entry_of(node):
+    """What the list tells of its shown entry: (text, value, selected entries, entries)."""
+    text = node.queryText().getText(0, -1)
+    value = node.queryValue().currentValue
+    selected, entries = [], []
+    for child in walk(node):
+        if child.getRoleName() != "list item":
+            continue
+        entries.append(child.name)
+        if child.getState().contains(pyatspi.STATE_SELECTED):
+            selected.append(child.name)
+    return text, value, selected, entries
+
+
+def number(text):
+    try:
+        return float(text)
+    except ValueError:
+        return None
+
+
+def silent_reason(text, value, selected, entries):
+    if not text.strip():
+        return "no text"
+    if text in entries:
+        if selected != [text]:
+            return f"selected entries {selected}, shown {text!r}"
+    elif selected:
+        return f"a value the list does not offer ({text!r}) with {selected} selected"
+    numbers = [number(e) for e in entries]
+    if entries and None not in numbers:
+        if value != number(text):
+            return f"value {value} for the count {text!r}"
+    elif text in entries and value != entries.index(text):
+        return f"value {value} for entry {entries.index(text)}"
+    return None
+
+
+def main():
+    wanted_name, wanted_entry = sys.argv[1], sys.argv[2]
+    deadline = time.time() + 60
+    found = {}
+    while time.time() < deadline and not found:
+        app = program()
+        if app is not None:
+            for node in walk(app):
+                try:
+                    if node.getRoleName() == "combo box":
+                        found[node.name] = entry_of(node)
+                except Exception as error:  # an interface the list lacks
+                    found[getattr(node, "name", "?")] = f"{type(error).__name__}: {error}"
+        if not found:
+            time.sleep(0.5)
+    if not found:
+        print("no choice list found through the accessibility bus", file=sys.stderr)
+        return 1
+    silent = {name: told if isinstance(told, str) else silent_reason(*told) for name, told in found.items()}
+    silent = {name: reason for name, reason in silent.items() if reason}
+    if silent:
+        print(f"{len(silent)} of {len(found)} choice lists do not tell their entry: {silent}", file=sys.stderr)
+        return 1
+    if not isinstance(found.get(wanted_name), tuple) or found[wanted_name][0] != wanted_entry:
+        print(f"{wanted_name!r} tells {found.get(wanted_name)}, expected {wanted_entry!r}", file=sys.stderr)
+        return 1
+    print(f"{len(found)} choice lists tell their entry; {wanted_name!r} says {wanted_entry!r}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
