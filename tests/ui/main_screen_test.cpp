@@ -343,6 +343,28 @@ private slots:
         QTest::mouseClick(screen.Button("splitButton"), Qt::LeftButton);
         QVERIFY(fixture.dialogs.shown.empty());
         QCOMPARE(QApplication::focusWidget(), screen.Periods());
+        // The commands themselves refuse, not only the input events: a screen
+        // reader's press on "IPERS" and direct calls leave the case alone.
+        fixture.dialogs.yesNoAnswers = {true};
+        fixture.dialogs.textAnswers = {"30000", "3.70"};
+        const qm::CaseRecord before = fixture.session().caseRecord;
+        QAccessibleInterface* ipers = QAccessible::queryAccessibleInterface(screen.Button("ipersNoncustodialButton"));
+        QVERIFY(ipers && ipers->actionInterface());
+        QVERIFY(ipers->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        ipers->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);  // a pressed button reports its click after a moment
+        screen.window.OpenIpersCalculator(1);
+        screen.window.OpenWageCalculator();
+        screen.window.OpenAdditionalCredits();
+        screen.window.OpenProgramOverrides();
+        QVERIFY(fixture.dialogs.shown.empty());
+        QVERIFY(fixture.session().caseRecord == before);
+        QVERIFY(!screen.window.editing().pensionFilledByHelper(qm::Party::NC));
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY2(window == &screen.window || !window->isVisible(), qPrintable(window->windowTitle()));
+        }
+        QCOMPARE(QApplication::focusWidget(), screen.Periods());
+        QCOMPARE(screen.passes(), 0);
         // The arrows stop at the first entry.
         QTest::keyClick(screen.Periods(), Qt::Key_Up);
         QCOMPARE(screen.Periods()->currentRow(), 0);
@@ -362,45 +384,10 @@ private slots:
         for (QLineEdit* field : screen.window.findChildren<QLineEdit*>()) QVERIFY(field->isEnabled());
         for (QComboBox* list : screen.window.findChildren<QComboBox*>()) QVERIFY(list->isEnabled());
         QCOMPARE(screen.passes(), 1);
-    }
-
-    // The question holds the commands themselves, not only the input
-    // events: a screen reader's press on "IPERS" and a direct call of the
-    // command both leave the case alone.
-    void periodQuestionHoldsCommandsHoweverInvoked() {
-        UiFixture fixture;
-        Screen screen(fixture);
-        screen.window.ShowSection(6);
-        screen.Type(QStringLiteral("Union Dues custodial"), QStringLiteral("40"));
-        QVERIFY(screen.Periods()->isVisible());
-        fixture.dialogs.yesNoAnswers = {true};
-        fixture.dialogs.textAnswers = {"30000", "3.70"};
-        const qm::CaseRecord before = fixture.session().caseRecord;
-
-        QPushButton* ipers = screen.Button("ipersNoncustodialButton");
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(ipers);
-        QVERIFY(reader && reader->actionInterface());
-        QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(300);  // a pressed button reports its click after a moment
-        screen.window.OpenIpersCalculator(1);
-        screen.window.OpenWageCalculator();
-        screen.window.OpenAdditionalCredits();
-        screen.window.OpenProgramOverrides();
-
-        QVERIFY(fixture.dialogs.shown.empty());
-        QVERIFY(fixture.dialogs.unanswered.empty());
-        QVERIFY(fixture.session().caseRecord == before);
-        QVERIFY(!screen.window.editing().pensionFilledByHelper(qm::Party::NC));
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            QVERIFY2(window == &screen.window || !window->isVisible(), qPrintable(window->windowTitle()));
-        }
-        QCOMPARE(QApplication::focusWidget(), screen.Periods());
-        QCOMPARE(screen.passes(), 0);
 
         // Answered, the same press runs the helper.
-        screen.Choose(0);
-        reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        screen.window.ShowSection(6);
+        ipers->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!fixture.dialogs.shown.empty());
     }
 

@@ -6,11 +6,11 @@ its list must all say it. The list named by the first argument must show the
 second argument ("Number of Children for Support" "2").
 Exit 0 when every list tells its entry, 1 otherwise."""
 import sys
-import time
 
 import pyatspi
 
-from find_support_amount import program, walk
+from choice_lists import read_choice_lists, verdict
+from find_support_amount import walk
 
 
 def entry_of(node):
@@ -53,32 +53,16 @@ def silent_reason(text, value, selected, entries):
 
 def main():
     wanted_name, wanted_entry = sys.argv[1], sys.argv[2]
-    deadline = time.time() + 60
-    found = {}
-    while time.time() < deadline and not found:
-        app = program()
-        if app is not None:
-            for node in walk(app):
-                try:
-                    if node.getRoleName() == "combo box":
-                        found[node.name] = entry_of(node)
-                except Exception as error:  # an interface the list lacks
-                    found[getattr(node, "name", "?")] = f"{type(error).__name__}: {error}"
-        if not found:
-            time.sleep(0.5)
-    if not found:
-        print("no choice list found through the accessibility bus", file=sys.stderr)
+    found = read_choice_lists(entry_of)
+    told = dict(found)
+    silent = {name: reason for name, heard in found
+              if (reason := heard if isinstance(heard, str) else silent_reason(*heard))}
+    status = verdict(found, silent, "do not tell their entry", "tell their entry")
+    heard = told.get(wanted_name)
+    if status == 0 and (not isinstance(heard, tuple) or heard[0] != wanted_entry):
+        print(f"{wanted_name!r} tells {heard}, expected {wanted_entry!r}", file=sys.stderr)
         return 1
-    silent = {name: told if isinstance(told, str) else silent_reason(*told) for name, told in found.items()}
-    silent = {name: reason for name, reason in silent.items() if reason}
-    if silent:
-        print(f"{len(silent)} of {len(found)} choice lists do not tell their entry: {silent}", file=sys.stderr)
-        return 1
-    if not isinstance(found.get(wanted_name), tuple) or found[wanted_name][0] != wanted_entry:
-        print(f"{wanted_name!r} tells {found.get(wanted_name)}, expected {wanted_entry!r}", file=sys.stderr)
-        return 1
-    print(f"{len(found)} choice lists tell their entry; {wanted_name!r} says {wanted_entry!r}")
-    return 0
+    return status
 
 
 if __name__ == "__main__":
