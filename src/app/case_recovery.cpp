@@ -19,7 +19,7 @@ std::string RestoreQuestion(std::time_t written) {
     char when[64];
     std::snprintf(when, sizeof when, "%d/%d/%d %d:%02d %s", local.tm_mon + 1, local.tm_mday,
                   local.tm_year + 1900, hour12, local.tm_min, local.tm_hour < 12 ? "AM" : "PM");
-    return std::string("restore the unsaved case from ") + when + "?";
+    return std::string("Restore the unsaved case from ") + when + "?";
 }
 
 CaseKeeper::CaseKeeper(std::unique_ptr<RecoverySlot> slot) : slot_(std::move(slot)) {}

@@ -17,7 +17,7 @@
 namespace qm {
 
 inline constexpr const char* kRestoreTitle = "QUILLMARK 2004";
-// "restore the unsaved case from 12/14/2026 9:41 AM?" (local time).
+// "Restore the unsaved case from 12/14/2026 9:41 AM?" (local time).
 std::string RestoreQuestion(std::time_t written);
 
 // Keeps the case of one program in its slot. The windows call Keep a moment

@@ -138,8 +138,10 @@ OpenOutcome Opening::open1999(const std::string& bytes) {
     if (read.failure) {
         lost(*read.failure);
         show(k1999FailureMessage);
-    } else if (!passwordAccepted(*read.passwordLine)) {
-        return outcome_;
+    } else {
+        // A wrong password leaves the reset case, which still gets the
+        // after-load steps.
+        passwordAccepted(*read.passwordLine);
     }
     afterLoad();
     return outcome_;

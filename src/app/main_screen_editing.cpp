@@ -40,6 +40,9 @@ MainScreenEditing::LeaveAction MainScreenEditing::LeaveAmount(AmountFieldId id) 
     if (periodQuestionOpen()) return LeaveAction::ReturnToPeriodList;
     if (IsWageFieldWhileCalculatorOpen(id)) {
         DropPeriodQuestion();
+        // Taken as yearly without the question, within the same limit.
+        std::string& text = AmountTextOf(session_.caseRecord, id);
+        if (!text.empty()) text = AnnualWithinLimit(text, IncomePeriod::Yearly);
         return LeaveAction::HidePeriodList;
     }
     if (id.field == AmountField::childCareExpense) KeepChildCareCountInStep(id.party);
@@ -69,12 +72,16 @@ std::optional<AmountFieldId> MainScreenEditing::ChoosePeriod(IncomePeriod period
     chosenPeriod_ = std::string(PeriodCode(period));
 
     std::string& text = AmountTextOf(session_.caseRecord, id);
-    const AnnualAmount annual = ConvertAmountToAnnual(text, period);
-    if (annual.exceedsLimit) dialogs_.ShowMessage(kIncomeExceedsLimitsMessage);
-    text = annual.text;
+    text = AnnualWithinLimit(text, period);
     if (id.field == AmountField::priorSpousalSupport) dialogs_.ShowMessage(kSpousalSupportNotice);
     recalculation_.PassAndSplitRefresh();
     return id;
+}
+
+std::string MainScreenEditing::AnnualWithinLimit(const std::string& text, IncomePeriod period) {
+    const AnnualAmount annual = ConvertAmountToAnnual(text, period);
+    if (annual.exceedsLimit) dialogs_.ShowMessage(kIncomeExceedsLimitsMessage);
+    return annual.text;
 }
 
 void MainScreenEditing::DropPeriodQuestion() { pendingPeriodField_.reset(); }

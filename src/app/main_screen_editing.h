@@ -32,7 +32,7 @@ public:
 
     enum class LeaveAction {
         ReturnToPeriodList,    // a period question is open
-        HidePeriodList,        // a wage field while the wage calculator is open
+        HidePeriodList,        // a wage field while the wage calculator is open (taken as yearly)
         Recalculated,          // emptied, or filled by the pension helper: pass and refresh
         PeriodQuestionOpened,  // reformatted and changed: the period list opens
         Unchanged,             // reformatted, same value as on entry: nothing runs
@@ -74,6 +74,9 @@ public:
 private:
     bool IsWageFieldWhileCalculatorOpen(AmountFieldId id) const;
     void KeepChildCareCountInStep(Party party);
+    // The amount as annual "###0.00"; above the program's limit the limit
+    // message is shown and the amount is 0.
+    std::string AnnualWithinLimit(const std::string& text, IncomePeriod period);
 
     Session& session_;
     Dialogs& dialogs_;

@@ -39,7 +39,7 @@ CaseFileOpening OpenOnCopy(Session& session, Dialogs& dialogs, Recalculation& re
         case OpenStatus::DosFile:
             break;
     }
-    if (opening.outcome.status == OpenStatus::Opened || opening.outcome.status == OpenStatus::Damaged) {
+    if (opening.caseReplaced && opening.outcome.afterLoadRan) {
         // A table the after-load pass could not read starts the recovery.
         if (opening.outcome.pass.dataRecoveryNeeded) {
             recalculation.RecoverIfNeeded(opening.outcome.pass);

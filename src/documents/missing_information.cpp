@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "documents/affidavit_figures.h"
+#include "text/fixed_columns.h"
 
 namespace qm {
 namespace {
@@ -27,7 +28,11 @@ private:
     std::string text_;
 };
 
-bool DateIncomplete(const DateTexts& date) { return date.month.empty() || date.day.empty(); }
+// A value of blanks only (a remembered value written by an earlier version,
+// kept in a client file) is as missing as an empty one.
+bool Missing(std::string_view value) { return TrimBlanks(value).empty(); }
+
+bool DateIncomplete(const DateTexts& date) { return Missing(date.month) || Missing(date.day); }
 
 }  // namespace
 
@@ -42,22 +47,22 @@ MissingInformationReport BuildMissingInformationReport(const CaseRecord& caseRec
     ReportText r;
     r.Line("MISSING INFORMATION REPORT");
     r.Heading("WORKSHEET FORM 1");
-    r.LineIf(caseRecord.parent(Party::NC).name.empty() || caseRecord.parent(Party::C).name.empty(),
+    r.LineIf(Missing(caseRecord.parent(Party::NC).name) || Missing(caseRecord.parent(Party::C).name),
              "A name of a parent is missing.");
 
     r.Heading("WORKSHEET FORM 2");
-    r.LineIf(f.worksheetDate.empty(), "Date of worksheet missing");
+    r.LineIf(Missing(f.worksheetDate), "Date of worksheet missing");
     r.LineIf(noIncomeSource(Party::NC), "Income source for the Noncustodial parent missing. ");
     r.LineIf(noIncomeSource(Party::C), "Income source for the Custodial parent missing.");
 
     r.Heading("COVER PAGE");
-    r.LineIf(f.firmName.empty(), "The law firm name is missing");
-    r.LineIf(f.firmStreet.empty(), "The law firm's street address is missing");
-    r.LineIf(f.firmCity.empty(), "The law firm's city is missing");
-    r.LineIf(f.firmState.empty(), "The law firm's state is missing");
-    r.LineIf(f.firmZipCode.empty(), "The law firm's zip code is missing");
-    r.LineIf(f.firmPhone.empty(), "The law firm's phone number is missing");
-    r.LineIf(f.copyTo[0].empty() && f.copyTo[1].empty(),
+    r.LineIf(Missing(f.firmName), "The law firm name is missing");
+    r.LineIf(Missing(f.firmStreet), "The law firm's street address is missing");
+    r.LineIf(Missing(f.firmCity), "The law firm's city is missing");
+    r.LineIf(Missing(f.firmState), "The law firm's state is missing");
+    r.LineIf(Missing(f.firmZipCode), "The law firm's zip code is missing");
+    r.LineIf(Missing(f.firmPhone), "The law firm's phone number is missing");
+    r.LineIf(Missing(f.copyTo[0]) && Missing(f.copyTo[1]),
              "The Cover Page is not being 'copied' to another party (not required)");
 
     r.Heading("FINANCIAL AFFIDAVIT");

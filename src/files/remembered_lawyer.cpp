@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/data_folder.h"
+#include "text/fixed_columns.h"
 #include "text/file_replacement.h"
 
 namespace qm {
@@ -40,7 +41,9 @@ std::size_t LoadRememberedValues(FormsInfo& forms, const std::string& dataPath) 
     const std::vector<std::string> lines = SplitLines(*bytes);
     const auto fields = RememberedFields(forms);
     std::size_t read = 0;
-    for (; read < fields.size() && read < lines.size(); ++read) *fields[read] = lines[read];
+    // The blanks around a value are not part of it: a line of two blanks,
+    // as the first start writes, is an empty value.
+    for (; read < fields.size() && read < lines.size(); ++read) *fields[read] = TrimBlanks(lines[read]);
     return read;
 }
 

@@ -15,7 +15,8 @@ inline constexpr std::size_t kRememberedValueCount = 14;
 
 // Reads the file (its name in any letter case) line by line into county,
 // lawyer name, the firm's name, street, city, state, zip and phone, the four
-// reserved values, the PIN and the fax. Values past the end of a short file
+// reserved values, the PIN and the fax, each without the blanks around it
+// (a line of blanks is an empty value). Values past the end of a short file
 // keep what they held; a missing file changes nothing. Returns the number of
 // values read.
 std::size_t LoadRememberedValues(FormsInfo& forms, const std::string& dataPath);

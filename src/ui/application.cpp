@@ -71,7 +71,7 @@ bool Application::OfferRecoveredCase() {
 }
 
 void Application::OpenFileGivenAtStart(const std::string& path) {
-    if (controller_.OpenFileAt(path).opened) mainScreen_->ShowSection(1);  // "- Parent Names"
+    if (controller_.OpenFileAt(path).afterLoadRan) mainScreen_->ShowSection(1);  // "- Parent Names"
 }
 
 }  // namespace qm::ui

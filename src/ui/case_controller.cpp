@@ -254,7 +254,7 @@ CaseController::Opening CaseController::Replaced(const CaseFileOpening& opening)
         emit valuesChanged();
     }
     ShowFigures();
-    return {opening.caseReplaced, opened};
+    return {opening.caseReplaced, opened, opening.caseReplaced && opening.outcome.afterLoadRan};
 }
 
 StagedDisplay CaseController::StagedFigures() {

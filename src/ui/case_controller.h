@@ -107,6 +107,9 @@ public:
     struct Opening {
         bool caseReplaced = false;
         bool opened = false;  // the file's own case (not a new case after a wrong password)
+        // The after-load steps ran on the new case: the screen then selects
+        // "- Parent Names" and hides the file panel.
+        bool afterLoadRan = false;
     };
     Opening OpenFile(const std::string& folder, const std::string& selectedFile);
     Opening OpenFileAt(const std::string& path);

@@ -240,7 +240,7 @@ void FilePanel::OpenFile() {
         DialogueGuard guard(dialogueDepth_);
         opening = context_.controller.OpenFile(folder_, SelectedFile());
     }
-    if (opening.opened) {
+    if (opening.afterLoadRan) {
         HideFromInputArea();
         mainScreen_.ShowSection(kParentNamesEntry);
     }

@@ -234,20 +234,13 @@ void ProgramOverridesWindow::Explain() {
 }
 
 void ProgramOverridesWindow::Help() {
-    // The help of the section the main screen stands on; the window comes
-    // back after it only when that section is its own, as the help box
-    // always took the window's place otherwise.
-    const int section = mainScreen_.currentSection();
-    if (section <= 0) return;  // the welcome entry has no help
+    // The window's own topic, whatever section the main screen stands on;
+    // the window comes back after the box.
     {
         DialogueGuard guard(dialogueDepth_);
-        ShowSectionHelpFrom(mainScreen_, static_cast<MainSection>(section));
+        ShowSectionHelpFrom(mainScreen_, MainSection::CalculationOverrides);
     }
-    if (section == static_cast<int>(MainSection::CalculationOverrides)) {
-        Open();
-    } else {
-        hide();
-    }
+    Open();
 }
 
 bool ProgramOverridesWindow::eventFilter(QObject* watched, QEvent* event) {

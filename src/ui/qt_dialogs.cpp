@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace qm::ui {
@@ -26,6 +27,34 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
         case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Every text is shown as it stands: a typed name such as "Smith <b>Jr</b>"
+// shows its tags, where the toolkit would otherwise guess it to be
+// formatting.
+int ShowBox(QMessageBox::Icon icon, const std::string& title, const std::string& text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+            QMessageBox::StandardButton escapeButton = QMessageBox::NoButton) {
+    QMessageBox box(icon, Title(title), Q(text), buttons, Parent());
+    box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+    if (escapeButton != QMessageBox::NoButton) box.setEscapeButton(escapeButton);
+    return box.exec();
+}
+
+std::string AskLine(const std::string& prompt, const std::string& title, QLineEdit::EchoMode echo,
+                    const std::string& proposed) {
+    QInputDialog dialog(Parent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(Title(title));
+    // The prompt labels the entry, so a single "&" would be taken for a
+    // shortcut mark and vanish.
+    dialog.setLabelText(Q(prompt).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    dialog.setTextEchoMode(echo);
+    dialog.setTextValue(Q(proposed));
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
 }
 
 // "*.qmk" becomes "*.[qQ][mM][kK]": client files copied from Windows carry
@@ -75,37 +104,26 @@ QString FilterOf(const std::string& pattern) {
 }  // namespace
 
 void QtDialogs::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
-    QMessageBox box(IconOf(icon), Title(title), Q(text), QMessageBox::Ok, Parent());
-    box.exec();
+    ShowBox(IconOf(icon), title, text, QMessageBox::Ok);
 }
 
 bool QtDialogs::AskYesNo(const std::string& text, const std::string& title, bool defaultYes,
                          MessageIcon icon) {
-    QMessageBox box(IconOf(icon), Title(title), Q(text), QMessageBox::Yes | QMessageBox::No, Parent());
-    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return ShowBox(IconOf(icon), title, text, QMessageBox::Yes | QMessageBox::No,
+                   defaultYes ? QMessageBox::Yes : QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDialogs::AskOkCancel(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, Title(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
-                    Parent());
-    return box.exec() == QMessageBox::Ok;
+    return ShowBox(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 std::string QtDialogs::AskText(const std::string& prompt, const std::string& title,
                                const std::string& proposed) {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(Parent(), Title(title), Q(prompt), QLineEdit::Normal, Q(proposed), &ok);
-    return ok ? answer.toStdString() : std::string();
+    return AskLine(prompt, title, QLineEdit::Normal, proposed);
 }
 
 std::string QtDialogs::AskPassword(const std::string& prompt, const std::string& title) {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(Parent(), Title(title), Q(prompt), QLineEdit::Password, QString(), &ok);
-    return ok ? answer.toStdString() : std::string();
+    return AskLine(prompt, title, QLineEdit::Password, {});
 }
 
 std::optional<std::string> QtDialogs::ChooseFileToOpen(const std::string& title, const std::string& folder,

@@ -81,9 +81,9 @@ TEST_F(CaseRecoveryTest, TheQuestionNamesTheLocalDateAndTime) {
     when.tm_mday = 14;
     when.tm_hour = 21;
     when.tm_min = 5;
-    EXPECT_EQ(RestoreQuestion(::timegm(&when)), "restore the unsaved case from 12/14/2026 9:05 PM?");
+    EXPECT_EQ(RestoreQuestion(::timegm(&when)), "Restore the unsaved case from 12/14/2026 9:05 PM?");
     when.tm_hour = 0;
-    EXPECT_EQ(RestoreQuestion(::timegm(&when)), "restore the unsaved case from 12/14/2026 12:05 AM?");
+    EXPECT_EQ(RestoreQuestion(::timegm(&when)), "Restore the unsaved case from 12/14/2026 12:05 AM?");
 }
 
 TEST_F(CaseRecoveryTest, TheCaseIsKeptWhileItDiffersFromTheOneOnDisk) {
@@ -124,7 +124,7 @@ TEST_F(CaseRecoveryTest, YesRestoresEveryValueWithItsFileNameAndKeepsItAtOnce) {
     const RecoveryOffer offer = OfferOrphanedCases(session, dialogs, state.str(), &keeper);
     ASSERT_TRUE(offer.restored);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text.rfind("restore the unsaved case from ", 0), 0u);
+    EXPECT_EQ(dialogs.shown[0].text.rfind("Restore the unsaved case from ", 0), 0u);
     EXPECT_EQ(offer.caseFile, "/home/ana/Cases/hartley.qmk");
     EXPECT_EQ(keeper.caseFile(), offer.caseFile);
     EXPECT_TRUE(session.caseRecord == edited.caseRecord);

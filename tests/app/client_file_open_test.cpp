@@ -165,6 +165,18 @@ TEST_F(OpenFlowTest, Opens1999FilesAfterSayingSo) {
     EXPECT_EQ(session.caseRecord.forms.petitionerParty, "C");
 }
 
+TEST_F(OpenFlowTest, A1999FileWithAWrongPasswordLeavesANewCaseWithItsAfterLoadSteps) {
+    session.caseRecord.parents[0].name = "previous case";
+    dialogs.textAnswers.push_back("secret");  // the letter case counts
+    const OpenOutcome outcome = open(data.write("smith.dat", testing::File1999(SmithCase(), "Secret")));
+    EXPECT_EQ(outcome.status, OpenStatus::WrongPassword);
+    EXPECT_TRUE(outcome.afterLoadRan) << "unlike a file of the current layout";
+    EXPECT_TRUE(session.results.guidelineSupport.isSet()) << "the pass ran";
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"This is a 1999 Quillmark file",
+                                                            "The password you entered was not correct!"}));
+    EXPECT_EQ(session.caseRecord.parents[0].name, "") << "a new case, not the previous one";
+}
+
 TEST_F(OpenFlowTest, AShort1999FileKeepsWhatWasReadAndCalculates) {
     const auto lines = FileLines(testing::File1999(SmithCase(), ""));
     const OpenOutcome outcome = open(data.write(

@@ -125,8 +125,15 @@ TEST_F(MainScreenEditingTest, WageFieldsWhileTheWageCalculatorIsOpen) {
     EXPECT_FALSE(editing.periodQuestionOpen());
     editing.EditAmount(kNcWage, "500");
     EXPECT_EQ(editing.LeaveAmount(kNcWage), Leave::HidePeriodList);
-    EXPECT_EQ(Text(kNcWage), "500");
+    EXPECT_EQ(Text(kNcWage), "500.00") << "taken as yearly";
     EXPECT_EQ(recalculation.passCount(), 0);
+    EXPECT_TRUE(dialogs.messages().empty());
+    // The yearly amount keeps the program's limit.
+    editing.EnterAmount(kNcWage);
+    editing.EditAmount(kNcWage, "12345678");
+    EXPECT_EQ(editing.LeaveAmount(kNcWage), Leave::HidePeriodList);
+    EXPECT_EQ(Text(kNcWage), "0.00");
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Income exceeds program limits"});
     // Other fields keep their rules.
     EXPECT_EQ(Type({AmountField::interestIncome, Party::NC}, "10"), Leave::PeriodQuestionOpened);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "documents/missing_information.h"
 #include "files/remembered_lawyer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -56,8 +57,13 @@ TEST(StartUp, MissingRememberedFileIsCreated) {
         for (int i = 0; i < 15; ++i) lines += "  \r\n";
         return lines;
     }());
-    EXPECT_EQ(session.caseRecord.forms.lawyerName, "  ") << "the values the new file holds";
-    EXPECT_EQ(session.caseRecord.forms.firmFax, "  ");
+    // Its lines of blanks read as empty values, which the missing-information
+    // report names.
+    EXPECT_EQ(session.caseRecord.forms.lawyerName, "");
+    EXPECT_EQ(session.caseRecord.forms.countyWhereFiling, "");
+    EXPECT_EQ(session.caseRecord.forms.firmFax, "");
+    const std::string report = BuildMissingInformationReport(session.caseRecord, session.results).text;
+    EXPECT_NE(report.find("The law firm name is missing\n"), std::string::npos) << report;
 }
 
 TEST(StartUp, DefaultLocationFileAndStrayCalculator) {

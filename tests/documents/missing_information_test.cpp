@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "WORKSHEET FORM 2", "Income source for the Custodial parent missing."},
         MissingCase{"FirmPhone", [](CompleteCase& c) { c.c.forms.firmPhone.clear(); }, "COVER PAGE",
                     "The law firm's phone number is missing"},
+        MissingCase{"FirmNameOfBlanks", [](CompleteCase& c) { c.c.forms.firmName = "  "; }, "COVER PAGE",
+                    "The law firm name is missing"},
         MissingCase{"CopyTo", [](CompleteCase& c) { c.c.forms.copyTo[0].clear(); }, "COVER PAGE",
                     "The Cover Page is not being 'copied' to another party (not required)"},
         MissingCase{"Assets",

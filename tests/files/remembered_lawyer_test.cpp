@@ -69,6 +69,17 @@ TEST(RememberedLawyer, LineBreaksAndForeignCharactersKeepEveryValueOnItsLine) {
     EXPECT_EQ(read.firmFax, "");
 }
 
+TEST(RememberedLawyer, BlanksAroundAValueAreNotPartOfIt) {
+    TempFolder folder;
+    folder.write(kRememberedFileName, "  \r\n Ann Law \r\n\tLee &  Roe\r\n");
+    FormsInfo f;
+    f.countyWhereFiling = "old";
+    EXPECT_EQ(LoadRememberedValues(f, folder.str()), 3u);
+    EXPECT_EQ(f.countyWhereFiling, "");
+    EXPECT_EQ(f.lawyerName, "Ann Law");
+    EXPECT_EQ(f.firmName, "Lee &  Roe");
+}
+
 TEST(RememberedLawyer, ReadsTheFileWhateverTheCaseOfItsName) {
     TempFolder folder;
     folder.write("QMKMEM.TXT", "Story\r\nAnn Law\r\n");
@@ -102,10 +113,9 @@ TEST(RememberedLawyer, StartUpCreatesFifteenBlankLinesAndShowsThem) {
     std::string expected;
     for (int i = 0; i < 15; ++i) expected += "  \r\n";
     EXPECT_EQ(folder.read(kRememberedFileName), expected);
-    // The first start already has what every later one reads back.
-    EXPECT_EQ(f.countyWhereFiling, "  ");
-    EXPECT_EQ(f.lawyerName, "  ");
-    EXPECT_EQ(f.firmFax, "  ");
+    // The first start already has what every later one reads back: empty
+    // values, so that the missing-information report names them.
+    EXPECT_EQ(f, FormsInfo{});
 
     FormsInfo again;
     LoadRememberedValuesAtStartUp(again, folder.str());
@@ -123,8 +133,8 @@ TEST(RememberedLawyer, StartUpRewritesAShortFileKeepingItsValues) {
     EXPECT_EQ(folder.read("QMKMEM.TXT"), expected);
     EXPECT_EQ(f.countyWhereFiling, "Linn");
     EXPECT_EQ(f.lawyerName, "Ann Law");
-    EXPECT_EQ(f.firmName, "  ");
-    EXPECT_EQ(f.firmFax, "  ");
+    EXPECT_EQ(f.firmName, "");
+    EXPECT_EQ(f.firmFax, "");
 }
 
 TEST(RememberedLawyer, StartUpLeavesAWholeFileAlone) {

@@ -191,7 +191,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QVERIFY(program.OfferRecoveredCase());
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
-        QVERIFY(QString::fromStdString(dialogs.shown[0].text).startsWith(QStringLiteral("restore the unsaved case from ")));
+        QVERIFY(QString::fromStdString(dialogs.shown[0].text).startsWith(QStringLiteral("Restore the unsaved case from ")));
         QVERIFY(dialogs.unanswered.empty());
         QVERIFY2(!fs::exists(kept), "the killed program's file is gone");
 

@@ -18,6 +18,9 @@
 
 #include <unistd.h>
 
+#include "files/client_file_writer.h"
+#include "files/password_digest.h"
+#include "support/file_filled_case.h"
 #include "support/ui_fixture.h"
 #include "ui/file_panel.h"
 #include "ui/qt_dialogs.h"
@@ -79,6 +82,38 @@ private slots:
         QCOMPARE(f.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(), 1);
         QVERIFY(!panel.isVisible());
         QVERIFY(f.dialogs.unanswered.empty());
+    }
+
+    // A wrong password in a 1999 file leaves a new case; the steps after
+    // loading still run, as after every opening that replaced the case: the
+    // panel goes and "- Parent Names" is selected. In a file of this year
+    // the panel stays.
+    void wrongPasswordIn1999FileRunsTheStepsAfterLoading() {
+        for (const bool layout1999 : {true, false}) {
+            UiFixture f;
+            QTemporaryDir cases;
+            qm::CaseRecord smith;
+            smith.parents[0].name = "Ann Smith";
+            const QString path = cases.filePath(layout1999 ? "smith.dat" : "smith.qmk");
+            if (layout1999) {
+                Write(path, QByteArray::fromStdString(qm::testing::File1999(smith, "Secret")));
+            } else {
+                QVERIFY(qm::WriteClientFile(path.toStdString(), smith, qm::CalcResults(),
+                                            *qm::MakePasswordDigest("Secret", 1000))
+                            .written);
+            }
+            f.session().caseRecord.parents[0].name = "On Screen";
+            FilePanel& panel = ShownPanel(f, cases.path());
+            QVERIFY(panel.isVisible());
+            f.dialogs.fileAnswers = {path.toStdString()};
+            f.dialogs.textAnswers = {"wrong"};
+            QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+            QCOMPARE(f.dialogs.messages().back(), std::string("The password you entered was not correct!"));
+            QCOMPARE(f.session().caseRecord.parents[0].name, std::string());
+            auto* sections = f.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"));
+            QCOMPARE(panel.isVisible(), !layout1999);
+            if (layout1999) QCOMPARE(sections->currentRow(), 1);
+        }
     }
 
     void saveIntoAMissingFolderIsReported() {

@@ -203,6 +203,23 @@ private slots:
         QVERIFY(fixture.mainScreen().isVisible());
     }
 
+    // The first start writes the remembered file with its lines of blanks;
+    // the screen shows those values empty, ready to be typed over.
+    void firstStartShowsTheRememberedValuesEmpty() {
+        UiFixture fixture;
+        QVERIFY(QFile::exists(QDir(QString::fromStdString(fixture.dataPath())).filePath(QStringLiteral("qmkmem.txt"))));
+        FormsInformationWindow* window = OpenForms(fixture);
+        QVERIFY(window);
+        const struct {
+            int row;
+            const char* name;
+        } fields[] = {{5, "Lawyer Name"}, {6, "Firm Name"}, {6, "Fax"}, {7, "County Where Filing"}};
+        for (const auto& field : fields) {
+            ChooseRow(window, field.row);
+            QCOMPARE(Input<QLineEdit>(window, QString::fromLatin1(field.name))->text(), QString());
+        }
+    }
+
     void rowsOfOneGroupShareThePanelAndBlankRowsEmptyIt() {
         UiFixture fixture;
         FormsInformationWindow* window = OpenForms(fixture);

@@ -214,27 +214,37 @@ private slots:
                  Q(qm::BuildContextHelp(fixture.dataPath(), qm::kAffidavitHelpFile, 5).title));
     }
 
-    // F1 in Program Overrides: the topic of the main screen's section; the
-    // window comes back after the box only when that section is its own.
-    void overridesF1ShowsTheTopicOfTheMainScreensSection() {
-        for (const int section : {8, 5}) {
-            UiFixture fixture;
-            ActivateMainScreen(fixture);
-            auto& overrides = qm::ui::ProgramOverridesOf(fixture.mainScreen());
-            ChooseSection(fixture, section);  // 8 opens the window itself
-            if (section != 8) fixture.mainScreen().OpenProgramOverrides();
-            QVERIFY(overrides.isVisible());
-            // F1 while the window has the focus (the offscreen platform hands the
-            // activation back to the main screen by itself).
-            QT_WARNING_PUSH
-            QT_WARNING_DISABLE_DEPRECATED
-            QApplication::setActiveWindow(&overrides);
-            QT_WARNING_POP
-            QTest::keyClick(&overrides, Qt::Key_F1);
-            QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
-            QCOMPARE(Q(fixture.dialogs.shown[0].title),
-                     Q(qm::BuildContextHelp(fixture.dataPath(), qm::kMainHelpFile, section).title));
-            QCOMPARE(overrides.isVisible(), section == 8);
+    // Help in Program Overrides (F1 and the Help button): the topic of
+    // "- Calculation Overrides", whatever section the main screen stands
+    // on, and the window comes back after the box.
+    void overridesHelpShowsTheCalculationOverridesTopic() {
+        const int overridesSection = static_cast<int>(qm::ui::MainSection::CalculationOverrides);
+        for (const bool byKey : {true, false}) {
+            for (const int section : {overridesSection, 5}) {
+                UiFixture fixture;
+                ActivateMainScreen(fixture);
+                auto& overrides = qm::ui::ProgramOverridesOf(fixture.mainScreen());
+                ChooseSection(fixture, section);  // 8 opens the window itself
+                if (section != overridesSection) fixture.mainScreen().OpenProgramOverrides();
+                QVERIFY(overrides.isVisible());
+                // The key while the window has the focus (the offscreen platform
+                // hands the activation back to the main screen by itself).
+                QT_WARNING_PUSH
+                QT_WARNING_DISABLE_DEPRECATED
+                QApplication::setActiveWindow(&overrides);
+                QT_WARNING_POP
+                if (byKey) {
+                    QTest::keyClick(&overrides, Qt::Key_F1);
+                } else {
+                    auto* help = overrides.findChild<QPushButton*>(QStringLiteral("helpButton"));
+                    QVERIFY(help);
+                    QTest::mouseClick(help, Qt::LeftButton);
+                }
+                QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
+                QCOMPARE(Q(fixture.dialogs.shown[0].title),
+                         Q(qm::BuildContextHelp(fixture.dataPath(), qm::kMainHelpFile, overridesSection).title));
+                QVERIFY(overrides.isVisible());
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 // and its widgets driven: amounts and the period question, the lists, the
 // recalculation each change runs, Start Over, Reverse, split custody and the
 // data-location recovery.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -342,6 +343,28 @@ private slots:
         QTest::mouseClick(screen.Button("splitButton"), Qt::LeftButton);
         QVERIFY(fixture.dialogs.shown.empty());
         QCOMPARE(QApplication::focusWidget(), screen.Periods());
+        // The commands themselves refuse, not only the input events: a screen
+        // reader's press on "IPERS" and direct calls leave the case alone.
+        fixture.dialogs.yesNoAnswers = {true};
+        fixture.dialogs.textAnswers = {"30000", "3.70"};
+        const qm::CaseRecord before = fixture.session().caseRecord;
+        QAccessibleInterface* ipers = QAccessible::queryAccessibleInterface(screen.Button("ipersNoncustodialButton"));
+        QVERIFY(ipers && ipers->actionInterface());
+        QVERIFY(ipers->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        ipers->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);  // a pressed button reports its click after a moment
+        screen.window.OpenIpersCalculator(1);
+        screen.window.OpenWageCalculator();
+        screen.window.OpenAdditionalCredits();
+        screen.window.OpenProgramOverrides();
+        QVERIFY(fixture.dialogs.shown.empty());
+        QVERIFY(fixture.session().caseRecord == before);
+        QVERIFY(!screen.window.editing().pensionFilledByHelper(qm::Party::NC));
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY2(window == &screen.window || !window->isVisible(), qPrintable(window->windowTitle()));
+        }
+        QCOMPARE(QApplication::focusWidget(), screen.Periods());
+        QCOMPARE(screen.passes(), 0);
         // The arrows stop at the first entry.
         QTest::keyClick(screen.Periods(), Qt::Key_Up);
         QCOMPARE(screen.Periods()->currentRow(), 0);
@@ -361,6 +384,39 @@ private slots:
         for (QLineEdit* field : screen.window.findChildren<QLineEdit*>()) QVERIFY(field->isEnabled());
         for (QComboBox* list : screen.window.findChildren<QComboBox*>()) QVERIFY(list->isEnabled());
         QCOMPARE(screen.passes(), 1);
+
+        // Answered, the same press runs the helper.
+        screen.window.ShowSection(6);
+        ipers->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!fixture.dialogs.shown.empty());
+    }
+
+    // A wage typed beside the open wage calculator is taken as yearly
+    // without the question, within the program's limit.
+    void wageBesideTheOpenWageCalculatorKeepsTheLimit() {
+        UiFixture fixture;
+        Screen screen(fixture);
+        screen.window.ShowSection(2);
+        QTest::mouseClick(screen.Button("wageCalculatorButton"), Qt::LeftButton);
+        QWidget* calculator = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &screen.window && window->isVisible()) calculator = window;
+        }
+        QVERIFY(calculator);
+        screen.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+        const QString wage = QStringLiteral("Wage Income noncustodial");
+        screen.Type(wage, QStringLiteral("12345678"));
+        QVERIFY(!screen.Periods()->isVisible());
+        QCOMPARE(fixture.dialogs.messages(), std::vector<std::string>{"Income exceeds program limits"});
+        QCOMPARE(screen.Field(wage)->text(), QStringLiteral("0.00"));
+        QCOMPARE(fixture.session().caseRecord.parent(qm::Party::NC).wageIncome, std::string("0.00"));
+        // Within the limit the amount counts at once, as yearly.
+        fixture.dialogs.shown.clear();
+        screen.Type(wage, QStringLiteral("41000"));
+        QCOMPARE(fixture.session().caseRecord.parent(qm::Party::NC).wageIncome, std::string("41000.00"));
+        QVERIFY(fixture.dialogs.shown.empty());
+        QCOMPARE(screen.Support(), QString::fromStdString(CoreDisplayFor(fixture.session())));
     }
 
     void openedCaseIsShownWithoutAPassOfItsOwn() {

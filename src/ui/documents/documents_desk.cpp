@@ -196,11 +196,7 @@ bool DocumentsDesk::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool DocumentsDesk::ReturnToOpenPeriodList() {
-    if (!context_.controller.periodQuestionOpen()) return false;
-    mainScreen_.ReturnToPeriodQuestion();
-    return true;
-}
+bool DocumentsDesk::ReturnToOpenPeriodList() { return mainScreen_.RefusedForPeriodQuestion(); }
 
 void DocumentsDesk::ResetSectionsBeyondNine() { context_.navigator.ResetSectionsBeyondCalculation(); }
 

@@ -41,6 +41,7 @@ void PaintAsFramedText(QWidget* text) {
 QLabel* FramedText(QWidget* parent, const char* objectName) {
     auto* text = new QLabel(parent);
     text->setObjectName(QString::fromLatin1(objectName));
+    text->setTextFormat(Qt::PlainText);  // folder names as they stand
     text->setFrameStyle(QFrame::Box | QFrame::Plain);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -10,15 +10,8 @@
 namespace qm::ui {
 namespace {
 
-// While the income period question waits, a click only gives its list the focus back.
-bool ReturnedToPeriodQuestion(MainScreen& mainScreen) {
-    if (!mainScreen.periodQuestionOpen()) return false;
-    mainScreen.ReturnToPeriodQuestion();
-    return true;
-}
-
 void OpenInternetSettingsFrom(MainScreen& mainScreen) {
-    if (ReturnedToPeriodQuestion(mainScreen)) return;
+    if (mainScreen.RefusedForPeriodQuestion()) return;
     Navigator& navigator = mainScreen.context().navigator;
     navigator.ResetSectionsBeyondCalculation();
     navigator.ClearInputArea();
@@ -26,7 +19,7 @@ void OpenInternetSettingsFrom(MainScreen& mainScreen) {
 }
 
 void OpenWebSiteFrom(MainScreen& mainScreen) {
-    if (ReturnedToPeriodQuestion(mainScreen)) return;
+    if (mainScreen.RefusedForPeriodQuestion()) return;
     DocumentsDeskOf(mainScreen).OpenWebSite();
 }
 

@@ -206,6 +206,7 @@ QWidget* MainScreen::BuildStatusArea() {
     beyondGuidelines_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     payerLine_ = new QLabel(area);
     payerLine_->setObjectName(QStringLiteral("payerLine"));
+    payerLine_->setTextFormat(Qt::PlainText);  // it names a parent as typed
     layout->addWidget(caption, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(supportAmount_, 0, 1);
     layout->addWidget(beyondGuidelines_, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
@@ -349,10 +350,24 @@ void MainScreen::ShowInInputArea(QWidget* panel) {
     inputArea_->setCurrentWidget(panel);
 }
 
-void MainScreen::OpenProgramOverrides() { OpenProgramOverridesFor(*this); }
-void MainScreen::OpenAdditionalCredits() { OpenAdditionalCreditsFor(*this); }
-void MainScreen::OpenWageCalculator() { OpenWageCalculatorFor(*this); }
-void MainScreen::OpenIpersCalculator(int party) { RunIpersCalculator(*this, party); }
+bool MainScreen::RefusedForPeriodQuestion() {
+    if (!periodQuestionOpen()) return false;
+    FocusPeriodList();
+    return true;
+}
+
+void MainScreen::OpenProgramOverrides() {
+    if (!RefusedForPeriodQuestion()) OpenProgramOverridesFor(*this);
+}
+void MainScreen::OpenAdditionalCredits() {
+    if (!RefusedForPeriodQuestion()) OpenAdditionalCreditsFor(*this);
+}
+void MainScreen::OpenWageCalculator() {
+    if (!RefusedForPeriodQuestion()) OpenWageCalculatorFor(*this);
+}
+void MainScreen::OpenIpersCalculator(int party) {
+    if (!RefusedForPeriodQuestion()) RunIpersCalculator(*this, party);
+}
 
 void MainScreen::ShowPartiesSummary() {
     qm::ShowPartiesSummary(context_.session.caseRecord, context_.dialogs);
@@ -366,11 +381,7 @@ void MainScreen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Like "EXIT": while the period question waits, only the list gets the focus back.
-    if (periodQuestionOpen()) {
-        FocusPeriodList();
-        return;
-    }
-    close();
+    if (!RefusedForPeriodQuestion()) close();
 }
 
 void MainScreen::changeEvent(QEvent* event) {

@@ -64,9 +64,11 @@ public:
     const QWidget* inputArea() const;
     // The sections list and the input area (the hover follows the mouse over them).
     std::vector<QWidget*> Panels() const;
-    // While the income period question is open: the period list takes the
-    // focus back.
-    void ReturnToPeriodQuestion() { FocusPeriodList(); }
+    // Every command of the program asks this first, however it was invoked
+    // (a click, a key, a screen reader's action, a call): while the income
+    // period question is open the command does not run and the period list
+    // takes the focus back. The input guard holds events off before that.
+    bool RefusedForPeriodQuestion();
 
     // The parties summary message (also for the side windows' headings).
     void ShowPartiesSummary();

@@ -29,13 +29,7 @@ QPushButton* MainScreen::AddCommand(QWidget* column, MainCommand command, const 
     button->setAccessibleName(QString(caption).replace('\n', ' '));
     column->layout()->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
-        // While a period question waits, every command only gives the list
-        // the focus back.
-        if (periodQuestionOpen()) {
-            FocusPeriodList();
-            return;
-        }
-        action();
+        if (!RefusedForPeriodQuestion()) action();
     });
     return button;
 }

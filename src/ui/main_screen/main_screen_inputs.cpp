@@ -75,6 +75,7 @@ void MainScreen::ConnectSections() {
                         [this] { ShowMainScreenHelp(*this); });
     }
     connect(fields_.wageCaption, &ClickableLabel::clicked, this, [this] {
+        if (RefusedForPeriodQuestion()) return;
         OpenWageCalculator();
         ShowMainScreenHelp(*this);
     });

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts quillmark on a client file under a real X server with the desktop
 # accessibility bus, and reads the monthly support amount the way a screen
-# reader does, and that every choice list is read by its label rather than
-# by the entry it shows. The expected figure comes from the command line's pass.
+# reader does, and that every choice list is read by its label and tells
+# the entry it shows (its text, value and selected entry). The expected
+# figure comes from the command line's pass.
 #   support_amount_a11y.sh QUILLMARK QUILLMARK_CLI DATA_DIR CASE_FILE
 set -euo pipefail
 if [[ "${1:-}" != --inner ]]; then
@@ -28,3 +29,4 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share" XDG_STATE_HOME
 pid=$!
 /usr/bin/python3 "$here/find_support_amount.py" "$expected"
 /usr/bin/python3 "$here/find_unnamed_lists.py"
+/usr/bin/python3 "$here/find_silent_lists.py" "Number of Children for Support" "2"
