@@ -86,6 +86,16 @@ ProgramOverridesWindow::ProgramOverridesWindow(MainScreen& mainScreen)
     keepRow->addWidget(explanation);
     layout->addLayout(keepRow);
 
+    // The whole case's taxes: the program's own rules unless this is ticked.
+    QString lawRulesCaption = QString::fromUtf8(kLawRulesCaption);
+    lawRules_ = new QCheckBox(lawRulesCaption.replace(QStringLiteral("taxes"), QStringLiteral("&taxes")), this);
+    lawRules_->setObjectName(QStringLiteral("lawRulesOption"));
+    lawRules_->setAccessibleName(QString::fromUtf8(kLawRulesCaption));
+    connect(lawRules_, &QCheckBox::clicked, this, [this](bool checked) {
+        context_.controller.SetTaxRuleSet(checked ? TaxRuleSet::Law2004 : TaxRuleSet::Program);
+    });
+    layout->addWidget(lawRules_);
+
     auto* buttons = new QHBoxLayout;
     const auto addButton = [&](const QString& caption, const char* name, void (ProgramOverridesWindow::*slot)()) {
         auto* button = new QPushButton(caption, this);
@@ -185,6 +195,7 @@ void ProgramOverridesWindow::ShowValues() {
         spouseOptions_[Index(party)]->setChecked(record.overridesOf(party).includeSpouseExemptionWhenJoint);
     }
     keepSpousalSupportTaxable_->setChecked(record.keepSpousalSupportTaxable);
+    lawRules_->setChecked(record.taxRuleSet == TaxRuleSet::Law2004);
     ShowSpouseAvailability();
 }
 
