@@ -56,6 +56,8 @@ struct PartyResults {
     ResultValue schoolSurtaxRate;
     ResultValue federalAdjustedGrossIncome;
     ResultValue reservedAnalysisFlag;  // assigned by no step
+    // The refundable part of the child tax credit (0 under the program's rules).
+    ResultValue additionalChildTaxCredit;
 
     friend bool operator==(const PartyResults&, const PartyResults&) = default;
 };

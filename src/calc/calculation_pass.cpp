@@ -19,23 +19,35 @@ PassOutcome& Stop(PassOutcome& outcome, int step) {
     return outcome;
 }
 
+// A failed table zeroes the noncustodial credits and goes on; the step says
+// stop only for the custodial parent.
+bool EarnedIncomeCredits(PassContext& ctx) {
+    for (Party party : kParties) {
+        if (!StepEarnedIncomeCredit(ctx, party)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PassOutcome CalculateResults(CaseRecord& caseRecord, const std::string& dataPath, CalcResults& results) {
     PassOutcome outcome;
     PassContext ctx{caseRecord, dataPath, results, outcome};
+    const TaxRules& rules = ctx.rules();
+    // Credits measured on the adjusted gross income, or on an earned income
+    // net of half the self-employment tax, wait until those are known.
+    const bool childTaxCreditLater = rules.childTaxCredit.measuredOn == CreditIncome::AdjustedGrossIncome;
+    const bool eicLater = rules.eic.adjustedGrossIncomeTest || rules.eic.earnedIncome.lessHalfSelfEmploymentTax;
 
     // 1: clearing the screen's support amount is the caller's part.
     ForBothParents(ctx, StepFederalGrossIncome);              // 2
-    ForBothParents(ctx, StepChildTaxCredit);                  // 3
+    if (!childTaxCreditLater) ForBothParents(ctx, StepChildTaxCredit);  // 3
     ForBothParents(ctx, StepExemptionsAndDeductions);         // 4
-    for (Party party : kParties) {                            // 5
-        // A failed table zeroes the noncustodial credits and goes on; the
-        // step says stop only for the custodial parent.
-        if (!StepEarnedIncomeCredit(ctx, party)) return Stop(outcome, 5);
-    }
+    if (!eicLater && !EarnedIncomeCredits(ctx)) return Stop(outcome, 5);  // 5
     ForBothParents(ctx, StepSelfEmploymentTax);               // 6
     ForBothParents(ctx, StepAdjustedGrossIncome);             // 7
+    if (childTaxCreditLater) ForBothParents(ctx, StepChildTaxCredit);
+    if (eicLater && !EarnedIncomeCredits(ctx)) return Stop(outcome, 5);
     ForBothParents(ctx, StepExemptionPhaseOut);               // 8
     ForBothParents(ctx, StepFederalTaxableIncome);            // 9
     ForBothParents(ctx, StepFederalTax);                      // 10
@@ -44,6 +56,7 @@ PassOutcome CalculateResults(CaseRecord& caseRecord, const std::string& dataPath
     ForBothParents(ctx, StepIowaCredits);                     // 13
     ForBothParents(ctx, StepIowaTax);                         // 14
     ForBothParents(ctx, StepFica);                            // 15
+    ForBothParents(ctx, StepAdditionalChildTaxCredit);
     ForBothParents(ctx, StepChildCare);                       // 16
     ForBothParents(ctx, StepAdditionalDependents);            // 17
     ForBothParents(ctx, StepTotalDeductions);                 // 18

@@ -1,9 +1,10 @@
 // Pass step 16: the child care credits and the net child care expense that
 // the guideline deductions take.
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "calc/federal_credits.h"
+#include "calc/income_sums.h"
 #include "calc/pass_steps.h"
 #include "calc/settled_value.h"
 #include "text/amount_text.h"
@@ -11,62 +12,47 @@
 namespace qm {
 namespace {
 
-struct RateUpTo {
-    double upTo;
-    double rate;
-};
-
-// Federal credit rate by earned income; each row applies above the previous
-// limit and up to its own. Above 28,000 the rate is 20 %.
-constexpr std::array<RateUpTo, 10> kFederalCreditRates = {{
-    {10000, 0.30}, {12000, 0.29}, {14000, 0.28}, {16000, 0.27}, {18000, 0.26},
-    {20000, 0.25}, {22000, 0.24}, {24000, 0.23}, {26000, 0.22}, {28000, 0.21},
-}};
-
-double FederalCreditRate(double earned) {
-    for (const RateUpTo& row : kFederalCreditRates) {
+double FederalCreditRate(const ChildCareRules& rules, double earned, double adjustedGrossIncome) {
+    if (rules.rateMethod == DependentCareRate::SlidingByAdjustedIncome) {
+        // A point less per step or part of one above the start, down to the floor.
+        const double steps = CountSteps(StepCounting::StepOrPart,
+                                        Settled(adjustedGrossIncome - rules.slidingFrom), rules.slidingStep);
+        return std::max(rules.slidingTopPoints - steps, rules.slidingFloorPoints) / 100.0;
+    }
+    // Each row applies above the previous limit and up to its own.
+    for (const RateUpTo& row : rules.earnedIncomeRates) {
         if (earned <= row.upTo) return row.rate;
     }
-    return 0.20;
+    return rules.rateAboveTable;
 }
 
-struct ShareBelow {
-    double below;
-    double share;
-};
-
-// Iowa credit as a share of the federal credit by Iowa gross income; each row
-// from the previous limit inclusive to its own exclusive. From 40,000 on: none.
-constexpr std::array<ShareBelow, 5> kIowaCreditShares = {{
-    {10000, 0.75}, {20000, 0.65}, {25000, 0.55}, {35000, 0.50}, {40000, 0.40},
-}};
-
-double IowaCreditShare(double stateGrossIncome) {
-    for (const ShareBelow& row : kIowaCreditShares) {
-        if (stateGrossIncome < row.below) return row.share;
+// Iowa credit as a share of the federal credit; each row from the previous
+// limit inclusive to its own exclusive, none from the last limit on.
+double IowaCreditShare(const ChildCareRules& rules, double income) {
+    for (const ShareBelow& row : rules.iowaShares) {
+        if (income < row.below) return row.share;
     }
     return 0.0;
 }
 
-double QualifyingExpense(double expense, double childrenInCare) {
-    if (childrenInCare > 1) return std::min(expense, 4800.0);
-    if (childrenInCare == 1) return std::min(expense, 2400.0);
+double QualifyingExpense(const ChildCareRules& rules, double expense, double childrenInCare) {
+    if (childrenInCare > 1) return std::min(expense, rules.limitMoreChildren);
+    if (childrenInCare == 1) return std::min(expense, rules.limitOneChild);
     return expense;
 }
 
-void ComputeCredits(const ParentInputs& parent, PartyResults& results) {
-    const double earned =
-        Settled(LeadingNumber(parent.wageIncome) + LeadingNumber(parent.selfEmploymentIncome));
-    if (earned == 0) {
+void ComputeCredits(const ChildCareRules& rules, const ParentInputs& parent, PartyResults& results) {
+    const double federal = ComputedDependentCareCredit(rules, parent, results);
+    if (federal == 0) {
         results.federalChildCareCreditComputed = 0.0;
         results.stateChildCareCreditComputed = 0.0;
         results.childCareCreditsComputed = 0.0;
         return;
     }
-    const double qualifying =
-        QualifyingExpense(results.childCareExpense, LeadingNumber(parent.childrenInChildCare));
-    const double federal = FederalCreditRate(earned) * qualifying;
-    const double state = IowaCreditShare(Settled(results.stateGrossIncome)) * federal;
+    const double shareIncome = rules.iowaShareBase == IowaShareBase::StateNetIncome
+                                   ? static_cast<double>(results.stateNetIncome)
+                                   : static_cast<double>(results.stateGrossIncome);
+    const double state = IowaCreditShare(rules, Settled(shareIncome)) * federal;
     results.federalChildCareCreditComputed = federal;
     results.stateChildCareCreditComputed = state;
     results.childCareCreditsComputed = federal + state;
@@ -88,33 +74,49 @@ void ApplyOverrides(const TaxOverrides& overrides, PartyResults& results) {
     }
 }
 
-void AllowCredits(const TaxOverrides& overrides, PartyResults& results) {
-    const double federalTax = results.federalTax;
+double AllowedStateCredit(const ChildCareRules& rules, double computed, double stateTax) {
+    if (rules.iowaRefund == IowaRefund::AllNotAllowed) return std::max(0.0, std::min(computed, stateTax));
+    const double allowed = std::abs(std::min(computed, stateTax));
+    return stateTax == 0 ? 0.0 : allowed;
+}
+
+double StateRefund(const ChildCareRules& rules, double computed, double allowed, double stateTax,
+                   bool creditOverridden) {
+    if (rules.iowaRefund == IowaRefund::AllNotAllowed) {
+        // An entered credit stands for the whole credit.
+        return creditOverridden ? 0.0 : Settled(computed - allowed);
+    }
+    // The part of the computed Iowa credit beyond the tax is refunded, but
+    // only when the tax is not greater than that part.
+    const double beyondTax = Settled(computed - stateTax);
+    return stateTax > beyondTax ? 0.0 : beyondTax;
+}
+
+// `federalLimit` is the tax the federal credit may take.
+void AllowCredits(const ChildCareRules& rules, const TaxOverrides& overrides, double federalLimit,
+                  PartyResults& results) {
     const double stateTax = results.stateTax;
     const double expense = results.childCareExpense;
 
-    // The credits are limited by the final taxes; an override of a credit
-    // stands for the computed credit as well, so the refund follows it.
+    // An override of a credit stands for the computed credit as well, so the
+    // refund follows it.
     results.federalChildCareCredit =
-        std::min(static_cast<double>(results.federalChildCareCreditComputed), federalTax);
+        std::min(static_cast<double>(results.federalChildCareCreditComputed), federalLimit);
     if (IsOverridden(overrides.childCareFederalCreditOverride)) {
         results.federalChildCareCredit = LeadingNumber(overrides.childCareFederalCreditOverride);
         results.federalChildCareCreditComputed = static_cast<double>(results.federalChildCareCredit);
     }
 
-    double stateCredit =
-        std::abs(std::min(static_cast<double>(results.stateChildCareCreditComputed), stateTax));
-    if (stateTax == 0) stateCredit = 0.0;
-    results.stateChildCareCredit = stateCredit;
-    if (IsOverridden(overrides.childCareStateCreditOverride)) {
+    results.stateChildCareCredit =
+        AllowedStateCredit(rules, results.stateChildCareCreditComputed, stateTax);
+    const bool stateOverridden = IsOverridden(overrides.childCareStateCreditOverride);
+    if (stateOverridden) {
         results.stateChildCareCredit = LeadingNumber(overrides.childCareStateCreditOverride);
         results.stateChildCareCreditComputed = static_cast<double>(results.stateChildCareCredit);
     }
 
-    // The part of the computed Iowa credit beyond the tax is refunded, but
-    // only when the tax is not greater than that part.
-    const double beyondTax = Settled(results.stateChildCareCreditComputed - stateTax);
-    results.stateChildCareRefund = stateTax > beyondTax ? 0.0 : beyondTax;
+    results.stateChildCareRefund = StateRefund(rules, results.stateChildCareCreditComputed,
+                                               results.stateChildCareCredit, stateTax, stateOverridden);
     if (IsOverridden(overrides.childCareStateRefundOverride)) {
         results.stateChildCareRefund = LeadingNumber(overrides.childCareStateRefundOverride);
     }
@@ -133,12 +135,41 @@ void AllowCredits(const TaxOverrides& overrides, PartyResults& results) {
 
 }  // namespace
 
+double EarnedIncome(const EarnedIncomeRule& rule, const ParentInputs& parent,
+                    double halfSelfEmploymentTax) {
+    double earned = LeadingNumber(parent.wageIncome) + LeadingNumber(parent.selfEmploymentIncome);
+    if (rule.withEicFlaggedOtherIncome) earned += FlaggedOtherIncome(parent, &OtherIncome::countsForEic);
+    if (rule.lessHalfSelfEmploymentTax) earned -= halfSelfEmploymentTax;
+    if (rule.notBelowZero && earned < 0) earned = 0.0;
+    return earned;
+}
+
+double ComputedDependentCareCredit(const ChildCareRules& rules, const ParentInputs& parent,
+                                   const PartyResults& results) {
+    const double earned = Settled(EarnedIncome(rules.earnedIncome, parent, results.halfSelfEmploymentTax));
+    const double childrenInCare = LeadingNumber(parent.childrenInChildCare);
+    if (earned == 0 || (rules.noCreditWithoutChildrenInCare && childrenInCare == 0)) return 0.0;
+    double qualifying = QualifyingExpense(rules, LeadingNumber(parent.childCareExpense), childrenInCare);
+    if (rules.limitedToEarnedIncome) qualifying = std::min(qualifying, earned);
+    return FederalCreditRate(rules, earned, results.federalAdjustedGrossIncome) * qualifying;
+}
+
 void StepChildCare(PassContext& ctx, Party party) {
+    const TaxRules& rules = ctx.rules();
     const ParentInputs& parent = ctx.caseRecord().parent(party);
     PartyResults& results = ctx.results().of(party);
     results.childCareExpense = LeadingNumber(parent.childCareExpense);
-    ComputeCredits(parent, results);
-    AllowCredits(ctx.caseRecord().overridesOf(party), results);
+    ComputeCredits(rules.childCare, parent, results);
+
+    // Taken before the child tax credit, the credit is limited by the tax
+    // before credits; otherwise by the final federal tax.
+    double federalLimit = results.federalTax;
+    if (rules.childCare.beforeChildTaxCredit) {
+        if (const auto split = SplitFederalCredits(rules, ctx.caseRecord(), party, results)) {
+            federalLimit = split->taxBeforeCredits;
+        }
+    }
+    AllowCredits(rules.childCare, ctx.caseRecord().overridesOf(party), federalLimit, results);
 }
 
 }  // namespace qm

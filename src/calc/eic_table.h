@@ -16,10 +16,6 @@ inline constexpr const char* kEicTableOther = "qmk7#1.txt";  // every status but
 
 inline constexpr std::size_t kEicFieldsPerRecord = 4;
 inline constexpr double kEicBandWidth = 50.0;
-// Earned income at or above these gets no credit whatever the children, so a
-// table must hold the bands up to them.
-inline constexpr double kEicTopLimitJoint = 34692;
-inline constexpr double kEicTopLimitOther = 33692;
 
 struct EicLookup {
     bool ok = false;

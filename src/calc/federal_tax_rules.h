@@ -1,31 +1,32 @@
-// The 2004 federal amounts by filing status: rate schedules, child tax
-// credit, standard deductions and the exemption phase-out.
+// The federal amounts by filing status under a rule set: the tax, the child
+// tax credit, the standard deductions and the exemption phase-out.
 #pragma once
 
 #include <optional>
 
 #include "calc/filing_status.h"
+#include "calc/tax_rules.h"
 
 namespace qm {
 
-inline constexpr double kExemptionAmount = 3100.0;
+// Tax on a taxable income by the rules' method (the exact schedule, or the
+// Tax Table below its limit); nullopt for Unknown.
+std::optional<double> FederalTax(const FederalRules& rules, FilingStatusKind status,
+                                 double taxableIncome);
 
-// Tax on a taxable income by the schedule of the status; nullopt for Unknown.
-std::optional<double> FederalScheduleTax(FilingStatusKind status, double taxableIncome);
+// The schedule of the status on the taxable income itself; nullopt for
+// Unknown. Without rules, the program's schedules.
+std::optional<double> FederalScheduleTax(FilingStatusKind status, double taxableIncome,
+                                         const FederalRules& rules = ProgramTaxRules().federal);
 
-// Child tax credit: 1,000 per qualifying child less 50 per full 1,000 of
-// gross income over the status threshold, never below 0. nullopt for Unknown.
-std::optional<double> ChildTaxCredit(FilingStatusKind status, double qualifyingChildren,
-                                     double federalGrossIncome);
+// Child tax credit: so much per qualifying child less the reduction per step
+// of income over the status threshold, never below 0. nullopt for Unknown.
+std::optional<double> ChildTaxCredit(const ChildTaxCreditRules& rules, FilingStatusKind status,
+                                     double qualifyingChildren, double income);
 
-std::optional<double> FederalStandardDeduction(FilingStatusKind status);
-
-// The one addition for age 65 or blindness.
-std::optional<double> AdditionalStandardDeduction(FilingStatusKind status);
-
-// Personal exemptions after the high-income phase-out: 2 % of the unreduced
-// amount per step (2,500; 1,250 when separated) from the threshold on.
-double PhasedOutExemptions(FilingStatusKind status, double personalExemptions,
-                           double adjustedGrossIncome);
+// Personal exemptions after the high-income phase-out: a share of the
+// unreduced amount per step of adjusted gross income over the threshold.
+double PhasedOutExemptions(const FederalRules& rules, FilingStatusKind status,
+                           double personalExemptions, double adjustedGrossIncome);
 
 }  // namespace qm

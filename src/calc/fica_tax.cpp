@@ -15,7 +15,7 @@ void StepFica(PassContext& ctx, Party party) {
     const double selfEmployment = LeadingNumber(parent.selfEmploymentIncome);
     r.ficaIncome = LeadingNumber(parent.wageIncome) + selfEmployment +
                    FlaggedOtherIncome(parent, &OtherIncome::subjectToFica);
-    r.ficaOnWages = EmployeeFica(r.ficaIncome - selfEmployment);
+    r.ficaOnWages = EmployeeFica(r.ficaIncome - selfEmployment, ctx.rules().socialSecurity);
     r.ficaTax = r.ficaOnWages + 2.0 * r.halfSelfEmploymentTax;
     if (IsOverridden(overrideText)) r.ficaTax = LeadingNumber(overrideText);
 }

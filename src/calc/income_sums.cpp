@@ -18,6 +18,10 @@ double FlaggedOtherIncome(const ParentInputs& parent, bool OtherIncome::*flag) {
     return sum;
 }
 
+double SocialSecurityWages(const ParentInputs& parent) {
+    return LeadingNumber(parent.wageIncome) + FlaggedOtherIncome(parent, &OtherIncome::subjectToFica);
+}
+
 double PositiveOtherIncome(const ParentInputs& parent) {
     double sum = 0.0;
     for (const OtherIncome& line : parent.otherIncome) {

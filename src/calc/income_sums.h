@@ -14,6 +14,9 @@ double MainIncomeAmounts(const ParentInputs& parent);
 // is on.
 double FlaggedOtherIncome(const ParentInputs& parent, bool OtherIncome::*flag);
 
+// Wages and the other-income amounts subject to social security.
+double SocialSecurityWages(const ParentInputs& parent);
+
 // Other-income amounts above 0, whatever their flags.
 double PositiveOtherIncome(const ParentInputs& parent);
 

@@ -1,5 +1,5 @@
 // Pass steps 11 to 14: Iowa income, rate schedule, credits and ending tax.
-#include <array>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -12,42 +12,26 @@
 namespace qm {
 namespace {
 
-std::optional<double> IowaStandardDeduction(std::string_view filingStatus) {
+std::optional<double> IowaStandardDeduction(const IowaRules& rules, std::string_view filingStatus) {
     // The legacy "1/2 Joint Status" of earlier years' files is one spouse's
     // share of a joint return: like its personal credit, its deduction is the
     // one-person amount rather than whatever the last pass left.
     if (filingStatus == "Single" || filingStatus == "Separated" ||
         filingStatus == "1/2 Joint Status") {
-        return 1580.0;
+        return rules.standardDeductionOnePerson;
     }
-    if (filingStatus == "Head of House" || filingStatus == "Joint") return 3880.0;
+    if (filingStatus == "Head of House" || filingStatus == "Joint") {
+        return rules.standardDeductionTwoPersons;
+    }
     return std::nullopt;
 }
 
-struct IowaBracket {
-    double upTo;
-    double rate;
-    double base;  // the tax at the bracket's lower limit, to the cent
-};
-
-constexpr std::array<IowaBracket, 9> kIowaSchedule = {{
-    {1242, 0.0036, 0},
-    {2484, 0.0072, 4.47},
-    {4968, 0.0243, 13.41},
-    {11178, 0.0450, 73.77},
-    {18630, 0.0612, 353.22},
-    {24840, 0.0648, 809.28},
-    {37260, 0.0680, 1211.69},
-    {55890, 0.0792, 2056.25},
-    {0, 0.0898, 3531.75},  // above 55,890
-}};
-
-double IowaScheduleTax(double taxableIncome) {
+double IowaScheduleTax(const IowaSchedule& schedule, double taxableIncome) {
     const double taxable = Settled(taxableIncome);
     double lowerLimit = 0.0;
-    for (std::size_t i = 0; i < kIowaSchedule.size(); ++i) {
-        const IowaBracket& bracket = kIowaSchedule[i];
-        const bool last = i + 1 == kIowaSchedule.size();
+    for (std::size_t i = 0; i < schedule.size(); ++i) {
+        const ScheduleRow& bracket = schedule[i];
+        const bool last = i + 1 == schedule.size();
         if (last || taxable <= bracket.upTo) {
             return bracket.base + bracket.rate * (taxable - lowerLimit);
         }
@@ -62,6 +46,10 @@ double SpousalSupportDeduction(const CaseRecord& caseRecord, const ParentInputs&
 
 }  // namespace
 
+double IowaRateScheduleTax(const IowaRules& rules, double taxableIncome) {
+    return IowaScheduleTax(rules.schedule, taxableIncome);
+}
+
 void StepIowaIncome(PassContext& ctx, Party party) {
     const CaseRecord& caseRecord = ctx.caseRecord();
     const ParentInputs& parent = caseRecord.parent(party);
@@ -71,7 +59,7 @@ void StepIowaIncome(PassContext& ctx, Party party) {
         MainIncomeAmounts(parent) + FlaggedOtherIncome(parent, &OtherIncome::subjectToStateTax);
     results.stateSelfEmploymentDeduction = static_cast<double>(results.halfSelfEmploymentTax);
     // A filing status text of no known kind keeps what the last pass left.
-    if (const auto deduction = IowaStandardDeduction(parent.filingStatus)) {
+    if (const auto deduction = IowaStandardDeduction(ctx.rules().iowa, parent.filingStatus)) {
         results.stateStandardDeduction = *deduction;
     }
     const std::string& deductionOverride =
@@ -89,32 +77,42 @@ void StepIowaIncome(PassContext& ctx, Party party) {
 
 void StepIowaTableTax(PassContext& ctx, Party party) {
     PartyResults& results = ctx.results().of(party);
-    results.stateTableTax = IowaScheduleTax(results.stateTaxableIncome);
+    results.stateTableTax = IowaRateScheduleTax(ctx.rules().iowa, results.stateTaxableIncome);
 }
 
 void StepIowaCredits(PassContext& ctx, Party party) {
+    const IowaRules& rules = ctx.rules().iowa;
     const ParentInputs& parent = ctx.caseRecord().parent(party);
     PartyResults& results = ctx.results().of(party);
     const std::string& status = parent.filingStatus;
 
-    double credits = 40.0;
-    if (status == "Head of House" || status == "Joint") credits += 40.0;
-    if (parent.over65 == "Yes") credits += 20.0;
-    if (parent.blind == "Yes") credits += 20.0;
-    credits += 40.0 * LeadingNumber(parent.taxDependentChildren);
+    double credits = rules.personalCredit;
+    if (status == "Head of House" || status == "Joint") credits += rules.secondPersonalCredit;
+    if (parent.over65 == "Yes") credits += rules.over65Credit;
+    if (parent.blind == "Yes") credits += rules.blindCredit;
+    credits += rules.dependentCredit * LeadingNumber(parent.taxDependentChildren);
     results.statePersonalCredits = credits;
 
     results.stateNetIncome = results.stateGrossIncome - results.stateSelfEmploymentDeduction -
                              results.spousalSupportDeduction;
+    const double netIncome = Settled(results.stateNetIncome);
 
-    const double exemptUpTo = status == "Single" ? 9000.0 : 13500.0;
-    const bool exempt = Settled(results.stateNetIncome) <= exemptUpTo;
+    // The alternate tax: every status but "Single" pays at most the top rate
+    // on the net income above the limit.
+    if (rules.alternateTaxFrom && status != "Single" && netIncome > *rules.alternateTaxFrom) {
+        const double alternate = rules.alternateTaxRate * (results.stateNetIncome - *rules.alternateTaxFrom);
+        results.stateTableTax = std::min(static_cast<double>(results.stateTableTax), alternate);
+    }
+
+    const double exemptUpTo = status == "Single" ? rules.lowIncomeLimitSingle : rules.lowIncomeLimitOther;
+    const bool exempt = netIncome <= exemptUpTo;
     results.stateLowIncomeExempt = exempt ? 1.0 : 0.0;
     if (exempt) results.stateTableTax = 0.0;
 }
 
 void StepIowaTax(PassContext& ctx, Party party) {
     const CaseRecord& caseRecord = ctx.caseRecord();
+    const IowaRules& rules = ctx.rules().iowa;
     PartyResults& results = ctx.results().of(party);
     const AdditionalCredits& credits = caseRecord.creditsOf(party);
 
@@ -125,6 +123,12 @@ void StepIowaTax(PassContext& ctx, Party party) {
     // negative tax, which raises the guideline net income.
     const std::string& additionalCredit = credits.additionalStateCredit.amount;
     if (!additionalCredit.empty()) tax -= LeadingNumber(additionalCredit);
+
+    // "Single": the tax may not leave less than the kept net income.
+    if (rules.singleNetIncomeKept && caseRecord.parent(party).filingStatus == "Single") {
+        const double most = std::max(0.0, results.stateNetIncome - *rules.singleNetIncomeKept);
+        tax = std::min(tax, most);
+    }
 
     const double rate = SchoolSurtaxRate(credits.schoolDistrict);
     results.schoolSurtaxRate = rate;

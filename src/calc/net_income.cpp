@@ -36,7 +36,7 @@ void StepNetIncome(PassContext& ctx, Party party) {
     PartyResults& r = ctx.results().of(party);
     r.guidelineGrossIncome = MainIncomeAmounts(parent) + PositiveOtherIncome(parent);
     const double net = r.guidelineGrossIncome - r.federalTax - r.stateTax - r.ficaTax -
-                       r.totalDeductions + r.federalEic;
+                       r.totalDeductions + r.federalEic + r.additionalChildTaxCredit;
     r.netAnnualIncome = net < 0 ? 0.0 : net;
     r.netMonthlyIncome = r.netAnnualIncome / 12.0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/calculation_pass.h"
+#include "calc/tax_rules.h"
 
 namespace qm {
 
@@ -15,6 +16,8 @@ struct PassContext {
 
     CaseRecord& caseRecord() { return record; }
     CalcResults& results() { return calcResults; }
+    // The rules the case is computed by.
+    const TaxRules& rules() const { return TaxRulesFor(record.taxRuleSet); }
 };
 
 // A step returns false when the pass must end where it is (a table could not
@@ -48,6 +51,8 @@ void StepIowaCredits(PassContext& ctx, Party party);
 void StepIowaTax(PassContext& ctx, Party party);
 // Step 15: social security (FICA) and the full self-employment tax.
 void StepFica(PassContext& ctx, Party party);
+// After step 15: the refundable additional child tax credit.
+void StepAdditionalChildTaxCredit(PassContext& ctx, Party party);
 // Step 16: child care credits and the net child care expense.
 void StepChildCare(PassContext& ctx, Party party);
 // Step 17: qualified additional dependents deduction.
@@ -56,6 +61,9 @@ void StepAdditionalDependents(PassContext& ctx, Party party);
 void StepTotalDeductions(PassContext& ctx, Party party);
 // Step 19: guideline gross, net annual and net monthly income.
 void StepNetIncome(PassContext& ctx, Party party);
+
+// The Iowa rate schedule of the rules on a taxable income.
+double IowaRateScheduleTax(const IowaRules& rules, double taxableIncome);
 
 // Case-level steps 20 to 22.
 bool StepGuidelinePercentage(PassContext& ctx);

@@ -4,35 +4,55 @@
 
 namespace qm {
 namespace {
-constexpr double kNetEarningsShare = 0.9235;
-constexpr double kMinimumNetEarnings = 400.0;
-constexpr double kSelfEmploymentRate = 0.153;
-constexpr double kSocialSecurityRate = 0.124;
-constexpr double kMedicareRate = 0.029;
-constexpr double kEmployeeSocialSecurityRate = 0.062;
-constexpr double kEmployeeMedicareRate = 0.0145;
-}  // namespace
 
-double SelfEmploymentTax(double selfEmployment, double federalGrossIncome) {
-    if (selfEmployment == 0) return 0.0;
+double ProgramSelfEmploymentTax(const SocialSecurityRules& rules, double selfEmployment,
+                                double federalGrossIncome) {
     const double other = federalGrossIncome - selfEmployment;
-    const double net = kNetEarningsShare * selfEmployment;
+    const double net = rules.netEarningsShare * selfEmployment;
     if (net <= 0) return 0.0;
-    if (federalGrossIncome <= kSocialSecurityWageBase) {
-        if (net < kMinimumNetEarnings) return 0.0;
-        if (net <= kSocialSecurityWageBase) return kSelfEmploymentRate * net;
-        return kMedicareRate * net + kSocialSecurityRate * kSocialSecurityWageBase;
+    if (federalGrossIncome <= rules.wageBase) {
+        if (net < rules.minimumNetEarnings) return 0.0;
+        if (net <= rules.wageBase) return rules.selfEmploymentRate * net;
+        return rules.medicareRate * net + rules.socialSecurityRate * rules.wageBase;
     }
     // Other income above the base leaves only the Medicare part; the
-    // 400 minimum does not apply on this side.
-    const double room = other >= kSocialSecurityWageBase ? 0.0 : kSocialSecurityWageBase - other;
-    const double socialSecurity = kSocialSecurityRate * (net < room ? net : room);
-    return kMedicareRate * net + socialSecurity;
+    // minimum does not apply on this side.
+    const double room = other >= rules.wageBase ? 0.0 : rules.wageBase - other;
+    const double socialSecurity = rules.socialSecurityRate * (net < room ? net : room);
+    return rules.medicareRate * net + socialSecurity;
 }
 
-double EmployeeFica(double wages) {
-    return kEmployeeSocialSecurityRate * std::min(wages, kSocialSecurityWageBase) +
-           kEmployeeMedicareRate * wages;
+// Only social security wages use up the wage base; below the minimum net
+// earnings there is no self-employment income at all.
+double WageRoomSelfEmploymentTax(const SocialSecurityRules& rules, double selfEmployment,
+                                 double socialSecurityWages) {
+    const double net = rules.netEarningsShare * selfEmployment;
+    if (net < rules.minimumNetEarnings) return 0.0;
+    const double room = std::max(0.0, rules.wageBase - socialSecurityWages);
+    return rules.socialSecurityRate * std::min(net, room) + rules.medicareRate * net;
+}
+
+}  // namespace
+
+double SelfEmploymentTax(const SocialSecurityRules& rules, const SelfEmploymentIncomes& incomes) {
+    if (incomes.selfEmployment == 0) return 0.0;
+    switch (rules.room) {
+        case SelfEmploymentRoom::FederalGrossIncome:
+            return ProgramSelfEmploymentTax(rules, incomes.selfEmployment, incomes.federalGrossIncome);
+        case SelfEmploymentRoom::SocialSecurityWages:
+            return WageRoomSelfEmploymentTax(rules, incomes.selfEmployment, incomes.socialSecurityWages);
+    }
+    return 0.0;
+}
+
+double SelfEmploymentTax(double selfEmployment, double federalGrossIncome) {
+    return SelfEmploymentTax(ProgramTaxRules().socialSecurity,
+                             {.selfEmployment = selfEmployment, .federalGrossIncome = federalGrossIncome});
+}
+
+double EmployeeFica(double wages, const SocialSecurityRules& rules) {
+    return rules.employeeSocialSecurityRate * std::min(wages, rules.wageBase) +
+           rules.employeeMedicareRate * wages;
 }
 
 }  // namespace qm

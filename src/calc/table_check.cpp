@@ -9,6 +9,7 @@
 #include "calc/guideline_table.h"
 #include "calc/school_surtax.h"
 #include "calc/table_fields.h"
+#include "calc/tax_rules.h"
 
 namespace qm {
 namespace {
@@ -152,8 +153,9 @@ std::vector<TableProblem> CheckTables(std::string_view dataPath) {
     for (int children = 1; children <= 5; ++children) {
         CheckGuidelineTable(dataPath, GuidelineTableName(children), problems);
     }
-    CheckEicTable(dataPath, kEicTableOther, kEicTopLimitOther, problems);
-    CheckEicTable(dataPath, kEicTableJoint, kEicTopLimitJoint, problems);
+    // A table must hold the bands up to the limit above which no children get a credit.
+    CheckEicTable(dataPath, kEicTableOther, ProgramTaxRules().eic.limit[2], problems);
+    CheckEicTable(dataPath, kEicTableJoint, ProgramTaxRules().eic.limitJoint[2], problems);
     CheckSchoolDistrictList(dataPath, problems);
     return problems;
 }

@@ -10,6 +10,7 @@
 #include "case/forms_info.h"
 #include "case/party.h"
 #include "case/split_custody.h"
+#include "case/tax_rule_set.h"
 
 namespace qm {
 
@@ -104,6 +105,7 @@ struct CaseRecord {
     bool keepSpousalSupportTaxable = false;
     bool freezeChildTaxCredit = false;
     bool showWeeklyAmountOnForm1 = false;
+    TaxRuleSet taxRuleSet = TaxRuleSet::Program;
     SplitCustody split;
     FormsInfo forms;
     AffidavitRecord affidavit;

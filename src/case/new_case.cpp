@@ -21,6 +21,7 @@ void ResetToNewCase(CaseRecord& c) {
     c.freezeChildTaxCredit = false;
     c.overrides = defaults.overrides;
     c.keepSpousalSupportTaxable = false;
+    c.taxRuleSet = defaults.taxRuleSet;
     // showWeeklyAmountOnForm1 is a documents-window option, kept across cases.
 }
 
