@@ -26,7 +26,8 @@ namespace qm::ui {
 namespace {
 
 constexpr int kWidthTwips = 7400;
-constexpr int kHeightTwips = 7000;
+// Room for the tax rules option under the overrides.
+constexpr int kHeightTwips = 7400;
 
 struct OverrideField {
     const char* caption;
