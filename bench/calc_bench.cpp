@@ -45,6 +45,19 @@ void BM_CalculationPass(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculationPass);
 
+// The same pass under each rule set: 0 the program's rules (reads the EIC
+// table), 1 the 2004 law (computes the EIC from its parameters).
+void BM_CalculationPassByRuleSet(benchmark::State& state) {
+    qm::Session session = RealisticSession();
+    session.caseRecord.taxRuleSet = state.range(0) == 0 ? qm::TaxRuleSet::Program : qm::TaxRuleSet::Law2004;
+    for (auto _ : state) {
+        const qm::PassOutcome outcome = qm::RunCalculationPass(session);
+        if (!outcome.completed) state.SkipWithError(outcome.failureMessage.c_str());
+        benchmark::DoNotOptimize(session.results);
+    }
+}
+BENCHMARK(BM_CalculationPassByRuleSet)->ArgName("law")->Arg(0)->Arg(1);
+
 // The files the realistic pass reads: the EIC table of a non-joint filer and
 // the guideline table for two children.
 void BM_ReadPassTables(benchmark::State& state) {

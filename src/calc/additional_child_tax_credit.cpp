@@ -18,23 +18,29 @@ double AdditionalChildTaxCredit(const TaxRules& rules, const CaseRecord& record,
     if (!ctc.refundable || record.freezeChildTaxCredit) return 0.0;
     const auto split = SplitFederalCredits(rules, record, party, r);
     if (!split) return 0.0;
-    const double credit = LeadingNumber(record.creditsOf(party).additionalFederalCredit.amount);
-    const double unused = std::max(0.0, credit - split->childTaxCreditUsed);
-    if (unused == 0) return 0.0;
-
     const ParentInputs& parent = record.parent(party);
-    const double earned = EarnedIncome(ctc.earnedIncome, parent, r.halfSelfEmploymentTax);
-    double refundable = ctc.refundableShare * std::max(0.0, earned - ctc.refundableEarnedIncomeFloor);
-    const double children = std::max(0.0, LeadingNumber(parent.taxDependentChildren) -
-                                              LeadingNumber(record.creditsOf(party).dependentsAge17AndOlder));
-    if (children >= ctc.payrollTaxRuleFromChildren) {
-        const double payrollTaxes = std::max(0.0, r.ficaOnWages + r.halfSelfEmploymentTax - r.federalEic);
-        refundable = std::max(refundable, payrollTaxes);
-    }
-    return std::min(unused, refundable);
+    const double credit = LeadingNumber(record.creditsOf(party).additionalFederalCredit.amount);
+    RefundableCreditInputs in;
+    in.unusedCredit = credit - split->childTaxCreditUsed;
+    in.earnedIncome = EarnedIncome(ctc.earnedIncome, parent, r.halfSelfEmploymentTax);
+    in.qualifyingChildren = LeadingNumber(parent.taxDependentChildren) -
+                            LeadingNumber(record.creditsOf(party).dependentsAge17AndOlder);
+    in.payrollTaxes = r.ficaOnWages + r.halfSelfEmploymentTax;
+    in.earnedIncomeCredit = r.federalEic;
+    return RefundableChildTaxCredit(ctc, in);
 }
 
 }  // namespace
+
+double RefundableChildTaxCredit(const ChildTaxCreditRules& rules, const RefundableCreditInputs& in) {
+    const double unused = std::max(0.0, in.unusedCredit);
+    if (!rules.refundable || unused == 0) return 0.0;
+    double refundable = rules.refundableShare * std::max(0.0, in.earnedIncome - rules.refundableEarnedIncomeFloor);
+    if (in.qualifyingChildren >= rules.payrollTaxRuleFromChildren) {
+        refundable = std::max(refundable, in.payrollTaxes - in.earnedIncomeCredit);
+    }
+    return std::min(unused, refundable);
+}
 
 void StepAdditionalChildTaxCredit(PassContext& ctx, Party party) {
     PartyResults& r = ctx.results().of(party);

@@ -135,15 +135,6 @@ void AllowCredits(const ChildCareRules& rules, const TaxOverrides& overrides, do
 
 }  // namespace
 
-double EarnedIncome(const EarnedIncomeRule& rule, const ParentInputs& parent,
-                    double halfSelfEmploymentTax) {
-    double earned = LeadingNumber(parent.wageIncome) + LeadingNumber(parent.selfEmploymentIncome);
-    if (rule.withEicFlaggedOtherIncome) earned += FlaggedOtherIncome(parent, &OtherIncome::countsForEic);
-    if (rule.lessHalfSelfEmploymentTax) earned -= halfSelfEmploymentTax;
-    if (rule.notBelowZero && earned < 0) earned = 0.0;
-    return earned;
-}
-
 double ComputedDependentCareCredit(const ChildCareRules& rules, const ParentInputs& parent,
                                    const PartyResults& results) {
     const double earned = Settled(EarnedIncome(rules.earnedIncome, parent, results.halfSelfEmploymentTax));

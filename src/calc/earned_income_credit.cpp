@@ -1,7 +1,7 @@
 // Pass step 5: the federal and Iowa earned income credits.
 #include "calc/eic_formula.h"
 #include "calc/eic_table.h"
-#include "calc/federal_credits.h"
+#include "calc/income_sums.h"
 #include "calc/filing_status.h"
 #include "calc/pass_steps.h"
 #include "calc/settled_value.h"

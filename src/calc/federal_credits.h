@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "calc/calc_results.h"
+#include "calc/income_sums.h"
 #include "calc/tax_rules.h"
 #include "case/case_record.h"
 
@@ -27,8 +28,14 @@ std::optional<FederalCreditSplit> SplitFederalCredits(const TaxRules& rules, con
 double ComputedDependentCareCredit(const ChildCareRules& rules, const ParentInputs& parent,
                                    const PartyResults& results);
 
-// An earned income by a rule of the set.
-double EarnedIncome(const EarnedIncomeRule& rule, const ParentInputs& parent,
-                    double halfSelfEmploymentTax);
+// What the refundable additional child tax credit is measured on.
+struct RefundableCreditInputs {
+    double unusedCredit = 0.0;  // the child tax credit the tax did not take
+    double earnedIncome = 0.0;
+    double qualifyingChildren = 0.0;
+    double payrollTaxes = 0.0;  // social security and Medicare on wages plus half the self-employment tax
+    double earnedIncomeCredit = 0.0;
+};
+double RefundableChildTaxCredit(const ChildTaxCreditRules& rules, const RefundableCreditInputs& in);
 
 }  // namespace qm

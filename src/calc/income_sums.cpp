@@ -22,6 +22,15 @@ double SocialSecurityWages(const ParentInputs& parent) {
     return LeadingNumber(parent.wageIncome) + FlaggedOtherIncome(parent, &OtherIncome::subjectToFica);
 }
 
+double EarnedIncome(const EarnedIncomeRule& rule, const ParentInputs& parent,
+                    double halfSelfEmploymentTax) {
+    double earned = LeadingNumber(parent.wageIncome) + LeadingNumber(parent.selfEmploymentIncome);
+    if (rule.withEicFlaggedOtherIncome) earned += FlaggedOtherIncome(parent, &OtherIncome::countsForEic);
+    if (rule.lessHalfSelfEmploymentTax) earned -= halfSelfEmploymentTax;
+    if (rule.notBelowZero && earned < 0) earned = 0.0;
+    return earned;
+}
+
 double PositiveOtherIncome(const ParentInputs& parent) {
     double sum = 0.0;
     for (const OtherIncome& line : parent.otherIncome) {

@@ -3,6 +3,7 @@
 // adds nothing.
 #pragma once
 
+#include "calc/tax_rules.h"
 #include "case/case_record.h"
 
 namespace qm {
@@ -16,6 +17,12 @@ double FlaggedOtherIncome(const ParentInputs& parent, bool OtherIncome::*flag);
 
 // Wages and the other-income amounts subject to social security.
 double SocialSecurityWages(const ParentInputs& parent);
+
+// An earned income by a rule of the set: wages and self-employment income,
+// with or without the other income flagged "EIC" and half the
+// self-employment tax.
+double EarnedIncome(const EarnedIncomeRule& rule, const ParentInputs& parent,
+                    double halfSelfEmploymentTax);
 
 // Other-income amounts above 0, whatever their flags.
 double PositiveOtherIncome(const ParentInputs& parent);

@@ -2,6 +2,8 @@
 // and results of one parent at hand.
 #pragma once
 
+#include <string>
+
 #include "calc/pass_steps.h"
 #include "app/session.h"
 
@@ -16,6 +18,18 @@ struct StepFixture {
     TaxOverrides& overrides(Party p = Party::NC) { return session.caseRecord.overridesOf(p); }
     AdditionalCredits& credits(Party p = Party::NC) { return session.caseRecord.creditsOf(p); }
     PartyResults& results(Party p = Party::NC) { return session.results.of(p); }
+};
+
+// A step fixture whose case is computed by the 2004 law.
+struct LawStepFixture : StepFixture {
+    LawStepFixture() { session.caseRecord.taxRuleSet = TaxRuleSet::Law2004; }
+
+    // A parent with wages and child care for `childrenInCare` children.
+    void CareFor(const std::string& childrenInCare, const std::string& wages, const std::string& expense) {
+        parent().wageIncome = wages;
+        parent().childCareExpense = expense;
+        parent().childrenInChildCare = childrenInCare;
+    }
 };
 
 // Money results are compared to the cent's fraction the arithmetic leaves.
