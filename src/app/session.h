@@ -24,6 +24,9 @@ struct MainDisplay {
     std::string splitButtonCaption = "Split";
     std::string payerLine;  // "Owed by ..." under the amount
     bool payerLineVisible = false;
+    // The case's taxes follow the 2004 law as published, not the program's
+    // own rules: the screen says so beside the amount.
+    bool lawRulesNoticeVisible = false;
 };
 
 // The damaged client file the case was opened from, with what of it could not

@@ -17,6 +17,7 @@ void ShowPassFigures(const CaseRecord& caseRecord, const CalcResults& results, b
         display.spouseOptionAvailable[Index(party)] =
             ClassifyFilingStatus(caseRecord.parent(party).filingStatus) == FilingStatusKind::Joint;
     }
+    display.lawRulesNoticeVisible = caseRecord.taxRuleSet == TaxRuleSet::Law2004;
     display.supportAmountText.clear();
     if (!completed) return;
     display.supportAmountText = FormatNumber(results.adjustedSupport, Mask::Dollar);

@@ -4,6 +4,11 @@
 
 namespace qm {
 
+// The Program Overrides window's choice of the case's tax rules, and what the
+// main screen shows beside the amount while the law's rules are chosen.
+inline constexpr const char* kLawRulesCaption = "Compute taxes by the 2004 law as published";
+inline constexpr const char* kLawRulesNotice = "Taxes: 2004 law as published";
+
 inline constexpr const char* kSpousalSupportExplanation =
     "This allows you to decide whether or not spousal support payments are automatically deducted "
     "when determining state and federal taxes.\n\n"

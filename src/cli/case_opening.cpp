@@ -6,6 +6,8 @@
 
 #include "app/client_file_open.h"
 #include "app/open_failure.h"
+#include "app/session_pass.h"
+#include "app/split_custody_refresh.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;
@@ -30,10 +32,17 @@ int CaseOpener::Open(const std::string& file, Session& session, std::ostream& er
         err << "quillmark-cli: " << file << ": no such file\n";
         return exit_code::kCannotOpen;
     }
-    const OpenOutcome outcome = OpenClientFileAt(session, dialogs_, file);
+    OpenOutcome outcome = OpenClientFileAt(session, dialogs_, file);
     if (outcome.status != OpenStatus::Opened) {
         err << "quillmark-cli: " << file << ": " << DescribeOpenFailure(outcome) << '\n';
         return exit_code::kCannotOpen;
+    }
+    if (taxRules_ && *taxRules_ != session.caseRecord.taxRuleSet) {
+        // The command line wins over the file: the case is computed again,
+        // as the after-load steps computed it, by the rules asked for.
+        session.caseRecord.taxRuleSet = *taxRules_;
+        outcome.pass = RunCalculationPass(session);
+        outcome.splitRefresh = RefreshSplitCustody(session);
     }
     if (const PassOutcome* failed = FailedPass(outcome); failed && requireTables_) {
         err << "quillmark-cli: " << failed->failureMessage << '\n';

@@ -18,10 +18,14 @@ public:
     // `requireTables`: a pass that could not read its tables counts as a
     // failure.
     explicit CaseOpener(const CommonOptions& options, bool requireTables = true)
-        : dataPath_(options.dataPath), requireTables_(requireTables), dialogs_(options.passwordFromStdin) {}
+        : dataPath_(options.dataPath),
+          taxRules_(options.taxRules),
+          requireTables_(requireTables),
+          dialogs_(options.passwordFromStdin) {}
 
     // Opens `file` as the program does, into `session` made new for the data
-    // folder; on failure writes "quillmark-cli: <file>: <reason>" to `err` and
+    // folder, then computes it by the rule set given on the command line, if
+    // any; on failure writes "quillmark-cli: <file>: <reason>" to `err` and
     // returns the exit status, else exit_code::kOk.
     int Open(const std::string& file, Session& session, std::ostream& err);
 
@@ -29,6 +33,7 @@ public:
 
 private:
     std::string dataPath_;
+    std::optional<TaxRuleSet> taxRules_;
     bool requireTables_;
     TerminalDialogs dialogs_;
 };

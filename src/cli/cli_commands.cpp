@@ -17,6 +17,7 @@
 #include "documents/missing_information.h"
 #include "app/client_file_save.h"
 #include "app/session.h"
+#include "app/side_window_texts.h"
 #include "app/start_data_folder.h"
 
 namespace qm::cli {
@@ -84,6 +85,7 @@ int RunCalc(const CommonOptions& options, const std::string& file, bool json, st
         out << "Monthly Support Amount: " << display.supportAmountText << '\n';
         if (display.payerLineVisible) out << display.payerLine << '\n';
         if (display.beyondGuidelinesVisible) out << display.beyondGuidelinesText << '\n';
+        if (display.lawRulesNoticeVisible) out << kLawRulesNotice << '\n';
         for (Party party : kParties) {
             out << "Net monthly income, " << PartyLabel(session, party) << ": "
                 << FormatNumber(session.results.of(party).netMonthlyIncome, Mask::Dollar) << '\n';

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+#include "case/tax_rule_set.h"
 
 namespace qm::cli {
 
@@ -19,6 +22,8 @@ inline constexpr int kCannotWrite = 4;  // an output file cannot be written
 struct CommonOptions {
     std::string dataPath;
     bool passwordFromStdin = false;
+    // --tax-rules: computes every case by these rules, whatever its file holds.
+    std::optional<TaxRuleSet> taxRules;
 };
 
 int RunCalc(const CommonOptions& options, const std::string& file, bool json, std::ostream& out,

@@ -14,6 +14,7 @@
 #include "cli/cli_commands.h"
 #include "cli/document_output.h"
 #include "cli/tables_command.h"
+#include "cli/tax_rules_option.h"
 #include "pdf/document_pdf.h"
 
 namespace {
@@ -56,7 +57,9 @@ int main(int argc, char* argv[]) {
         "  document KIND FILE|DIR... --out-dir DIR   one document per client file into DIR\n"
         "  document KIND FILE --pdf OUT the document as PDF, drawn by the program's own viewer\n"
         "  missing FILE                 print the missing-information report\n"
-        "  tables                       check every table of the data folder, one line a problem");
+        "  tables                       check every table of the data folder, one line a problem\n\n"
+        "calc, document and missing compute each case by the tax rules its file holds (the program's\n"
+        "own unless the case chose the 2004 law as published); --tax-rules overrides the file.");
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataOption("data", "Data folder with the tables (default: the installed data).", "DIR");
@@ -69,7 +72,13 @@ int main(int argc, char* argv[]) {
         "out-dir", "document: write one document per client file into this folder.", "DIR");
     const QCommandLineOption pdfOption("pdf", "document: write the document as PDF here.", "OUT");
     const QCommandLineOption forceOption("force", "new, convert: replace an existing output file.");
-    parser.addOptions({dataOption, jsonOption, outOption, outDirOption, pdfOption, stdinPasswordOption, forceOption});
+    const QCommandLineOption taxRulesOption(
+        "tax-rules",
+        "calc, document, missing: compute the taxes by the program's own rules ('program') or by the "
+        "2004 law as published ('law'), whatever the client file holds.",
+        "program|law");
+    parser.addOptions(
+        {dataOption, jsonOption, outOption, outDirOption, pdfOption, stdinPasswordOption, forceOption, taxRulesOption});
     parser.addPositionalArgument("command", "calc, new, convert, document, missing or tables.");
     parser.process(app);
 
@@ -82,6 +91,17 @@ int main(int argc, char* argv[]) {
     options.dataPath = parser.isSet(dataOption) ? parser.value(dataOption).toStdString() : DefaultDataPath();
     options.passwordFromStdin = parser.isSet(stdinPasswordOption);
     const bool force = parser.isSet(forceOption);
+    if (parser.isSet(taxRulesOption)) {
+        if (command != "calc" && command != "document" && command != "missing") {
+            return Usage(parser, "--tax-rules goes with calc, document or missing");
+        }
+        options.taxRules = ParseTaxRulesName(parser.value(taxRulesOption).toStdString());
+        if (!options.taxRules) {
+            const std::string problem =
+                "--tax-rules takes 'program' or 'law', not '" + parser.value(taxRulesOption).toStdString() + "'";
+            return Usage(parser, problem.c_str());
+        }
+    }
 
     // Folders and files named after the command (and the kind of document).
     auto cases = [&](int first) {

@@ -4,6 +4,7 @@
 
 #include "calc/results_fields.h"
 #include "app/session.h"
+#include "cli/tax_rules_option.h"
 
 namespace qm::cli {
 namespace {
@@ -15,6 +16,8 @@ QJsonObject PartyToJson(const PartyResults& r) {
     ForEachPartyResult(
         r, [&](std::string_view name, const ResultValue& v) { o.insert(Key(name), static_cast<double>(v)); },
         [&](std::string_view name, const std::string& text) { o.insert(Key(name), QString::fromStdString(text)); });
+    // Refundable, computed by the 2004 law only (0 by the program's rules).
+    o.insert("additionalChildTaxCredit", static_cast<double>(r.additionalChildTaxCredit));
     return o;
 }
 
@@ -23,6 +26,7 @@ QJsonObject PartyToJson(const PartyResults& r) {
 QJsonObject ResultsToJson(const Session& session) {
     const CalcResults& results = session.results;
     QJsonObject root;
+    root.insert("taxRules", QString::fromStdString(TaxRulesName(session.caseRecord.taxRuleSet)));
     root.insert("NC", PartyToJson(results.of(Party::NC)));
     root.insert("C", PartyToJson(results.of(Party::C)));
 

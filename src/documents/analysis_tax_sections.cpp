@@ -25,6 +25,11 @@ std::string TrimmedName(std::string_view name) {
     return std::string(name.substr(first, last - first + 1));
 }
 
+// The refundable credit of the 2004 law; the program's own rules have none.
+bool HasAdditionalChildTaxCredit(const CalcResults& r) {
+    return r.of(Party::NC).additionalChildTaxCredit > 0 || r.of(Party::C).additionalChildTaxCredit > 0;
+}
+
 void FederalSection(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
     ResultRow(w, Plain, "Federal Income", r, &PartyResults::federalGrossIncome);
     ResultRow(w, Plain, "Personal Exemptions", r, &PartyResults::exemptionCount);
@@ -51,6 +56,9 @@ void FederalSection(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
     ResultRow(w, None, "Earned Income Credit", r, &PartyResults::federalEic);
     OverrideNotes(w, c, &TaxOverrides::eicOverride, kResetNote, "** Noncustodial EIC Override",
                   "** Custodial EIC Override");
+    if (HasAdditionalChildTaxCredit(r)) {
+        ResultRow(w, None, "Additional Child Tax Credit", r, &PartyResults::additionalChildTaxCredit);
+    }
 }
 
 void IowaSection(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
@@ -139,6 +147,9 @@ void SummarySection(RtfWriter& w, const CalcResults& r) {
     ResultRow(w, Plain, "- less FICA Liability", r, &PartyResults::ficaTax);
     ResultRow(w, Plain, "- less Other Annual Liabilities", r, &PartyResults::totalDeductions);
     ResultRow(w, Plain, "+ plus Earned Income Credit", r, &PartyResults::federalEic);
+    if (HasAdditionalChildTaxCredit(r)) {
+        ResultRow(w, Plain, "+ plus Additional Child Tax Credit", r, &PartyResults::additionalChildTaxCredit);
+    }
     ResultRow(w, None, "Net Annual Income", r, &PartyResults::netAnnualIncome);
 }
 
@@ -157,7 +168,11 @@ void TaxSections(RtfWriter& w, const CaseRecord& caseRecord, const CalcResults& 
             FormatColumn(results.of(Party::C).guidelineGrossIncome));
     w.Words("\\pard").EndLine();
     RuleLine(w);
-    w.Words("\\pard").BoldHeading("FEDERAL TAX ANALYSIS").Par().EndLine();
+    w.Words("\\pard").BoldHeading("FEDERAL TAX ANALYSIS");
+    // A case computed by the 2004 law says so; the program's own rules, the
+    // usual case, go unnamed as they always have.
+    if (caseRecord.taxRuleSet == TaxRuleSet::Law2004) w.Text(" (taxes by the 2004 law as published)");
+    w.Par().EndLine();
     FederalSection(w, caseRecord, results);
     w.Par().EndLine();
     RuleLine(w);

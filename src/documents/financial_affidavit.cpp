@@ -25,6 +25,15 @@ const TabStops kIncomeTabs = TabStops().Left(360).Right(2300).Left(2450);
 const TabStops kExpenseTabs = TabStops().Left(360).Right(6000);
 constexpr std::size_t kRuleLength = 83;
 
+// What the gross income line says it includes besides the income itself.
+std::string RefundableCreditsNote(const PartyResults& res) {
+    const bool eic = res.federalEic > 0;
+    const bool additional = res.additionalChildTaxCredit > 0;
+    if (eic && additional) return " (includes Earned Income Credit and Additional Child Tax Credit)";
+    if (additional) return " (includes Additional Child Tax Credit)";
+    return eic ? " (includes Earned Income Credit)" : "";
+}
+
 double Num(std::string_view text) { return SignedLeadingNumber(text); }
 bool PrintsAboveZero(double value) { return RoundHalfAway(value, 2) > 0; }
 
@@ -206,9 +215,9 @@ private:
         Tabbed().Tab().Value(employers[1].name).Par().EndLine();
         if (!employers[1].name.empty()) w_.Par().EndLine();
 
-        const double gross = (res.guidelineGrossIncome + res.federalEic) / 12.0;
-        const std::string eicNote = res.federalEic > 0 ? " (includes Earned Income Credit)" : "";
-        Tabbed(kIncomeTabs).Cells({"Gross:", Dollar(gross), "per month" + eicNote}).Par().EndLine();
+        // The net income counts the refundable credits: so does the gross.
+        const double gross = (res.guidelineGrossIncome + res.federalEic + res.additionalChildTaxCredit) / 12.0;
+        Tabbed(kIncomeTabs).Cells({"Gross:", Dollar(gross), "per month" + RefundableCreditsNote(res)}).Par().EndLine();
         double net = res.netMonthlyIncome - disability - Num(other[0].amount) - Num(other[1].amount);
         if (res.additionalDependentsDeduction > 0) net += res.additionalDependentsDeduction / 12.0;
         Tabbed(kIncomeTabs).Cells({"Net:", Dollar(net), "per month"}).Par().EndLine();

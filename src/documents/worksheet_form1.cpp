@@ -134,6 +134,9 @@ private:
         }
         Line(Tabs(360, 8920), {"", "Final federal tax liability:", Less(r.federalTax)});
         Line(Tabs(360, 8800), {"", "Federal Earned Income Credit:", Grouped(r.federalEic)});
+        if (r.additionalChildTaxCredit > 0) {
+            Line(Tabs(360, 8800), {"", "Additional Child Tax Credit:", Grouped(r.additionalChildTaxCredit)});
+        }
         Gap();
 
         Line(LeftTab(360), {"C.", "State Tax Deduction:"});

@@ -122,8 +122,15 @@ void WriteDeductions(RtfWriter& w, const CaseRecord& c, const CalcResults& r) {
     w.FontRow(kColumn).Cells({"", "Qualified Additional"}).Par().EndLine();
     w.FontRow(custodialFigure).Cells({"", "Dependents Deduction:", MonthlyOf(cp.additionalDependentsDeduction)})
         .Par().Par().EndLine();
-    figures("Earned Income Credit:", FormatNumber(nc.federalEic / 12.0, Mask::PlusGrouped),
-            FormatNumber(cp.federalEic / 12.0, Mask::PlusGrouped));
+    // Refundable credits add to the income.
+    const auto credit = [&](std::string_view label, ResultValue PartyResults::*field) {
+        figures(label, FormatNumber(nc.*field / 12.0, Mask::PlusGrouped),
+                FormatNumber(cp.*field / 12.0, Mask::PlusGrouped));
+    };
+    credit("Earned Income Credit:", &PartyResults::federalEic);
+    if (nc.additionalChildTaxCredit > 0 || cp.additionalChildTaxCredit > 0) {
+        credit("Additional Child Tax Credit:", &PartyResults::additionalChildTaxCredit);
+    }
     figures("Total Net Monthly Income:", Dollar(nc.netMonthlyIncome), Dollar(cp.netMonthlyIncome));
 }
 

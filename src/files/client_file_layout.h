@@ -15,6 +15,9 @@ inline constexpr std::string_view kCurrentMarker = "WQMK04";
 inline constexpr std::string_view kMarker1999 = "WQMK99";
 inline constexpr int kDosProgramLineCount = 235;
 inline constexpr int kNotesLine = 382;
+// The first of the lines reserved after the child care overrides; earlier
+// versions write it empty and read past it.
+inline constexpr int kTaxRulesLine = 220;
 inline constexpr int kLastFixedLine = 782;
 inline constexpr int kPasswordLine = 783;
 inline constexpr int kBeginStreamLine = 784;
@@ -39,6 +42,7 @@ inline constexpr int k1999ReservedAfterValues = 65;
 //   petitioner(line, string&, Party) one of the two petitioner lines
 //   representedRole(line, string&)
 //   notes(line, string&)             the multi-line case notes
+//   taxRules(line, TaxRuleSet&)      the case's tax rule set (empty: the program's)
 //   reserved(first, last)            lines that are always empty
 //   result(line, const ResultValue&) a value of the last pass, never read back
 //   resultText(line, const string&)
@@ -246,7 +250,8 @@ void VisitFixedLines(CaseT& c, ResultsT& r, Visitor& v) {
         v.text(line++, over->childCareStateRefundOverride);
         v.text(line++, over->childCareNetExpenseOverride);
     }
-    v.reserved(220, 282);
+    v.taxRules(client_file::kTaxRulesLine, c.taxRuleSet);
+    v.reserved(client_file::kTaxRulesLine + 1, 282);
     v.countText(283, ncCredits.dependentsAge17AndOlder);
     v.countText(284, cCredits.dependentsAge17AndOlder);
     v.visitationBand(285, c.visitationBand);

@@ -4,6 +4,7 @@
 
 #include "files/case_notes_line.h"
 #include "files/client_file_layout.h"
+#include "files/tax_rules_line.h"
 #include "text/cp1252.h"
 #include "text/general_number.h"
 
@@ -52,6 +53,7 @@ public:
     void petitioner(int line, const std::string& party, Party) { text(line, party); }
     void representedRole(int line, const std::string& s) { text(line, s); }
     void notes(int line, const std::string& s) { at(line).line(EncodeNotesLine(s)); }
+    void taxRules(int line, TaxRuleSet rules) { at(line).line(TaxRulesLineText(rules)); }
     void reserved(int first, int last) {
         for (int line = first; line <= last; ++line) at(line).line({});
     }

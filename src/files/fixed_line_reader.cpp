@@ -2,6 +2,7 @@
 
 #include "files/case_notes_line.h"
 #include "files/client_file_layout.h"
+#include "files/tax_rules_line.h"
 #include "text/cp1252.h"
 #include "text/data_folder.h"
 #include "text/general_number.h"
@@ -75,6 +76,10 @@ void FixedLineReader::representedRole(int line, std::string& s) {
 
 void FixedLineReader::notes(int line, std::string& s) {
     if (const auto l = fetch(line)) s = DecodeNotesLine(Cp1252ToUtf8(*l));
+}
+
+void FixedLineReader::taxRules(int line, TaxRuleSet& rules) {
+    if (const auto l = fetch(line)) rules = ReadTaxRulesLine(*l);
 }
 
 std::optional<ReadFailure> FixedLineReader::readInto(CaseRecord& caseRecord) {

@@ -33,6 +33,7 @@ public:
     void petitioner(int line, std::string& petitionerParty, Party party);
     void representedRole(int line, std::string& s);
     void notes(int line, std::string& s);
+    void taxRules(int line, TaxRuleSet& rules);
     void reserved(int, int) {}
     void result(int, const ResultValue&) {}
     void resultText(int, const std::string&) {}

@@ -141,6 +141,14 @@ void CaseController::SetKeepSpousalSupportTaxable(bool on) {
     PassSplitRefreshAndShow();
 }
 
+void CaseController::SetTaxRuleSet(TaxRuleSet rules) {
+    if (session_.caseRecord.taxRuleSet == rules) return;
+    session_.caseRecord.taxRuleSet = rules;
+    PassSplitRefreshAndShow();
+    // The pass writes the child tax credit into the credits window's amounts.
+    emit valuesChanged();
+}
+
 void CaseController::ClearOverrides() {
     for (const Party party : kParties) {
         const TaxOverrides emptied;

@@ -82,6 +82,8 @@ public:
     void SetOverride(Party party, std::string TaxOverrides::*value, const std::string& text);
     void SetSpouseOption(Party party, bool on);
     void SetKeepSpousalSupportTaxable(bool on);
+    // The case's taxes by the program's own rules or by the 2004 law.
+    void SetTaxRuleSet(TaxRuleSet rules);
     void ClearOverrides();
 
     // ---- Additional Tax Credits & Surcharges -------------------------------

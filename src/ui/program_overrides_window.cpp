@@ -26,7 +26,8 @@ namespace qm::ui {
 namespace {
 
 constexpr int kWidthTwips = 7400;
-constexpr int kHeightTwips = 7000;
+// Room for the tax rules option under the overrides.
+constexpr int kHeightTwips = 7400;
 
 struct OverrideField {
     const char* caption;
@@ -85,6 +86,16 @@ ProgramOverridesWindow::ProgramOverridesWindow(MainScreen& mainScreen)
     keepRow->addWidget(keepCaption, 1);
     keepRow->addWidget(explanation);
     layout->addLayout(keepRow);
+
+    // The whole case's taxes: the program's own rules unless this is ticked.
+    QString lawRulesCaption = QString::fromUtf8(kLawRulesCaption);
+    lawRules_ = new QCheckBox(lawRulesCaption.replace(QStringLiteral("taxes"), QStringLiteral("&taxes")), this);
+    lawRules_->setObjectName(QStringLiteral("lawRulesOption"));
+    lawRules_->setAccessibleName(QString::fromUtf8(kLawRulesCaption));
+    connect(lawRules_, &QCheckBox::clicked, this, [this](bool checked) {
+        context_.controller.SetTaxRuleSet(checked ? TaxRuleSet::Law2004 : TaxRuleSet::Program);
+    });
+    layout->addWidget(lawRules_);
 
     auto* buttons = new QHBoxLayout;
     const auto addButton = [&](const QString& caption, const char* name, void (ProgramOverridesWindow::*slot)()) {
@@ -185,6 +196,7 @@ void ProgramOverridesWindow::ShowValues() {
         spouseOptions_[Index(party)]->setChecked(record.overridesOf(party).includeSpouseExemptionWhenJoint);
     }
     keepSpousalSupportTaxable_->setChecked(record.keepSpousalSupportTaxable);
+    lawRules_->setChecked(record.taxRuleSet == TaxRuleSet::Law2004);
     ShowSpouseAvailability();
 }
 

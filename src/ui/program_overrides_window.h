@@ -29,6 +29,7 @@ public:
     void ShowValues();
 
     QLineEdit* field(Party party, int index) const { return fields_[Index(party)][index]; }
+    QCheckBox* lawRulesOption() const { return lawRules_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +47,7 @@ private:
     std::array<std::array<QLineEdit*, kFieldCount>, 2> fields_{};
     std::array<QCheckBox*, 2> spouseOptions_{};
     QCheckBox* keepSpousalSupportTaxable_ = nullptr;
+    QCheckBox* lawRules_ = nullptr;
 };
 
 }  // namespace qm::ui

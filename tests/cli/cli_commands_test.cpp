@@ -14,6 +14,8 @@
 #include "calc/results_fields.h"
 #include "app/reset_case.h"
 #include "app/session.h"
+#include "app/session_pass.h"
+#include "app/split_custody_refresh.h"
 #include "cli/batch_commands.h"
 #include "cli/case_arguments.h"
 #include "cli/tables_command.h"
@@ -118,8 +120,12 @@ TEST_F(CliTest, JsonHoldsEveryResultFieldAndTheSplitWhenOn) {
                 ++fields;
                 EXPECT_EQ(o.value(QString::fromUtf8(name.data(), name.size())).toString().toStdString(), text);
             });
-        EXPECT_EQ(o.size(), fields);
+        // Every result, and the refundable credit of the 2004 law (none by the
+        // program's own rules).
+        EXPECT_EQ(o.size(), fields + 1);
+        EXPECT_EQ(o.value("additionalChildTaxCredit").toDouble(-1), 0.0);
     }
+    EXPECT_EQ(root.value("taxRules").toString(), QStringLiteral("program"));
     const QJsonObject caseValues = root.value("case").toObject();
     EXPECT_EQ(caseValues.value("display").toString().toStdString(), expected.display.supportAmountText);
     EXPECT_DOUBLE_EQ(caseValues.value("guidelineSupport").toDouble(), expected.results.guidelineSupport);
@@ -131,6 +137,109 @@ TEST_F(CliTest, JsonHoldsEveryResultFieldAndTheSplitWhenOn) {
 
     const CommandRun plain = Capture([&](auto& o, auto& e) { return RunCalc(Options(), kHartley, true, o, e); });
     EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(plain.out)).object().contains("split"));
+}
+
+// A head-of-household custodial parent with 30,000 of wages, two children
+// and 5,000 of child care: the 2004 law refunds part of the child tax credit.
+Session RefundableCreditCase(const std::string& dataPath) {
+    Session session;
+    session.dataPath = dataPath;
+    ResetCase(session);
+    ParentInputs& nc = session.caseRecord.parent(Party::NC);
+    nc.name = "Pat Doe";
+    nc.wageIncome = "52000.00";
+    ParentInputs& cp = session.caseRecord.parent(Party::C);
+    cp.name = "Lee Doe";
+    cp.wageIncome = "30000.00";
+    cp.filingStatus = "Head of House";
+    cp.taxDependentChildren = "2";
+    cp.eicChildren = "2";
+    cp.childCareExpense = "5000.00";
+    cp.childrenInChildCare = "2";
+    session.caseRecord.childrenForSupport = "2";
+    return session;
+}
+
+QJsonObject JsonOf(const CommandRun& run) { return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object(); }
+
+// The case at `path` as the program computes it by `rules`.
+Session ComputedBy(const std::string& path, const std::string& dataPath, TaxRuleSet rules) {
+    Session session;
+    session.dataPath = dataPath;
+    testing::ScriptedDialogs dialogs;
+    EXPECT_EQ(OpenClientFileAt(session, dialogs, path).status, OpenStatus::Opened);
+    session.caseRecord.taxRuleSet = rules;
+    RunCalculationPass(session);
+    RefreshSplitCustody(session);
+    return session;
+}
+
+TEST_F(CliTest, TaxRulesComeFromTheFileUnlessTheCommandLineNamesThem) {
+    Session lawCase = RefundableCreditCase(data.str());
+    lawCase.caseRecord.taxRuleSet = TaxRuleSet::Law2004;
+    const std::string lawFile = work.write("law.qmk", ComposeClientFile(lawCase.caseRecord, lawCase.results));
+    const std::string programFile =
+        work.write("program.qmk", ComposeClientFile(RefundableCreditCase(data.str()).caseRecord, {}));
+
+    struct Case {
+        const std::string* file;
+        std::optional<TaxRuleSet> flag;
+        TaxRuleSet computedBy;
+        const char* name;
+    };
+    for (const Case& c : {Case{&programFile, std::nullopt, TaxRuleSet::Program, "program"},
+                          Case{&lawFile, std::nullopt, TaxRuleSet::Law2004, "law"},
+                          Case{&programFile, TaxRuleSet::Law2004, TaxRuleSet::Law2004, "law"},
+                          Case{&lawFile, TaxRuleSet::Program, TaxRuleSet::Program, "program"}}) {
+        CommonOptions options = Options();
+        options.taxRules = c.flag;
+        const CommandRun run = Capture([&](auto& o, auto& e) { return RunCalc(options, *c.file, true, o, e); });
+        ASSERT_EQ(run.status, exit_code::kOk) << run.err;
+        const QJsonObject root = JsonOf(run);
+        EXPECT_EQ(root.value("taxRules").toString().toStdString(), c.name) << *c.file;
+        const Session expected = ComputedBy(*c.file, data.str(), c.computedBy);
+        const double credit = expected.results.of(Party::C).additionalChildTaxCredit;
+        EXPECT_DOUBLE_EQ(root.value("C").toObject().value("additionalChildTaxCredit").toDouble(-1), credit);
+        EXPECT_DOUBLE_EQ(root.value("C").toObject().value("netMonthlyIncome").toDouble(-1),
+                         expected.results.of(Party::C).netMonthlyIncome);
+        EXPECT_EQ(root.value("case").toObject().value("display").toString().toStdString(),
+                  expected.display.supportAmountText);
+        if (c.computedBy == TaxRuleSet::Law2004) {
+            EXPECT_GT(credit, 0.0);
+        } else {
+            EXPECT_EQ(credit, 0.0);
+        }
+    }
+
+    // Documents and batches follow the flag the same way.
+    CommonOptions law = Options();
+    law.taxRules = TaxRuleSet::Law2004;
+    for (const char* kind : {"form1", "form2", "analysis"}) {
+        const CommandRun byLaw =
+            Capture([&](auto& o, auto& e) { return RunDocument(law, kind, programFile, "-", o, e); });
+        ASSERT_EQ(byLaw.status, exit_code::kOk) << byLaw.err;
+        EXPECT_NE(byLaw.out.find("Additional Child Tax Credit"), std::string::npos) << kind;
+        const CommandRun byProgram =
+            Capture([&](auto& o, auto& e) { return RunDocument(Options(), kind, programFile, "-", o, e); });
+        EXPECT_EQ(byProgram.out.find("Additional Child Tax Credit"), std::string::npos) << kind;
+    }
+    const CommandRun batch = Capture([&](auto& o, auto& e) {
+        return RunCalcBatch(law, ExpandCaseArguments({programFile, kHartley}), o, e);
+    });
+    ASSERT_EQ(batch.status, exit_code::kOk) << batch.err;
+    std::istringstream lines(batch.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object().value("taxRules").toString(),
+                  QStringLiteral("law"));
+    }
+    EXPECT_EQ(count, 2);
+    const std::string outDir = work.file("documents");
+    const CommandRun documents = Capture([&](auto& o, auto& e) {
+        return RunDocumentBatch(law, "form1", ExpandCaseArguments({programFile}), outDir, o, e);
+    });
+    ASSERT_EQ(documents.status, exit_code::kOk) << documents.err;
+    EXPECT_NE(work.read("documents/program-form1.rtf").find("Additional Child Tax Credit"), std::string::npos);
 }
 
 struct BadFileCase {

@@ -38,8 +38,9 @@ struct CliRun {
     pid_t pid = -1;
 };
 
-// Starts quillmark-cli with `args`, standard output into `stdoutFile`.
-pid_t Start(const std::vector<std::string>& args, const std::string& stdoutFile) {
+// Starts quillmark-cli with `args`, standard output into `stdoutFile` (and
+// standard error into `stderrFile` when one is named).
+pid_t Start(const std::vector<std::string>& args, const std::string& stdoutFile, const std::string& stderrFile = {}) {
     std::vector<char*> argv;
     std::string program = QM_CLI_PATH;
     argv.push_back(program.data());
@@ -50,6 +51,10 @@ pid_t Start(const std::vector<std::string>& args, const std::string& stdoutFile)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (!stderrFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
     pid_t pid = -1;
     const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -121,6 +126,33 @@ TEST_P(SimultaneousRuns, EveryRunGetsItsOwnClientsDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, SimultaneousRuns, ::testing::Values("form1", "cover"));
+
+// --tax-rules names one of two rule sets; anything else is a bad command line,
+// said before any case is opened, and only calc, document and missing take it.
+TEST(TaxRulesOption, ABadValueOrCommandIsABadCommandLine) {
+    TempFolder work;
+    const std::vector<std::vector<std::string>> badLines = {
+        {"calc", kCases[0], "--tax-rules", "federal"},
+        {"document", "form1", kCases[0], "-o", work.file("form1.rtf"), "--tax-rules", "Law"},
+        {"calc", "--json", kCases[0], kCases[1], "--tax-rules", ""},
+        {"convert", kCases[0], work.file("converted.qmk"), "--tax-rules", "law"},
+    };
+    for (const auto& args : badLines) {
+        const pid_t pid = Start(args, work.file("out"), work.file("err"));
+        ASSERT_NE(pid, -1);
+        EXPECT_EQ(WaitFor(pid), 1) << args.back();
+        EXPECT_NE(Read(work.file("err")).find("--tax-rules"), std::string::npos) << Read(work.file("err"));
+        EXPECT_EQ(Read(work.file("out")), "");
+    }
+    EXPECT_FALSE(fs::exists(work.file("form1.rtf")));
+    EXPECT_FALSE(fs::exists(work.file("converted.qmk")));
+
+    for (const char* rules : {"program", "law"}) {
+        const pid_t pid = Start({"calc", "--json", kCases[0], "--tax-rules", rules}, work.file("out"), work.file("err"));
+        ASSERT_EQ(WaitFor(pid), 0) << Read(work.file("err"));
+        EXPECT_NE(Read(work.file("out")).find(std::string("\"taxRules\": \"") + rules + "\""), std::string::npos);
+    }
+}
 
 }  // namespace
 }  // namespace qm

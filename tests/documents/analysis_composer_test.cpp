@@ -187,6 +187,32 @@ TEST_F(AnalysisFixture, OverrideNotesFollowTheirRowsOnly) {
     EXPECT_FALSE(AnyContains(p, "Self-employment income is reduced"));
 }
 
+// The 2004 law's refundable credit: a row after the earned income credit and
+// an addition in the summary when either parent has it; the heading of the
+// taxes names the law whenever the case is computed by it.
+TEST_F(AnalysisFixture, AdditionalChildTaxCreditRowsAndTheRuleSetInTheHeading) {
+    r.of(Party::C).federalEic = 1500;
+    const std::string programText = Text();
+    EXPECT_FALSE(Has(programText, "Additional Child Tax Credit"));
+    EXPECT_FALSE(Has(programText, "2004 law"));
+
+    c.taxRuleSet = TaxRuleSet::Law2004;
+    EXPECT_TRUE(Has(Text(), "\\pard\\plain\\fs20\\f0\\b FEDERAL TAX ANALYSIS\\b0  (taxes by the 2004 law as published)\\par"));
+    EXPECT_FALSE(Has(Text(), "Additional Child Tax Credit"));
+
+    r.of(Party::C).additionalChildTaxCredit = 1824;
+    const std::string t = Text();
+    const Texts p = Read();
+    EXPECT_TRUE(HasParagraphsInARow(p, {"Earned Income Credit\t        0.00\t     1500.00",
+                                        "Additional Child Tax Credit\t        0.00\t     1824.00"}));
+    EXPECT_TRUE(HasParagraphsInARow(p, {"+ plus Earned Income Credit\t        0.00\t     1500.00",
+                                        "+ plus Additional Child Tax Credit\t        0.00\t     1824.00"}));
+    // Laid out as the earned income credit's rows.
+    EXPECT_TRUE(Has(t, kRow + "Additional Child Tax Credit\\tab "));
+    EXPECT_TRUE(Has(t, kRow + "\\plain\\fs20\\f0 + plus Additional Child Tax Credit\\tab "));
+    EXPECT_TRUE(testing::BracesBalanced(t));
+}
+
 TEST_F(AnalysisFixture, SelfEmploymentNote) {
     c.parent(Party::C).selfEmploymentIncome = "0.00";
     EXPECT_TRUE(HasParagraph(

@@ -226,6 +226,28 @@ TEST(FinancialAffidavit, PrintsEachParentsIncomeAndDeductions) {
     EXPECT_TRUE(HasParagraph(p, "\tGross:\t$0.00\tper month"));
 }
 
+// The net income counts the refundable credits, so the gross line does too
+// and says which it includes.
+TEST(FinancialAffidavit, GrossIncomeIncludesTheRefundableCreditsItNames) {
+    struct Case {
+        double eic;
+        double additional;
+        const char* gross;
+    };
+    for (const Case& c : {Case{0, 0, "\tGross:\t$2,000.00\tper month"},
+                          Case{1200, 0, "\tGross:\t$2,100.00\tper month (includes Earned Income Credit)"},
+                          Case{0, 1800, "\tGross:\t$2,150.00\tper month (includes Additional Child Tax Credit)"},
+                          Case{1200, 1800, "\tGross:\t$2,250.00\tper month (includes Earned Income Credit and "
+                                           "Additional Child Tax Credit)"}}) {
+        AffidavitFixture f;
+        PartyResults& cp = f.r.of(Party::C);
+        cp.guidelineGrossIncome = 24000;
+        cp.federalEic = c.eic;
+        cp.additionalChildTaxCredit = c.additional;
+        EXPECT_TRUE(HasParagraph(f.Read(), c.gross)) << c.gross;
+    }
+}
+
 TEST(FinancialAffidavit, PrintsResidentialArrangementsAsTyped) {
     AffidavitFixture f;
     f.c.affidavit.childrenPhysicalCare = "Mother\\grandmother";

@@ -128,6 +128,19 @@ TEST(WorksheetForm1, FiguresGoThroughTheirMasks) {
     EXPECT_TRUE(HasParagraph(petitioner, "Average Monthly Income: (Petitioner)\t$987.65"));
 }
 
+// The refundable credit of the 2004 law follows the earned income credit,
+// in its layout, for the parent who has one.
+TEST(WorksheetForm1, AdditionalChildTaxCreditRowOnlyForAParentWhoHasOne) {
+    Session s = Fixture();
+    s.results.of(Party::C).additionalChildTaxCredit = 1824.5;
+    EXPECT_TRUE(HasParagraphsInARow(Petitioner(s), {"\tFederal Earned Income Credit:\t1,234.57",
+                                                    "\tAdditional Child Tax Credit:\t1,824.50"}));
+    EXPECT_FALSE(AnyContains(Respondent(s), "Additional Child Tax Credit"));
+    const std::string rtf = ComposeForm1(s);
+    EXPECT_NE(rtf.find("\\tab Additional Child Tax Credit:\\tab 1,824.50"), std::string::npos);
+    EXPECT_FALSE(AnyContains(Form1(Fixture()), "Additional Child Tax Credit"));
+}
+
 TEST(WorksheetForm1, ParentsExchangeSectionsWhenTheNoncustodialParentPetitions) {
     Session asCustodial = Fixture();
     Session asNoncustodial = Fixture();

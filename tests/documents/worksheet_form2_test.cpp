@@ -136,6 +136,15 @@ TEST(WorksheetForm2, PrintsIncomeAndDeductionsWithTheirMasks) {
     for (const char* row : rows) EXPECT_TRUE(HasParagraphsInARow(p, {row, ""}));
 }
 
+TEST(WorksheetForm2, AdditionalChildTaxCreditRowFollowsTheEarnedIncomeCreditWhenEitherHasOne) {
+    Form2Fixture f;
+    EXPECT_FALSE(AnyContains(f.Read(), "Additional Child Tax Credit"));
+    f.r.of(Party::C).additionalChildTaxCredit = 1200;
+    EXPECT_TRUE(HasParagraphsInARow(f.Read(), {" Earned Income Credit:\t+0.00\tEarned Income Credit:\t+100.00", "",
+                                               " Additional Child Tax Credit:\t+0.00\tAdditional Child Tax Credit:\t+100.00",
+                                               "", " Total Net Monthly Income:\t$2,000.00\tTotal Net Monthly Income:\t$1,750.50"}));
+}
+
 TEST(WorksheetForm2, PrintsSectionsOneToThreeAndThePageBreak) {
     const std::string text = Form2Fixture().Compose();
     EXPECT_TRUE(HasParagraphsInARow(

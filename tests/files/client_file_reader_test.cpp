@@ -185,6 +185,24 @@ TEST(ClientFileReader, ReadsThe1999Layout) {
     EXPECT_EQ(read.visitationBand, fresh.visitationBand);
     EXPECT_EQ(read.forms.caseNotes, "");
     EXPECT_FALSE(read.keepSpousalSupportTaxable);
+    EXPECT_EQ(read.taxRuleSet, TaxRuleSet::Program);
+}
+
+TEST(ClientFileReader, TaxRuleSetLineReadsTheLawOnlyFromTheNumberOne) {
+    struct Case {
+        const char* line220;
+        TaxRuleSet read;
+    };
+    for (const Case& c : {Case{"", TaxRuleSet::Program}, Case{" 0 ", TaxRuleSet::Program},
+                          Case{" 1 ", TaxRuleSet::Law2004}, Case{"1", TaxRuleSet::Law2004},
+                          Case{" 2 ", TaxRuleSet::Program}, Case{" 1.4 ", TaxRuleSet::Program},
+                          Case{"law", TaxRuleSet::Program}}) {
+        CaseRecord read;
+        // Starts from the other rule set, so the line is seen to set it.
+        read.taxRuleSet = c.read == TaxRuleSet::Law2004 ? TaxRuleSet::Program : TaxRuleSet::Law2004;
+        ASSERT_TRUE(ParseClientFile(Replace(ComposeClientFile(CaseRecord(), {}), 220, c.line220), read).complete());
+        EXPECT_EQ(read.taxRuleSet, c.read) << "line 220: '" << c.line220 << "'";
+    }
 }
 
 TEST(ClientFileReader, A1999FileCutShortFailsWhereItEnds) {

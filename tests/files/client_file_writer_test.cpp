@@ -15,11 +15,12 @@ using testing::FileLines;
 using testing::FilledCase;
 using testing::FilledResults;
 
-// Lines the format keeps empty whatever the case holds.
+// Lines the format keeps empty whatever the case holds (line 220 holds the
+// tax rule set, empty for the program's own rules).
 std::set<int> ReservedLines() {
     std::set<int> lines = {76, 90, 92, 204, 206, 209, 292, 293, 328, 329, 380, 381};
     for (int l = 172; l <= 184; ++l) lines.insert(l);
-    for (int l = 220; l <= 282; ++l) lines.insert(l);
+    for (int l = 221; l <= 282; ++l) lines.insert(l);
     for (int l = 383; l <= 782; ++l) lines.insert(l);
     return lines;
 }
@@ -102,6 +103,25 @@ TEST(ClientFileWriter, EveryValueHasItsOwnLineAndReservedLinesStayEmpty) {
     // Each text line keeps the value given for it: no two lines share a field.
     ASSERT_GT(filler.textLines.size(), 150u);
     for (int line : filler.textLines) EXPECT_EQ(lines[line - 1], CaseFiller::TextFor(line));
+}
+
+TEST(ClientFileWriter, TaxRuleSetLineIsEmptyForTheProgramsRulesAndOneForTheLaw) {
+    struct Case {
+        TaxRuleSet rules;
+        const char* line220;
+    };
+    for (const Case& c : {Case{TaxRuleSet::Program, ""}, Case{TaxRuleSet::Law2004, " 1 "}}) {
+        CaseRecord record;
+        record.taxRuleSet = c.rules;
+        const auto lines = FileLines(ComposeClientFile(record, CalcResults()));
+        ASSERT_EQ(lines.size(), 808u);
+        EXPECT_EQ(lines[219], c.line220);
+        // Nothing else moves.
+        record.taxRuleSet = TaxRuleSet::Program;
+        auto programLines = FileLines(ComposeClientFile(record, CalcResults()));
+        programLines[219] = c.line220;
+        EXPECT_EQ(lines, programLines);
+    }
 }
 
 // Where each field goes, line by line, as the format has always had it.

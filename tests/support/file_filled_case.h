@@ -31,6 +31,8 @@ public:
     void petitioner(int, std::string& s, Party) { s = "C"; }
     void representedRole(int, std::string& s) { s = "Respondent"; }
     void notes(int, std::string& s) { s = "First\r\nZo\u00eb wrote C:\\n\\\\x\nlast \\"; }
+    // The one choice that is not the new-case value.
+    void taxRules(int, TaxRuleSet& rules) { rules = TaxRuleSet::Law2004; }
     void reserved(int, int) {}
     void result(int, const ResultValue&) {}
     void resultText(int, const std::string&) {}

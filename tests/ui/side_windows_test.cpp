@@ -10,11 +10,15 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/client_file_save.h"
 #include "app/outside_programs.h"
+#include "app/side_window_texts.h"
 #include "support/fake_program_starter.h"
+#include "support/text_fit.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/additional_credits_window.h"
+#include "ui/case_controller.h"
 #include "ui/file_panel.h"
 #include "ui/program_overrides_window.h"
 #include "ui/side_windows.h"
@@ -160,6 +164,82 @@ private slots:
         QVERIFY(QString::fromStdString(f.dialogs.messages()[0]).startsWith("This allows you to decide"));
         QTRY_VERIFY(window.field(Party::NC, 0)->hasFocus());
         QVERIFY(window.isVisible());  // its own message box does not hide it
+    }
+
+    // The case's tax rules: the check box recalculates through the case,
+    // the main screen names the law beside the amount, and the choice is
+    // the case's: saved and opened with it, kept by Reverse, ended by Start
+    // Over.
+    void lawRulesOptionRecalculatesAndIsKeptWithTheCase() {
+        UiFixture f;
+        CaseController& controller = f.app().context().controller;
+        QVERIFY(controller.OpenFileAt(UiFixture::SourcePath("examples/hartley-two-children.qmk")).opened);
+        f.mainScreen().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.mainScreen()));
+        f.mainScreen().OpenProgramOverrides();
+        auto& window = ProgramOverridesOf(f.mainScreen());
+        Activate(&window);
+        QCheckBox* box = window.lawRulesOption();
+        QCOMPARE(box->accessibleName(), QStringLiteral("Compute taxes by the 2004 law as published"));
+        QVERIFY(!box->isChecked());
+        auto* amount = f.mainScreen().findChild<QLabel*>(QStringLiteral("supportAmount"));
+        auto* notice = f.mainScreen().findChild<QLabel*>(QStringLiteral("lawRulesNotice"));
+        QVERIFY(notice->isHidden());
+        const QString programFigure = amount->text();
+        const double programCredit = f.session().results.of(Party::C).additionalChildTaxCredit;
+        QCOMPARE(programCredit, 0.0);
+
+        ResetCounts(f);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(f.session().caseRecord.taxRuleSet, qm::TaxRuleSet::Law2004);
+        QCOMPARE(CountsOf(f).passes, 1);
+        QCOMPARE(CountsOf(f).refreshes, 1);
+        const QString lawFigure = amount->text();
+        QVERIFY2(lawFigure != programFigure, qPrintable(lawFigure));
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->text(), QString::fromUtf8(qm::kLawRulesNotice));
+        // Both texts show whole where they stand.
+        QVERIFY2(qm::ui::testing::TextCut(notice).isEmpty(), qPrintable(qm::ui::testing::TextCut(notice)));
+        QVERIFY(qm::ui::testing::InsideItsWindow(notice));
+        QVERIFY2(qm::ui::testing::TextCut(box).isEmpty(), qPrintable(qm::ui::testing::TextCut(box)));
+        QVERIFY(qm::ui::testing::InsideItsWindow(box));
+
+        // From the keyboard: Space on the focused box, back and forth.
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(f.session().caseRecord.taxRuleSet, qm::TaxRuleSet::Program);
+        QCOMPARE(amount->text(), programFigure);
+        QVERIFY(notice->isHidden());
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(f.session().caseRecord.taxRuleSet, qm::TaxRuleSet::Law2004);
+        QCOMPARE(amount->text(), lawFigure);
+
+        // Reverse exchanges the parents, not the case's rules.
+        f.dialogs.yesNoAnswers = {true};
+        QVERIFY(controller.Reverse());
+        QCOMPARE(f.session().caseRecord.taxRuleSet, qm::TaxRuleSet::Law2004);
+        QVERIFY(box->isChecked());
+        f.dialogs.yesNoAnswers = {true};
+        QVERIFY(controller.Reverse());
+        QCOMPARE(amount->text(), lawFigure);
+
+        QTemporaryDir folder;
+        const std::string path = folder.filePath(QStringLiteral("law.qmk")).toStdString();
+        QCOMPARE(qm::SaveCaseToFile(f.session(), path, "").status, qm::SaveStatus::Saved);
+
+        f.dialogs.yesNoAnswers = {true};
+        QVERIFY(controller.StartOver());
+        QCOMPARE(f.session().caseRecord.taxRuleSet, qm::TaxRuleSet::Program);
+        QVERIFY(!box->isChecked());
+        QVERIFY(notice->isHidden());
+
+        QVERIFY(controller.OpenFileAt(path).opened);
+        QCOMPARE(f.session().caseRecord.taxRuleSet, qm::TaxRuleSet::Law2004);
+        QVERIFY(box->isChecked());
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(amount->text(), lawFigure);
+        QVERIFY(f.dialogs.unanswered.empty());
     }
 
     void overridesWindowHidesWhenLeftOrDone() {

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "app/parties_summary.h"
+#include "app/side_window_texts.h"
 #include "case/split_custody_settlement.h"
 #include "ui/affidavit/affidavit_window.h"
 #include "ui/amount_line_edit.h"
@@ -211,6 +212,14 @@ QWidget* MainScreen::BuildStatusArea() {
     layout->addWidget(supportAmount_, 0, 1);
     layout->addWidget(beyondGuidelines_, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(payerLine_, 1, 1, 1, 2);
+    // Under the caption, left of the amount: a case computed by the 2004 law
+    // as published must not pass for one computed by the program's rules.
+    lawRulesNotice_ = new QLabel(QString::fromUtf8(kLawRulesNotice), area);
+    lawRulesNotice_->setObjectName(QStringLiteral("lawRulesNotice"));
+    lawRulesNotice_->setAccessibleName(QString::fromUtf8(kLawRulesNotice));
+    lawRulesNotice_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    lawRulesNotice_->hide();
+    layout->addWidget(lawRulesNotice_, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     // The caption and the notice share the room beside the amount: the
     // notice with the figure of a case far above the cap needs more than
     // the input area's width leaves it, so the caption moves under the
@@ -321,6 +330,7 @@ void MainScreen::ShowDisplay(const MainDisplay& display) {
     payerLine_->setText(Q(display.payerLine));
     payerLine_->setAccessibleName(Q(display.payerLine));
     payerLine_->setVisible(display.payerLineVisible);
+    lawRulesNotice_->setVisible(display.lawRulesNoticeVisible);
     splitButton_->setText(Q(display.splitButtonCaption));
     splitButton_->setAccessibleName(Q(display.splitButtonCaption));
     UpdateSplitAndReverse();

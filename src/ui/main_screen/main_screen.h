@@ -131,6 +131,7 @@ private:
     QLabel* supportAmount_ = nullptr;
     QLabel* beyondGuidelines_ = nullptr;
     QLabel* payerLine_ = nullptr;
+    QLabel* lawRulesNotice_ = nullptr;
     // While ShowCase places values, no change reaction runs.
     bool holdingReactions_ = false;
     // The row the sections list had when the mouse was pressed on it, so that
