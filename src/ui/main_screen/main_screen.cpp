@@ -280,7 +280,7 @@ void MainScreen::UpdateSplitAndReverse() {
 void MainScreen::ShowCase() {
     const bool held = holdingReactions_;
     holdingReactions_ = true;
-    CaseRecord& c = context_.session.caseRecord;
+    const CaseRecord& c = context_.session.caseRecord;
     for (const Party party : kParties) {
         const ParentInputs& parent = c.parent(party);
         fields_.names[Index(party)]->setText(Q(parent.name));
@@ -355,7 +355,7 @@ void MainScreen::OpenWageCalculator() { OpenWageCalculatorFor(*this); }
 void MainScreen::OpenIpersCalculator(int party) { RunIpersCalculator(*this, party); }
 
 void MainScreen::ShowPartiesSummary() {
-    qm::ShowPartiesSummary(context_.session.caseRecord, context_.dialogs);
+    controller_.ShowPartiesSummary();
 }
 
 // ---- Keys and activation ----------------------------------------------------
