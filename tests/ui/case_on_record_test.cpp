@@ -338,6 +338,8 @@ private slots:
         QCOMPARE(count->currentText(), QStringLiteral("1"));
         QCOMPARE(fixture.session().caseRecord.parent(Party::NC).childrenInChildCare, std::string("1"));
         screen.ShowsTheCaseOnRecord();
+        // The figure of the case with 1 child (the one with 0 showed $836.05).
+        QCOMPARE(screen.window.findChild<QLabel*>(QStringLiteral("supportAmount"))->text(), QStringLiteral("$823.81"));
     }
 
     // An amount typed and not left is stored when the user turns to another
