@@ -40,7 +40,7 @@ struct LineKind {
     const char* descriptionMissing;
     const char* nothingSelected;
 
-    Entry& (*entryOf)(AffidavitRecord& affidavit);
+    Entry AffidavitRecord::*entryOf;
     std::string (*title)(Category category);
     // The lines the panel lists, and storing the list it leaves.
     std::vector<std::string> (*listed)(const AffidavitRecord& affidavit, Category category);

@@ -482,8 +482,19 @@ FormsPanelLayout LayoutOfPanel(FormsPanel panel) {
     return {};
 }
 
-std::string ShownValue(const PanelTextField& field, FormsInfo& forms) {
-    return field.value ? field.value(forms) : std::string();
+std::string ShownValue(const PanelTextField& field, const FormsInfo& forms) {
+    // The layout names values by a writable reference: it reads a copy.
+    FormsInfo read = forms;
+    return field.value ? field.value(read) : std::string();
+}
+
+bool FlagValue(const PanelCheckBox& box, const FormsInfo& forms) {
+    FormsInfo read = forms;
+    return box.flag && box.flag(read) == 1;
+}
+
+void WriteFlagValue(const PanelCheckBox& box, FormsInfo& forms, bool on) {
+    if (box.flag) box.flag(forms) = on ? 1 : 0;
 }
 
 void WriteFieldValue(const PanelTextField& field, FormsInfo& forms, std::string_view text) {

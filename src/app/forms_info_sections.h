@@ -107,12 +107,16 @@ inline constexpr int kButtonHeight = 360;
 FormsPanelLayout LayoutOfPanel(FormsPanel panel);
 
 // The text a field shows when its panel is built.
-std::string ShownValue(const PanelTextField& field, FormsInfo& forms);
+std::string ShownValue(const PanelTextField& field, const FormsInfo& forms);
 
 // Writes what a field holds into its value. A single-line value keeps no
 // line break (a pasted one becomes a space), so the files that hold one value
 // per line keep their order; the case notes are written as they stand.
 void WriteFieldValue(const PanelTextField& field, FormsInfo& forms, std::string_view text);
+
+// Whether a check box is ticked, and ticking it.
+bool FlagValue(const PanelCheckBox& box, const FormsInfo& forms);
+void WriteFlagValue(const PanelCheckBox& box, FormsInfo& forms, bool on);
 
 // The text without line breaks: CR LF, CR and LF each become one space.
 std::string OneLineValue(std::string_view text);

@@ -27,13 +27,15 @@ void MainScreenEditing::EditAmount(AmountFieldId id, const std::string& text) {
     AmountTextOf(session_.caseRecord, id) = text;
 }
 
-void MainScreenEditing::KeepChildCareCountInStep(Party party) {
+bool MainScreenEditing::KeepChildCareCountInStep(Party party) {
     ParentInputs& parent = session_.caseRecord.parent(party);
+    const std::string before = parent.childrenInChildCare;
     if (parent.childCareExpense.empty()) {
         parent.childrenInChildCare = "0";
     } else if (parent.childrenInChildCare == "0") {
         parent.childrenInChildCare = "1";
     }
+    return parent.childrenInChildCare != before;
 }
 
 MainScreenEditing::LeaveAction MainScreenEditing::LeaveAmount(AmountFieldId id) {
@@ -45,21 +47,25 @@ MainScreenEditing::LeaveAction MainScreenEditing::LeaveAmount(AmountFieldId id) 
         if (!text.empty()) text = AnnualWithinLimit(text, IncomePeriod::Yearly);
         return LeaveAction::HidePeriodList;
     }
-    if (id.field == AmountField::childCareExpense) KeepChildCareCountInStep(id.party);
+    const bool countChanged = id.field == AmountField::childCareExpense && KeepChildCareCountInStep(id.party);
 
     std::string& text = AmountTextOf(session_.caseRecord, id);
-    if (text.empty()) {
+    bool& filledByHelper = pensionFilledByHelper_[Index(id.party)];
+    const bool helperFilled = id.field == AmountField::mandatoryPension && filledByHelper;
+    // The helper's mark counts for one leaving of the field, whatever it holds.
+    if (id.field == AmountField::mandatoryPension) filledByHelper = false;
+    if (text.empty() || helperFilled) {
+        if (!text.empty()) text = ReformatAmount(text);
         recalculation_.PassAndSplitRefresh();
         return LeaveAction::Recalculated;
     }
     text = ReformatAmount(text);
-    bool& filledByHelper = pensionFilledByHelper_[Index(id.party)];
-    if (id.field == AmountField::mandatoryPension && filledByHelper) {
-        filledByHelper = false;
+    if (LeadingNumber(text) == entryValue_) {
+        if (!countChanged) return LeaveAction::Unchanged;
+        // The count the rule changed counts at once, as a picked one would.
         recalculation_.PassAndSplitRefresh();
         return LeaveAction::Recalculated;
     }
-    if (LeadingNumber(text) == entryValue_) return LeaveAction::Unchanged;
     pendingPeriodField_ = id;
     chosenPeriod_.clear();
     return LeaveAction::PeriodQuestionOpened;

@@ -33,7 +33,8 @@ public:
     enum class LeaveAction {
         ReturnToPeriodList,    // a period question is open
         HidePeriodList,        // a wage field while the wage calculator is open (taken as yearly)
-        Recalculated,          // emptied, or filled by the pension helper: pass and refresh
+        Recalculated,          // emptied, filled by the pension helper, or the child care
+                               // count changed with the value: pass and refresh
         PeriodQuestionOpened,  // reformatted and changed: the period list opens
         Unchanged,             // reformatted, same value as on entry: nothing runs
     };
@@ -73,7 +74,8 @@ public:
 
 private:
     bool IsWageFieldWhileCalculatorOpen(AmountFieldId id) const;
-    void KeepChildCareCountInStep(Party party);
+    // True when the count changed.
+    bool KeepChildCareCountInStep(Party party);
     // The amount as annual "###0.00"; above the program's limit the limit
     // message is shown and the amount is 0.
     std::string AnnualWithinLimit(const std::string& text, IncomePeriod period);

@@ -96,6 +96,10 @@ std::string& ChoiceTextOf(CaseRecord& caseRecord, ChoiceField field, Party party
     return p.qualifiedAdditionalDependents;
 }
 
+const std::string& ChoiceTextOf(const CaseRecord& caseRecord, ChoiceField field, Party party) {
+    return ChoiceTextOf(const_cast<CaseRecord&>(caseRecord), field, party);
+}
+
 std::string ChoiceLabel(ChoiceField field) {
     switch (field) {
         case ChoiceField::qualifiedAdditionalDependents: return "Qualified Additional Dependents";

@@ -58,6 +58,7 @@ enum class ChoiceField {
 };
 
 std::string& ChoiceTextOf(CaseRecord& caseRecord, ChoiceField field, Party party);
+const std::string& ChoiceTextOf(const CaseRecord& caseRecord, ChoiceField field, Party party);
 std::string ChoiceLabel(ChoiceField field);
 std::vector<std::string> ChoicesOf(ChoiceField field);
 

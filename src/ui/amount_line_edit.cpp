@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <utility>
+
 #include "ui/passing_focus_change.h"
 
 namespace qm::ui {
@@ -127,16 +129,31 @@ void AmountLineEdit::dropEvent(QDropEvent* event) {
 
 void AmountLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (!IsPassingFocusChange(event)) emit entered();
+    // Back from another window after being taken as left there: entered
+    // again, so the next leaving compares with what was stored.
+    const bool enteredAgain = std::exchange(leftWhileAway_, false);
+    if (IsPassingFocusChange(event) && !enteredAgain) return;
+    setModified(false);  // what is typed from here on
+    emit entered();
 }
 
 void AmountLineEdit::focusOutEvent(QFocusEvent* event) {
+    // Typed since the field was entered: another window, a dialogue or a
+    // shortcut's window taking the focus must not leave it unstored, since
+    // a change made there shows the case again over the field.
+    const bool typed = isModified();
     if (rules_.formatWhenLeft) {
         const QString leftAs = QString::fromStdString(AmountTextWhenLeft(text().toStdString(), rules_));
         if (leftAs != text()) Replace(leftAs, static_cast<int>(leftAs.size()));
     }
     QLineEdit::focusOutEvent(event);
-    if (!IsPassingFocusChange(event)) emit left();
+    const bool toAnotherWindow = event->reason() == Qt::ActiveWindowFocusReason;
+    if (!IsPassingFocusChange(event)) {
+        emit left();
+    } else if (toAnotherWindow && typed && id_) {
+        leftWhileAway_ = true;
+        emit left();
+    }
 }
 
 }  // namespace qm::ui

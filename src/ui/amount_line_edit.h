@@ -31,7 +31,9 @@ public:
 
 signals:
     // Focus moved into or out of the field by the user, not by another
-    // window or a pop-up passing through.
+    // window or a pop-up passing through. A main-screen field typed into is
+    // also left when another window takes the focus, and entered again when
+    // it comes back.
     void entered();
     void left();
 
@@ -50,6 +52,7 @@ private:
 
     AmountEntryRules rules_;
     std::optional<AmountFieldId> id_;
+    bool leftWhileAway_ = false;
 };
 
 }  // namespace qm::ui

@@ -1,7 +1,7 @@
-// What every window of the program works on: the one session, the case
-// controller every change goes through, the dialogue seam, the recalculation
-// and the user's configuration folder. Windows hold a reference; the
-// application owns it.
+// What every window of the program works on: the one session, read only,
+// the case controller every change goes through, the dialogue seam, the
+// recalculation and the user's configuration folder. Windows hold a
+// reference; the application owns it.
 #pragma once
 
 #include <string>
@@ -17,7 +17,8 @@ class CaseController;
 class Navigator;
 
 struct AppContext {
-    Session& session;
+    // Windows read the case here and change it only through `controller`.
+    const Session& session;
     CaseController& controller;
     // Which window and section the user is shown; the windows, made once.
     Navigator& navigator;

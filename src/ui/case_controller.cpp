@@ -1,6 +1,10 @@
 #include "ui/case_controller.h"
 
+#include "app/affidavit_line_kinds.h"
+#include "app/affidavit_sections.h"
 #include "app/documents_menu.h"
+#include "app/lawyer_list_commands.h"
+#include "app/parties_summary.h"
 #include "app/ipers_pension.h"
 #include "app/open_case_file.h"
 #include "text/amount_text.h"
@@ -188,6 +192,95 @@ void CaseController::SetSchoolDistrict(Party party, const std::string& district)
 void CaseController::SetFreezeChildTaxCredit(bool on) {
     session_.caseRecord.freezeChildTaxCredit = on;
     PassSplitRefreshAndShow();
+}
+
+// ---- Forms information ------------------------------------------------------------
+
+void CaseController::FillPartyNamesFromParents() {
+    qm::FillPartyNamesFromParents(session_.caseRecord);
+    emit formsChanged();
+}
+
+void CaseController::SetFormsText(const PanelTextField& field, const std::string& text) {
+    WriteFieldValue(field, session_.caseRecord.forms, text);
+    emit formsChanged();
+}
+
+void CaseController::SetFormsFlag(const PanelCheckBox& box, bool on) {
+    WriteFlagValue(box, session_.caseRecord.forms, on);
+    emit formsChanged();
+}
+
+RolesShown CaseController::ChooseRole(const RolesShown& shown, int dropDown) {
+    const RolesShown roles = ApplyRolesDropDown(session_.caseRecord.forms, shown, dropDown);
+    emit formsChanged();
+    return roles;
+}
+
+AddChildResult CaseController::AddQualifiedChild(const QualifiedDependentChild& entry) {
+    const AddChildResult result = AddChildFromEntry(session_.caseRecord.forms, entry, dialogs_);
+    if (result == AddChildResult::Added) emit formsChanged();
+    return result;
+}
+
+bool CaseController::RemoveQualifiedChild(int selectedLine) {
+    const bool removed = RemoveChildAsked(session_.caseRecord.forms, selectedLine, dialogs_);
+    if (removed) emit formsChanged();
+    return removed;
+}
+
+void CaseController::PickLawyer(const std::string& line) {
+    qm::PickLawyer(session_.caseRecord.forms, line);
+    emit formsChanged();
+}
+
+void CaseController::UseCustodialPetitionerWhenEmpty() {
+    qm::UseCustodialPetitionerWhenEmpty(session_);
+    emit formsChanged();
+}
+
+void CaseController::ShowPartiesSummary() {
+    const FormsInfo before = session_.caseRecord.forms;
+    qm::ShowPartiesSummary(session_.caseRecord, dialogs_);
+    if (session_.caseRecord.forms != before) emit formsChanged();
+}
+
+// ---- Financial Affidavit ------------------------------------------------------------
+
+void CaseController::SetAffidavitText(const AffidavitText& value, const std::string& text) {
+    value(session_.caseRecord.affidavit) = text;
+    emit affidavitChanged();
+}
+
+void CaseController::SetAffidavitText(std::string AffidavitRecord::*value, const std::string& text) {
+    SetAffidavitText([value](AffidavitRecord& affidavit) -> std::string& { return affidavit.*value; }, text);
+}
+
+void CaseController::SetAffidavitDate(DateTexts AffidavitRecord::*date, const DateTexts& value) {
+    session_.caseRecord.affidavit.*date = value;
+    emit affidavitChanged();
+}
+
+void CaseController::EmptyAffidavitEntries() {
+    qm::EmptyAffidavitEntries(session_.caseRecord.affidavit);
+    emit affidavitChanged();
+}
+
+void CaseController::MarkAllExpenseCategoriesEdited(bool edited) {
+    qm::MarkAllExpenseCategoriesEdited(session_.caseRecord.affidavit, edited);
+    emit affidavitChanged();
+}
+
+void CaseController::EditAffidavitList(const std::function<void(AffidavitRecord&)>& edit) {
+    edit(session_.caseRecord.affidavit);
+    emit affidavitChanged();
+}
+
+// ---- Documents' options ---------------------------------------------------------------
+
+void CaseController::SetShowWeeklyAmountOnForm1(bool on) {
+    session_.caseRecord.showWeeklyAmountOnForm1 = on;
+    emit documentOptionsChanged();
 }
 
 // ---- Calculators ----------------------------------------------------------------

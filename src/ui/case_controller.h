@@ -7,9 +7,12 @@
 
 #include <QObject>
 
+#include <functional>
 #include <string>
 
 #include "app/display_first_dialogs.h"
+#include "app/forms_info_commands.h"
+#include "app/forms_info_sections.h"
 #include "app/income_period.h"
 #include "app/main_screen_editing.h"
 #include "app/main_screen_fields.h"
@@ -47,7 +50,6 @@ public:
     // hands out a wrapper that shows the current figures before each question.
     CaseController(Session& session, Dialogs& dialogs, Recalculation& recalculation);
 
-    Session& session() { return session_; }
     const CaseRecord& record() const { return session_.caseRecord; }
     Dialogs& dialogs() { return dialogs_; }
     Recalculation& recalculation() { return recalculation_; }
@@ -92,6 +94,38 @@ public:
     void SetDependentsAge17AndOlder(Party party, const std::string& count);
     void SetSchoolDistrict(Party party, const std::string& district);
     void SetFreezeChildTaxCredit(bool on);
+
+    // ---- Forms information (no figure depends on it) -------------------------
+    // Empty forms-information names take the parents' names.
+    void FillPartyNamesFromParents();
+    void SetFormsText(const PanelTextField& field, const std::string& text);
+    void SetFormsFlag(const PanelCheckBox& box, bool on);
+    // A roles drop-down left showing `shown`; returns what the drop-downs show.
+    RolesShown ChooseRole(const RolesShown& shown, int dropDown);
+    AddChildResult AddQualifiedChild(const QualifiedDependentChild& entry);
+    bool RemoveQualifiedChild(int selectedLine);
+    // A line of the lawyer list: the lawyer's name and PIN.
+    void PickLawyer(const std::string& line);
+    // The documents name the custodial parent petitioner when no one is.
+    void UseCustodialPetitionerWhenEmpty();
+    // The parents' summary; it gives an empty role and petitioner their
+    // defaults first.
+    void ShowPartiesSummary();
+
+    // ---- Financial Affidavit (no figure depends on it) ------------------------
+    // Where a text of the affidavit sits in the record.
+    using AffidavitText = std::function<std::string&(AffidavitRecord&)>;
+    void SetAffidavitText(const AffidavitText& value, const std::string& text);
+    void SetAffidavitText(std::string AffidavitRecord::*value, const std::string& text);
+    void SetAffidavitDate(DateTexts AffidavitRecord::*date, const DateTexts& value);
+    // The entry fields of the affidavit's lists, emptied as a section is chosen.
+    void EmptyAffidavitEntries();
+    void MarkAllExpenseCategoriesEdited(bool edited);
+    // A list of the affidavit changed by its entry workflow (the line editor).
+    void EditAffidavitList(const std::function<void(AffidavitRecord&)>& edit);
+
+    // ---- Documents' options ----------------------------------------------------
+    void SetShowWeeklyAmountOnForm1(bool on);
 
     // ---- Calculators --------------------------------------------------------
     void UseWageIncome(Party party, const std::string& yearlyAmount);
@@ -142,6 +176,12 @@ signals:
     // The pension helper works for this parent: the main screen puts the
     // focus on the parent's pension field.
     void pensionFieldWanted(qm::Party party);
+    // The forms information changed (fields, roles, children, lawyer).
+    void formsChanged();
+    // The Financial Affidavit's values or lists changed.
+    void affidavitChanged();
+    // An option of the documents (not of the figures) changed.
+    void documentOptionsChanged();
     // The case is now the one in `caseFile` (opened or saved), or a new case
     // (`caseFile` empty): it holds nothing unsaved.
     void caseSettled(const std::string& caseFile);

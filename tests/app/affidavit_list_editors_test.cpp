@@ -17,11 +17,11 @@ protected:
 
     void AddAsset(AssetLineEditor& editor, const char* description, const char* ownership, const char* market,
                   const char* encumbrance) {
-        editor.DescriptionTyped(description);
-        editor.FieldTyped(&AssetEntry::ownership, ownership);
-        editor.FieldTyped(&AssetEntry::marketValue, market);
-        editor.FieldTyped(&AssetEntry::encumbrance, encumbrance);
-        ASSERT_TRUE(editor.AddOrReplace(dialogs));
+        editor.DescriptionTyped(affidavit, description);
+        editor.FieldTyped(affidavit, &AssetEntry::ownership, ownership);
+        editor.FieldTyped(affidavit, &AssetEntry::marketValue, market);
+        editor.FieldTyped(affidavit, &AssetEntry::encumbrance, encumbrance);
+        ASSERT_TRUE(editor.AddOrReplace(affidavit, dialogs));
     }
 
     AffidavitRecord affidavit;
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(AffidavitEditors, AssetsAreAddedInAlphabeticalOrderIgnoringCase) {
     AssetLineEditor editor(affidavit, kAssetLines);
-    editor.Open(AssetCategory::vehicles);
+    editor.Open(affidavit, AssetCategory::vehicles);
     AddAsset(editor, "pickup", "Husband", "12000.00", "");
     AddAsset(editor, "Boat", "Joint", "Unknown", "");
     const auto& lines = AssetLines(affidavit, AssetCategory::vehicles);
@@ -44,28 +44,28 @@ TEST_F(AffidavitEditors, AssetsAreAddedInAlphabeticalOrderIgnoringCase) {
 
 TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) {
     AssetLineEditor editor(affidavit, kAssetLines);
-    editor.Open(AssetCategory::realEstate);
+    editor.Open(affidavit, AssetCategory::realEstate);
     AddAsset(editor, "Home", "Husband", "850.00", "620.00");
     AddAsset(editor, "Cabin", "Joint", "40000.00", "Unknown");
     // Letter case and surrounding spaces do not matter.
     for (const char* typed : {"home", "  HOME ", "Home"}) {
-        editor.DescriptionTyped(typed);
+        editor.DescriptionTyped(affidavit, typed);
         EXPECT_EQ(editor.commitCaption(), "Replace") << typed;
         EXPECT_TRUE(editor.deleteVisible()) << typed;
         EXPECT_EQ(editor.entry().marketValue, "850.00") << typed;
         EXPECT_EQ(editor.entry().encumbrance, "620.00") << typed;
         EXPECT_EQ(editor.entry().ownership, "Husband") << typed;
     }
-    editor.DescriptionTyped("Hom");
+    editor.DescriptionTyped(affidavit, "Hom");
     EXPECT_EQ(editor.commitCaption(), "Add");
     EXPECT_FALSE(editor.deleteVisible());
     EXPECT_TRUE(editor.clearVisible());
-    editor.DescriptionTyped("   ");
+    editor.DescriptionTyped(affidavit, "   ");
     EXPECT_FALSE(editor.clearVisible());
 
-    editor.DescriptionTyped("home");
-    editor.FieldTyped(&AssetEntry::encumbrance, "600.00");
-    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    editor.DescriptionTyped(affidavit, "home");
+    editor.FieldTyped(affidavit, &AssetEntry::encumbrance, "600.00");
+    ASSERT_TRUE(editor.AddOrReplace(affidavit, dialogs));
     const auto& lines = AssetLines(affidavit, AssetCategory::realEstate).lines;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], composeAssetLine("home", "Husband", "850.00", "600.00"));
@@ -73,38 +73,38 @@ TEST_F(AffidavitEditors, TypingAnExistingDescriptionOffersReplaceWithItsValues) 
 
 TEST_F(AffidavitEditors, ClickingAnAssetLineShowsItsValues) {
     AssetLineEditor editor(affidavit, kAssetLines);
-    editor.Open(AssetCategory::otherAssets);
+    editor.Open(affidavit, AssetCategory::otherAssets);
     AddAsset(editor, "Painting", "With Child", "Unknown", "");
     AddAsset(editor, "Stamps", "With 3rd Party", "1200", "");
-    editor.LineClicked(0);
+    editor.LineClicked(affidavit, 0);
     EXPECT_EQ(editor.entry(), (AssetEntry{"Painting", "With Child", "Unknown", "0.00"}));
-    editor.LineClicked(1);
+    editor.LineClicked(affidavit, 1);
     EXPECT_EQ(editor.entry(), (AssetEntry{"Stamps", "With 3rd Party", "1200.00", "0.00"}));
     EXPECT_EQ(editor.commitCaption(), "Replace");
-    ASSERT_TRUE(editor.Delete(dialogs));
+    ASSERT_TRUE(editor.Delete(affidavit, dialogs));
     ASSERT_EQ(AssetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
     EXPECT_EQ(editor.entry(), AssetEntry{});
-    EXPECT_FALSE(editor.Delete(dialogs));  // nothing selected: nothing happens
+    EXPECT_FALSE(editor.Delete(affidavit, dialogs));  // nothing selected: nothing happens
     EXPECT_EQ(AssetLines(affidavit, AssetCategory::otherAssets).lines.size(), 1u);
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
     AssetLineEditor assets(affidavit, kAssetLines);
-    assets.Open(AssetCategory::securities);
-    assets.FieldTyped(&AssetEntry::marketValue, "5.00");
-    EXPECT_FALSE(assets.AddOrReplace(dialogs));
+    assets.Open(affidavit, AssetCategory::securities);
+    assets.FieldTyped(affidavit, &AssetEntry::marketValue, "5.00");
+    EXPECT_FALSE(assets.AddOrReplace(affidavit, dialogs));
     ExpenseLineEditor expenses(affidavit, kExpenseLines);
-    expenses.Open(ExpenseCategory::miscellaneous);
-    expenses.DescriptionTyped("  ");
-    EXPECT_FALSE(expenses.AddOrReplace(dialogs));
-    EXPECT_FALSE(expenses.Delete(dialogs));
+    expenses.Open(affidavit, ExpenseCategory::miscellaneous);
+    expenses.DescriptionTyped(affidavit, "  ");
+    EXPECT_FALSE(expenses.AddOrReplace(affidavit, dialogs));
+    EXPECT_FALSE(expenses.Delete(affidavit, dialogs));
     InstallmentLineEditor installments(affidavit, kInstallmentLines);
-    installments.Open();
-    EXPECT_FALSE(installments.AddOrReplace(dialogs));
+    installments.Open(affidavit);
+    EXPECT_FALSE(installments.AddOrReplace(affidavit, dialogs));
     // Only the expense panel says why Delete without a line does nothing.
-    EXPECT_FALSE(assets.Delete(dialogs));
-    EXPECT_FALSE(installments.Delete(dialogs));
+    EXPECT_FALSE(assets.Delete(affidavit, dialogs));
+    EXPECT_FALSE(installments.Delete(affidavit, dialogs));
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{kAssetDescriptionMissing, kExpenseDescriptionMissing, kExpenseNothingSelected,
                                         kInstallmentDescriptionMissing}));
@@ -115,7 +115,7 @@ TEST_F(AffidavitEditors, EmptyDescriptionsAreRefusedWithTheirMessages) {
 
 TEST_F(AffidavitEditors, AVisitWithoutChangesStoresNoExpenseLines) {
     ExpenseLineEditor editor(affidavit, kExpenseLines);
-    editor.Open(ExpenseCategory::household);
+    editor.Open(affidavit, ExpenseCategory::household);
     EXPECT_EQ(editor.lines().size(), 10u);
     EXPECT_EQ(editor.lines().front(), composeExpenseLine("Association Fees", "0.00"));
     EXPECT_FALSE(ExpenseLines(affidavit, ExpenseCategory::household).held);
@@ -123,29 +123,29 @@ TEST_F(AffidavitEditors, AVisitWithoutChangesStoresNoExpenseLines) {
 
 TEST_F(AffidavitEditors, ReplacingASuggestionStoresTheWholeListOnce) {
     ExpenseLineEditor editor(affidavit, kExpenseLines);
-    editor.Open(ExpenseCategory::household);
-    editor.DescriptionTyped("house payment or rent");
+    editor.Open(affidavit, ExpenseCategory::household);
+    editor.DescriptionTyped(affidavit, "house payment or rent");
     EXPECT_EQ(editor.commitCaption(), "Replace Item");
     EXPECT_EQ(editor.entry().amount, "0.00");
-    editor.FieldTyped(&ExpenseEntry::amount, "950.00");
-    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    editor.FieldTyped(affidavit, &ExpenseEntry::amount, "950.00");
+    ASSERT_TRUE(editor.AddOrReplace(affidavit, dialogs));
     EXPECT_TRUE(affidavit.expenseCategoryEdited[0]);
     const auto& stored = ExpenseLines(affidavit, ExpenseCategory::household).lines;
     ASSERT_EQ(stored.size(), 10u);
     EXPECT_NE(std::find(stored.begin(), stored.end(), composeExpenseLine("house payment or rent", "950.00")),
               stored.end());
-    editor.Open(ExpenseCategory::household);
+    editor.Open(affidavit, ExpenseCategory::household);
     EXPECT_EQ(editor.lines(), stored) << "the next visit shows the lines once, without suggestions";
 }
 
 TEST_F(AffidavitEditors, DeletingASuggestionKeepsTheOtherNine) {
     ExpenseLineEditor editor(affidavit, kExpenseLines);
-    editor.Open(ExpenseCategory::household);
-    editor.LineClicked(4);
+    editor.Open(affidavit, ExpenseCategory::household);
+    editor.LineClicked(affidavit, 4);
     const std::string clicked = editor.lines()[4];
     EXPECT_EQ(editor.commitCaption(), "Replace Item");
-    ASSERT_TRUE(editor.Delete(dialogs));
-    editor.Open(ExpenseCategory::household);
+    ASSERT_TRUE(editor.Delete(affidavit, dialogs));
+    editor.Open(affidavit, ExpenseCategory::household);
     const std::vector<std::string> lines = editor.lines();
     EXPECT_EQ(lines.size(), 9u);
     EXPECT_EQ(std::find(lines.begin(), lines.end(), clicked), lines.end());
@@ -155,10 +155,10 @@ TEST_F(AffidavitEditors, TipsBringTheSuggestionsBackBeforeTheStoredLines) {
     SetExpenseLines(affidavit, ExpenseCategory::childCare, {composeExpenseLine("Day Care", "400")});
     MarkAllExpenseCategoriesEdited(affidavit, true);  // as after opening a client file
     ExpenseLineEditor editor(affidavit, kExpenseLines);
-    editor.Open(ExpenseCategory::childCare);
+    editor.Open(affidavit, ExpenseCategory::childCare);
     EXPECT_EQ(editor.lines(), (std::vector<std::string>{composeExpenseLine("Day Care", "400")}));
     MarkAllExpenseCategoriesEdited(affidavit, false);
-    editor.Open(ExpenseCategory::childCare);
+    editor.Open(affidavit, ExpenseCategory::childCare);
     EXPECT_EQ(editor.lines(), (std::vector<std::string>{composeExpenseLine("Babysitting", "0"),
                                                         composeExpenseLine("Day Care", "0"),
                                                         composeExpenseLine("Day Care", "400")}));
@@ -171,63 +171,63 @@ TEST_F(AffidavitEditors, ATypedDescriptionTakesTheStoredLineBeforeItsSuggestion)
     SetExpenseLines(affidavit, ExpenseCategory::household, {composeExpenseLine("House Payment or Rent", "800")});
     MarkAllExpenseCategoriesEdited(affidavit, false);
     ExpenseLineEditor editor(affidavit, kExpenseLines);
-    editor.Open(ExpenseCategory::household);
+    editor.Open(affidavit, ExpenseCategory::household);
     const std::vector<std::string> shown = editor.lines();
     ASSERT_EQ(shown.size(), 11u);
     for (const char* typed : {"house payment or rent", "  HOUSE PAYMENT OR RENT "}) {
-        editor.DescriptionTyped(typed);
+        editor.DescriptionTyped(affidavit, typed);
         ASSERT_GE(editor.selectedLine(), 0) << typed;
         EXPECT_EQ(shown[static_cast<std::size_t>(editor.selectedLine())],
                   composeExpenseLine("House Payment or Rent", "800"))
             << typed;
         EXPECT_EQ(editor.entry().amount, "800.00") << typed;
     }
-    editor.FieldTyped(&ExpenseEntry::amount, "900.00");
-    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    editor.FieldTyped(affidavit, &ExpenseEntry::amount, "900.00");
+    ASSERT_TRUE(editor.AddOrReplace(affidavit, dialogs));
     EXPECT_DOUBLE_EQ(TotalMonthlyExpenses(affidavit), 900.0);
     // A description only the suggestions have still takes its suggestion.
-    editor.DescriptionTyped("telephone");
+    editor.DescriptionTyped(affidavit, "telephone");
     EXPECT_EQ(editor.entry().amount, "0.00");
     EXPECT_EQ(editor.commitCaption(), "Replace Item");
 }
 
 TEST_F(AffidavitEditors, AMillionDollarExpenseReadsBackWhole) {
     ExpenseLineEditor editor(affidavit, kExpenseLines);
-    editor.Open(ExpenseCategory::miscellaneous);
-    editor.DescriptionTyped("Yacht");
-    editor.FieldTyped(&ExpenseEntry::amount, "1000000.00");
-    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    editor.Open(affidavit, ExpenseCategory::miscellaneous);
+    editor.DescriptionTyped(affidavit, "Yacht");
+    editor.FieldTyped(affidavit, &ExpenseEntry::amount, "1000000.00");
+    ASSERT_TRUE(editor.AddOrReplace(affidavit, dialogs));
     EXPECT_EQ(editor.lines()[0].size(), kExpenseLineLength + 1);
-    editor.DescriptionTyped("YACHT");
+    editor.DescriptionTyped(affidavit, "YACHT");
     EXPECT_EQ(editor.entry().amount, "1000000.00");
-    editor.LineClicked(0);
+    editor.LineClicked(affidavit, 0);
     EXPECT_EQ(editor.entry().amount, "1000000.00");
 }
 
 TEST_F(AffidavitEditors, InstallmentsKeepTheOrderOfEntry) {
     InstallmentLineEditor editor(affidavit, kInstallmentLines);
-    editor.Open();
+    editor.Open(affidavit);
     const auto add = [&](const char* description, const char* payment, const char* balance) {
-        editor.DescriptionTyped(description);
-        editor.FieldTyped(&InstallmentEntry::monthlyPayment, payment);
-        editor.FieldTyped(&InstallmentEntry::balanceDue, balance);
-        ASSERT_TRUE(editor.AddOrReplace(dialogs));
+        editor.DescriptionTyped(affidavit, description);
+        editor.FieldTyped(affidavit, &InstallmentEntry::monthlyPayment, payment);
+        editor.FieldTyped(affidavit, &InstallmentEntry::balanceDue, balance);
+        ASSERT_TRUE(editor.AddOrReplace(affidavit, dialogs));
     };
     add("Furniture", "50.00", "600.00");
     add("Car loan", "300.00", "");
-    editor.DescriptionTyped(" car LOAN");
+    editor.DescriptionTyped(affidavit, " car LOAN");
     EXPECT_EQ(editor.commitCaption(), "Replace");
     EXPECT_EQ(editor.entry().monthlyPayment, "300.00");
     EXPECT_EQ(editor.entry().balanceDue, "0.00") << "an empty amount shows 0.00";
-    editor.FieldTyped(&InstallmentEntry::monthlyPayment, "320.00");
-    ASSERT_TRUE(editor.AddOrReplace(dialogs));
+    editor.FieldTyped(affidavit, &InstallmentEntry::monthlyPayment, "320.00");
+    ASSERT_TRUE(editor.AddOrReplace(affidavit, dialogs));
     add("Student loan", "120.00", "4000.00");
     EXPECT_EQ(affidavit.InstallmentLines.lines,
               (std::vector<std::string>{composeInstallmentLine("Furniture", "50.00", "600.00"),
                                         composeInstallmentLine("car LOAN", "320.00", "0.00"),
                                         composeInstallmentLine("Student loan", "120.00", "4000.00")}));
-    editor.LineClicked(0);
-    ASSERT_TRUE(editor.Delete(dialogs));
+    editor.LineClicked(affidavit, 0);
+    ASSERT_TRUE(editor.Delete(affidavit, dialogs));
     EXPECT_EQ(affidavit.InstallmentLines.lines.size(), 2u);
     EXPECT_EQ(editor.commitCaption(), "Add");
 }

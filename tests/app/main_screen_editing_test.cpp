@@ -104,6 +104,29 @@ TEST_F(MainScreenEditingTest, ChildCareCountFollowsTheExpense) {
     EXPECT_EQ(custodial.childrenInChildCare, "0");
 }
 
+// An unchanged expense still sets a "0" count to 1: that change counts at once.
+TEST_F(MainScreenEditingTest, ChildCareCountChangedByAnUnchangedExpenseRecalculates) {
+    const AmountFieldId expense{AmountField::childCareExpense, Party::NC};
+    ParentInputs& noncustodial = session.caseRecord.parent(Party::NC);
+    noncustodial.childCareExpense = "4800.00";
+    noncustodial.childrenInChildCare = "0";
+    EXPECT_EQ(Type(expense, "4800.00"), Leave::Recalculated);
+    EXPECT_EQ(noncustodial.childrenInChildCare, "1");
+    EXPECT_EQ(recalculation.passCount(), 1);
+    EXPECT_EQ(recalculation.splitRefreshCount(), 1);
+    // In step now: leaving again runs nothing.
+    EXPECT_EQ(Type(expense, "4800.00"), Leave::Unchanged);
+    EXPECT_EQ(recalculation.passCount(), 1);
+}
+
+TEST_F(MainScreenEditingTest, PensionMarkIsSpentByAnEmptiedField) {
+    const AmountFieldId pension{AmountField::mandatoryPension, Party::C};
+    editing.MarkPensionFilledByHelper(Party::C);
+    EXPECT_EQ(Type(pension, ""), Leave::Recalculated);
+    EXPECT_FALSE(editing.pensionFilledByHelper(Party::C));
+    EXPECT_EQ(Type(pension, "2000"), Leave::PeriodQuestionOpened);
+}
+
 TEST_F(MainScreenEditingTest, PensionFilledByTheHelperAsksNoPeriod) {
     const AmountFieldId pension{AmountField::mandatoryPension, Party::NC};
     editing.EnterAmount(pension);

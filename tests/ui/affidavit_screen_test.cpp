@@ -24,6 +24,7 @@
 #include "text/cp1252.h"
 #include "support/ui_fixture.h"
 #include "ui/affidavit/affidavit_window.h"
+#include "ui/case_controller.h"
 #include "ui/twips.h"
 
 using qm::ui::AffidavitWindow;
@@ -511,6 +512,33 @@ private slots:
         Leave(fee);
         QCOMPARE(fee->text(), QStringLiteral("1500"));  // retainer fees stay as typed
         QCOMPARE(fixture.session().caseRecord.affidavit.attorneyRetainerFee[0], std::string("1500"));
+    }
+
+    // Every change the window makes is the controller's, and said: the
+    // windows showing the affidavit hear of it.
+    void everyChangeIsSaidByTheController() {
+        UiFixture fixture;
+        AffidavitWindow* w = OpenAffidavit(fixture);
+        QSignalSpy said(&fixture.app().controller(), &qm::ui::CaseController::affidavitChanged);
+        const auto saidSince = [&said](int before) { return said.count() > before; };
+
+        int before = said.count();
+        Choose(w, kRetainer);
+        QTest::keyClicks(Find<QLineEdit>(w, "retainerFeeCustodial"), QStringLiteral("750"));
+        QVERIFY(saidSince(before));
+        QCOMPARE(fixture.session().caseRecord.affidavit.attorneyRetainerFee[1], std::string("750"));
+
+        Choose(w, kDates);
+        before = said.count();
+        QTest::mouseClick(Find<QPushButton>(w, "swornDateBlankButton"), Qt::LeftButton);
+        QVERIFY(saidSince(before));
+        QCOMPARE(fixture.session().caseRecord.affidavit.swornDate, qm::BlankSwornDate());
+
+        Choose(w, kRequests);
+        before = said.count();
+        QTest::keyClicks(Find<QLineEdit>(w, "requestedAttorneyFees"), QStringLiteral("900"));
+        QVERIFY(saidSince(before));
+        QCOMPARE(fixture.session().caseRecord.affidavit.affiantRequestedAttorneyFees, std::string("900"));
     }
 
     void commandsAndKeys() {

@@ -18,6 +18,8 @@
 #include "support/case_on_record.h"
 #include "support/ui_fixture.h"
 #include "ui/case_controller.h"
+#include "ui/side_windows.h"
+#include "ui/wage_calculator_window.h"
 #include "app/split_custody_commands.h"
 
 using qm::Party;
@@ -309,6 +311,90 @@ private slots:
         // The last message is the outcome's; the figure behind it is the case's.
         QVERIFY(!behind.isEmpty());
         QCOMPARE(behind.back(), qm::ui::testing::FiguresOfSavedCase(fixture.session()).supportAmount);
+        screen.ShowsTheCaseOnRecord();
+    }
+
+    // A rule that changes a value recalculates: an expense left as it was
+    // still turns a "0" count of children in child care into 1, and the
+    // figure is the one of 1 child.
+    void childCareCountSetByTheRuleIsCounted() {
+        UiFixture fixture;
+        Screen screen(fixture);
+        fixture.app().OpenFileGivenAtStart(UiFixture::SourcePath("examples/hartley-two-children.qmk"));
+        screen.ChooseSection(6);
+        screen.Type(QStringLiteral("Child Care Expenses noncustodial"), QStringLiteral("4800"));
+        screen.AnswerPeriod(0);
+        auto* count = screen.Named<QComboBox*>(QStringLiteral("Number of Children in Childcare noncustodial"));
+        QCOMPARE(count->currentText(), QStringLiteral("1"));
+        count->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(count, Qt::Key_Home);
+        QCOMPARE(count->currentText(), QStringLiteral("0"));
+        auto* expense = screen.Named<QLineEdit*>(QStringLiteral("Child Care Expenses noncustodial"));
+        QTest::mouseClick(expense, Qt::LeftButton);
+        QCOMPARE(fixture.session().caseRecord.parent(Party::NC).childrenInChildCare, std::string("0"));
+        screen.ShowsTheCaseOnRecord();
+        QTest::keyClick(expense, Qt::Key_Tab);
+        QVERIFY(!screen.Periods()->isVisible());
+        QCOMPARE(count->currentText(), QStringLiteral("1"));
+        QCOMPARE(fixture.session().caseRecord.parent(Party::NC).childrenInChildCare, std::string("1"));
+        screen.ShowsTheCaseOnRecord();
+        // The figure of the case with 1 child (the one with 0 showed $836.05).
+        QCOMPARE(screen.window.findChild<QLabel*>(QStringLiteral("supportAmount"))->text(), QStringLiteral("$823.81"));
+    }
+
+    // An amount typed and not left is stored when the user turns to another
+    // window: a change made there shows the case again without losing it.
+    void typedAmountOutlivesAChangeInAnotherWindow() {
+        UiFixture fixture;
+        Screen screen(fixture);
+        EnterTwoWages(screen);
+        QTest::mouseClick(screen.Button("wageCalculatorButton"), Qt::LeftButton);
+        auto& calculator = qm::ui::WageCalculatorOf(screen.window);
+        QVERIFY(calculator.isVisible());
+        screen.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+        screen.ChooseSection(2);
+        auto* wage = screen.Named<QLineEdit*>(QStringLiteral("Wage Income custodial"));
+        QTest::mouseClick(wage, Qt::LeftButton);
+        QTest::keyClick(wage, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(wage, QStringLiteral("31000"));
+
+        // A tool window counts as active beside its active main window: wait
+        // for the calculator itself to take the activation.
+        calculator.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &calculator);
+        using W = qm::ui::WageCalculatorWindow;
+        QTest::keyClicks(calculator.entry(Party::NC, W::RegularHours), QStringLiteral("40"));
+        QTest::keyClicks(calculator.entry(Party::NC, W::Wage), QStringLiteral("20"));
+        QTest::mouseClick(calculator.findChild<QPushButton*>(QStringLiteral("useThis0")), Qt::LeftButton);
+        const qm::CaseRecord& c = fixture.session().caseRecord;
+        QCOMPARE(c.parent(Party::NC).wageIncome, std::string("41600.00"));
+        QCOMPARE(c.parent(Party::C).wageIncome, std::string("31000.00"));
+        QCOMPARE(wage->text(), QStringLiteral("31000.00"));
+        screen.ShowsTheCaseOnRecord();
+    }
+
+    // Without the wage calculator, an amount left for another window asks
+    // its period question, as leaving it by Tab would.
+    void amountLeftForAnotherWindowAsksItsPeriod() {
+        UiFixture fixture;
+        Screen screen(fixture);
+        EnterTwoWages(screen);
+        auto* wage = screen.Named<QLineEdit*>(QStringLiteral("Wage Income custodial"));
+        QTest::mouseClick(wage, Qt::LeftButton);
+        QTest::keyClick(wage, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(wage, QStringLiteral("2500"));
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QCOMPARE(fixture.session().caseRecord.parent(Party::C).wageIncome, std::string("2500.00"));
+        QVERIFY(screen.Periods()->isVisible());
+        screen.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+        QCOMPARE(QApplication::focusWidget(), screen.Periods());
+        screen.AnswerPeriod(1);
+        QCOMPARE(fixture.session().caseRecord.parent(Party::C).wageIncome, std::string("30000.00"));
         screen.ShowsTheCaseOnRecord();
     }
 

@@ -159,7 +159,7 @@ void AffidavitWindow::ShowSection(int section) {
 int AffidavitWindow::currentSection() const { return sections_->currentRow(); }
 
 void AffidavitWindow::OnSectionChosen(int section) {
-    EmptyAffidavitEntries(context_.session.caseRecord.affidavit);
+    context_.controller.EmptyAffidavitEntries();
     adjust_->hide();
     tips_->setVisible(OffersTips(section));
     bool narrow = false;
@@ -217,7 +217,7 @@ void AffidavitWindow::OnTips() {
     const bool offering = tips_->text() == QLatin1String("Tips");
     tips_->setText(offering ? QStringLiteral("No Tips") : QStringLiteral("Tips"));
     tips_->setAccessibleName(tips_->text());
-    MarkAllExpenseCategoriesEdited(context_.session.caseRecord.affidavit, !offering);
+    context_.controller.MarkAllExpenseCategoriesEdited(!offering);
     ShowSection(currentSection());
 }
 

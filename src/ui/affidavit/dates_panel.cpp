@@ -8,6 +8,7 @@
 
 #include "app/affidavit_sections.h"
 #include "ui/affidavit/field_text.h"
+#include "ui/case_controller.h"
 #include "ui/affidavit/panel_parts.h"
 
 namespace qm::ui {
@@ -15,17 +16,16 @@ namespace qm::ui {
 DatesPanel::DatesPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("datesPanel"));
     auto* rows = new QVBoxLayout(this);
-    AffidavitRecord& affidavit = context_.session.caseRecord.affidavit;
     statusFields_ = AddDate(QStringLiteral("Date Of Financial Status Information"), "financialStatusDate",
-                            affidavit.financialStatusDate, &BlankFinancialStatusDate);
+                            &AffidavitRecord::financialStatusDate, &BlankFinancialStatusDate);
     rows->addSpacing(24);
-    swornFields_ = AddDate(QStringLiteral("Date Sworn To Notary Public"), "swornDate", affidavit.swornDate,
+    swornFields_ = AddDate(QStringLiteral("Date Sworn To Notary Public"), "swornDate", &AffidavitRecord::swornDate,
                            &BlankSwornDate);
     rows->addStretch(1);
 }
 
-DatesPanel::DateFields DatesPanel::AddDate(const QString& caption, const char* name, DateTexts& date,
-                                           DateTexts (*blank)()) {
+DatesPanel::DateFields DatesPanel::AddDate(const QString& caption, const char* name,
+                                           DateTexts AffidavitRecord::*date, DateTexts (*blank)()) {
     auto* rows = static_cast<QVBoxLayout*>(layout());
     rows->addWidget(PanelTitle(caption, this));
     auto* grid = new QGridLayout;
@@ -48,8 +48,13 @@ DatesPanel::DateFields DatesPanel::AddDate(const QString& caption, const char* n
         grid->addWidget(box, 1, column);
         *part.field = box;
         auto member = part.part;
-        connect(box, &QComboBox::editTextChanged, this,
-                [&date, member](const QString& text) { date.*member = RecordText(text); });
+        connect(box, &QComboBox::editTextChanged, this, [this, date, member](const QString& text) {
+            const std::string typed = RecordText(text);
+            // Showing the date writes nothing that is there already.
+            if (context_.session.caseRecord.affidavit.*date.*member == typed) return;
+            context_.controller.SetAffidavitText(
+                [date, member](AffidavitRecord& affidavit) -> std::string& { return affidavit.*date.*member; }, typed);
+        });
         connect(box, &QComboBox::activated, this, &DatesPanel::choiceTaken);
         ++column;
     }
@@ -60,9 +65,9 @@ DatesPanel::DateFields DatesPanel::AddDate(const QString& caption, const char* n
     auto* leaveBlank = Command(QStringLiteral("Leave the above blank"), "", this);
     leaveBlank->setObjectName(prefix + QStringLiteral("BlankButton"));
     leaveBlank->setAccessibleName(QStringLiteral("Leave the above blank: ") + caption);
-    connect(leaveBlank, &QPushButton::clicked, this, [this, &date, blank, fields] {
-        date = blank();
-        Show(fields, date);
+    connect(leaveBlank, &QPushButton::clicked, this, [this, date, blank, fields] {
+        context_.controller.SetAffidavitDate(date, blank());
+        Show(fields, context_.session.caseRecord.affidavit.*date);
     });
     rows->addWidget(leaveBlank, 0, Qt::AlignLeft);
     return fields;

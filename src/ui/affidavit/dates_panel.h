@@ -28,7 +28,8 @@ private:
         QComboBox* day = nullptr;
         QComboBox* year = nullptr;
     };
-    DateFields AddDate(const QString& caption, const char* name, DateTexts& date, DateTexts (*blank)());
+    DateFields AddDate(const QString& caption, const char* name, DateTexts AffidavitRecord::*date,
+                       DateTexts (*blank)());
     void Show(const DateFields& fields, const DateTexts& date);
 
     AppContext& context_;

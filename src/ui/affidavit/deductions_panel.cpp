@@ -7,6 +7,7 @@
 
 #include "app/amount_field_rules.h"
 #include "ui/amount_line_edit.h"
+#include "ui/case_controller.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -33,7 +34,7 @@ void DeductionsPanel::AddParty(std::size_t party) {
     rows->addWidget(PanelTitle(QString::fromLatin1(kHeadings[party]), this));
     const QString suffix = QString::fromLatin1(kPartySuffix[party]);
     const QString objectSuffix = QString::fromLatin1(kPartyName[party]);
-    AffidavitRecord& affidavit = context_.session.caseRecord.affidavit;
+    CaseController& controller = context_.controller;
     PartyFields& fields = fields_[party];
 
     auto* grid = new QGridLayout;
@@ -44,8 +45,12 @@ void DeductionsPanel::AddParty(std::size_t party) {
     fields.disability = AmountEntryField(kAffidavitAmountRules, disabilityLabel + suffix, this);
     fields.disability->setObjectName(QStringLiteral("disability") + objectSuffix);
     grid->addWidget(fields.disability, 1, 2);
-    connect(fields.disability, &QLineEdit::textEdited, this, [&affidavit, party](const QString& text) {
-        affidavit.disabilityUnemploymentInsurance[party] = RecordText(text);
+    connect(fields.disability, &QLineEdit::textEdited, this, [&controller, party](const QString& text) {
+        controller.SetAffidavitText(
+            [party](AffidavitRecord& affidavit) -> std::string& {
+                return affidavit.disabilityUnemploymentInsurance[party];
+            },
+            RecordText(text));
     });
     for (std::size_t n = 0; n < 2; ++n) {
         const QString label = QStringLiteral("Other Deduction #%1").arg(n + 1);
@@ -56,11 +61,19 @@ void DeductionsPanel::AddParty(std::size_t party) {
         amount->setObjectName(QStringLiteral("otherDeduction%1Amount%2").arg(n + 1).arg(objectSuffix));
         grid->addWidget(description, static_cast<int>(n) + 2, 1);
         grid->addWidget(amount, static_cast<int>(n) + 2, 2);
-        connect(description, &QLineEdit::textEdited, this, [&affidavit, party, n](const QString& text) {
-            affidavit.otherDeductions[party][n].description = RecordText(text);
+        connect(description, &QLineEdit::textEdited, this, [&controller, party, n](const QString& text) {
+            controller.SetAffidavitText(
+                [party, n](AffidavitRecord& affidavit) -> std::string& {
+                    return affidavit.otherDeductions[party][n].description;
+                },
+                RecordText(text));
         });
-        connect(amount, &QLineEdit::textEdited, this, [&affidavit, party, n](const QString& text) {
-            affidavit.otherDeductions[party][n].amount = RecordText(text);
+        connect(amount, &QLineEdit::textEdited, this, [&controller, party, n](const QString& text) {
+            controller.SetAffidavitText(
+                [party, n](AffidavitRecord& affidavit) -> std::string& {
+                    return affidavit.otherDeductions[party][n].amount;
+                },
+                RecordText(text));
         });
         fields.otherDescription[n] = description;
         fields.otherAmount[n] = amount;

@@ -17,6 +17,7 @@
 #include "ui/affidavit/field_text.h"
 #include "ui/amount_line_edit.h"
 #include "ui/app_context.h"
+#include "ui/case_controller.h"
 
 class QGridLayout;
 class QLabel;
@@ -93,7 +94,7 @@ public:
 
     // Shows the category's lines with empty entry fields.
     void Open(typename Kind::Category category = {}) {
-        editor_.Open(category);
+        Edit([&](AffidavitRecord& record) { editor_.Open(record, category); });
         SetTitle(kind_.title(category));
         Refresh();
     }
@@ -111,7 +112,7 @@ protected:
         AddEntryColumn(caption, field, stretch);
         amounts_.push_back({field, value});
         QObject::connect(field, &QLineEdit::textEdited, this,
-                         [this, value](const QString& text) { editor_.FieldTyped(value, RecordText(text)); });
+                         [this, value](const QString& text) { TypeInto(value, RecordText(text)); });
     }
 
     // A choice of the entry from a fixed list, in the next column.
@@ -120,47 +121,58 @@ protected:
         AddEntryColumn(caption, field, stretch);
         choices_.push_back({field, value});
         QObject::connect(field, &QComboBox::activated, this, [this, value, choices](int index) {
-            editor_.FieldTyped(value, choices.at(static_cast<std::size_t>(index)));
+            TypeInto(value, choices.at(static_cast<std::size_t>(index)));
         });
     }
 
     void DescriptionTyped(const std::string& text) override {
-        editor_.DescriptionTyped(text);
+        Edit([&](AffidavitRecord& record) { editor_.DescriptionTyped(record, text); });
         Refresh();
     }
 
     void DescriptionLeft() override {
-        editor_.DescriptionLeft();
+        Edit([&](AffidavitRecord& record) { editor_.DescriptionLeft(record); });
         ShowText(description_, editor_.entry().description);
     }
 
     void LineClicked(int row) override {
-        editor_.LineClicked(row);
+        Edit([&](AffidavitRecord& record) { editor_.LineClicked(record, row); });
         Refresh();
     }
 
     void Commit() override {
         // The amounts read as they will once left ("850" as "850.00").
         for (const auto& [field, value] : amounts_) {
-            editor_.FieldTyped(value, AmountTextWhenLeft(editor_.entry().*value, field->rules()));
+            TypeInto(value, AmountTextWhenLeft(editor_.entry().*value, field->rules()));
         }
-        if (layout_.trimDescription) editor_.DescriptionLeft();
-        const bool stored = editor_.AddOrReplace(context_.dialogs);
+        if (layout_.trimDescription) Edit([&](AffidavitRecord& record) { editor_.DescriptionLeft(record); });
+        bool stored = false;
+        Edit([&](AffidavitRecord& record) { stored = editor_.AddOrReplace(record, context_.dialogs); });
         Refresh();
         if (stored && layout_.focusLinesAfterAdd) FocusLines();
     }
 
     void Delete() override {
-        editor_.Delete(context_.dialogs);
+        Edit([&](AffidavitRecord& record) { editor_.Delete(record, context_.dialogs); });
         Refresh();
     }
 
     void Clear() override {
-        editor_.Clear();
+        Edit([&](AffidavitRecord& record) { editor_.Clear(record); });
         Refresh();
     }
 
 private:
+    // The editor changes the record through the controller, which tells the
+    // windows.
+    template <typename Change>
+    void Edit(Change&& change) {
+        context_.controller.EditAffidavitList(std::forward<Change>(change));
+    }
+    void TypeInto(std::string Entry::*value, const std::string& text) {
+        Edit([&](AffidavitRecord& record) { editor_.FieldTyped(record, value, text); });
+    }
+
     void Refresh() {
         const Entry& entry = editor_.entry();
         ShowText(description_, entry.description);

@@ -7,6 +7,7 @@
 #include "app/affidavit_sections.h"
 #include "app/amount_field_rules.h"
 #include "ui/amount_line_edit.h"
+#include "ui/case_controller.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -21,26 +22,26 @@ RequestsPanel::RequestsPanel(AppContext& context, QWidget* parent) : QWidget(par
     rows->addWidget(currentSupport_);
     rows->addSpacing(12);
 
-    AffidavitRecord& affidavit = context_.session.caseRecord.affidavit;
     auto* form = new QFormLayout;
     const struct {
         const char* label;
         const char* name;
         AmountLineEdit** field;
-        std::string* value;
+        std::string AffidavitRecord::*value;
     } requests[] = {
-        {"Monthly Child Support", "requestedChildSupport", &childSupport_, &affidavit.affiantRequestedChildSupport},
+        {"Monthly Child Support", "requestedChildSupport", &childSupport_, &AffidavitRecord::affiantRequestedChildSupport},
         {"Monthly Spousal Support", "requestedSpousalSupport", &spousalSupport_,
-         &affidavit.affiantRequestedSpousalSupport},
-        {"Attorney Fees", "requestedAttorneyFees", &attorneyFees_, &affidavit.affiantRequestedAttorneyFees},
+         &AffidavitRecord::affiantRequestedSpousalSupport},
+        {"Attorney Fees", "requestedAttorneyFees", &attorneyFees_, &AffidavitRecord::affiantRequestedAttorneyFees},
     };
     for (const auto& request : requests) {
         const QString label = QString::fromLatin1(request.label);
         auto* field = AmountEntryField(kAffidavitAmountRules, label, this);
         field->setObjectName(QString::fromLatin1(request.name));
         form->addRow(Caption(label, this), field);
-        std::string* value = request.value;
-        connect(field, &QLineEdit::textEdited, this, [value](const QString& text) { *value = RecordText(text); });
+        connect(field, &QLineEdit::textEdited, this, [this, value = request.value](const QString& text) {
+            context_.controller.SetAffidavitText(value, RecordText(text));
+        });
         *request.field = field;
     }
     rows->addLayout(form);

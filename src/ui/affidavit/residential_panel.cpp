@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/affidavit_sections.h"
+#include "ui/case_controller.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -34,7 +35,6 @@ ResidentialPanel::ResidentialPanel(AppContext& context, QWidget* parent) : QWidg
     setObjectName(QStringLiteral("residentialPanel"));
     auto* rows = new QVBoxLayout(this);
     rows->addWidget(PanelTitle(QStringLiteral("Residential Arrangements"), this));
-    AffidavitRecord& affidavit = context_.session.caseRecord.affidavit;
 
     auto* question1 = Caption(Shown(kSharedDwelling), this);
     sharedDwelling_ = ChoiceBox(SharedDwellingChoices(), Spoken(kSharedDwelling), this);
@@ -58,14 +58,18 @@ ResidentialPanel::ResidentialPanel(AppContext& context, QWidget* parent) : QWidg
     rows->addWidget(residence_, 0, Qt::AlignLeft);
     rows->addStretch(1);
 
-    connect(sharedDwelling_, &QComboBox::activated, this, [this, &affidavit](int index) {
-        affidavit.spousesShareDwelling = SharedDwellingChoices().at(static_cast<std::size_t>(index));
+    CaseController& controller = context_.controller;
+    connect(sharedDwelling_, &QComboBox::activated, this, [this, &controller](int index) {
+        controller.SetAffidavitText(&AffidavitRecord::spousesShareDwelling,
+                                    SharedDwellingChoices().at(static_cast<std::size_t>(index)));
         emit choiceTaken();
     });
-    connect(physicalCare_, &QLineEdit::textEdited, this,
-            [&affidavit](const QString& text) { affidavit.childrenPhysicalCare = RecordText(text); });
-    connect(residence_, &QComboBox::activated, this, [this, &affidavit](int index) {
-        affidavit.childrenResidence = ChildrenResidenceChoices().at(static_cast<std::size_t>(index));
+    connect(physicalCare_, &QLineEdit::textEdited, this, [&controller](const QString& text) {
+        controller.SetAffidavitText(&AffidavitRecord::childrenPhysicalCare, RecordText(text));
+    });
+    connect(residence_, &QComboBox::activated, this, [this, &controller](int index) {
+        controller.SetAffidavitText(&AffidavitRecord::childrenResidence,
+                                    ChildrenResidenceChoices().at(static_cast<std::size_t>(index)));
         emit choiceTaken();
     });
 }

@@ -6,6 +6,7 @@
 
 #include "app/amount_field_rules.h"
 #include "ui/amount_line_edit.h"
+#include "ui/case_controller.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 
@@ -24,7 +25,9 @@ RetainerPanel::RetainerPanel(AppContext& context, QWidget* parent) : QWidget(par
         fee->setObjectName(QString::fromLatin1(names[party]));
         form->addRow(Caption(label, this), fee);
         connect(fee, &QLineEdit::textEdited, this, [this, party](const QString& text) {
-            context_.session.caseRecord.affidavit.attorneyRetainerFee[party] = RecordText(text);
+            context_.controller.SetAffidavitText(
+                [party](AffidavitRecord& affidavit) -> std::string& { return affidavit.attorneyRetainerFee[party]; },
+                RecordText(text));
         });
         fees_[party] = fee;
     }

@@ -248,7 +248,7 @@ void DocumentsDesk::ChooseFromQuickMenu(int index) {
     if (entry.action == QuickMenuAction::Nothing) return;
     if (ReturnToOpenPeriodList()) return;
     ResetSectionsBeyondNine();
-    UseCustodialPetitionerWhenEmpty(context_.session);
+    context_.controller.UseCustodialPetitionerWhenEmpty();
     switch (entry.action) {
         case QuickMenuAction::Document:
             context_.controller.ProduceDocument(entry.document, viewer());
@@ -279,7 +279,7 @@ void DocumentsDesk::ShowMainScreen() {
 }
 
 void DocumentsDesk::Analysis() {
-    UseCustodialPetitionerWhenEmpty(context_.session);
+    context_.controller.UseCustodialPetitionerWhenEmpty();
     if (ReturnToOpenPeriodList()) return;
     ResetSectionsBeyondNine();
     context_.controller.ProduceDocument(DocumentKind::Analysis, viewer());

@@ -99,8 +99,13 @@ QWidget* ViewingAndPrintingWindow::BuildCommandsColumn() {
     // The box stands to the right of its caption.
     weeklyAmount_->setLayoutDirection(Qt::RightToLeft);
     connect(weeklyAmount_, &QCheckBox::toggled, this,
-            [this](bool on) { desk_.context().session.caseRecord.showWeeklyAmountOnForm1 = on; });
+            [this](bool on) { desk_.context().controller.SetShowWeeklyAmountOnForm1(on); });
     layout->addWidget(weeklyAmount_);
+    // The option belongs to the case: a file, Start Over or another window
+    // may change it.
+    CaseController& controller = desk_.context().controller;
+    connect(&controller, &CaseController::documentOptionsChanged, this, &ViewingAndPrintingWindow::ShowOptions);
+    connect(&controller, &CaseController::valuesChanged, this, &ViewingAndPrintingWindow::ShowOptions);
 
     auto* help = AddCommand(layout, column, QStringLiteral("HELP!  Click here for printing help and instructions"),
                             "printingHelpButton");
@@ -150,11 +155,13 @@ void ViewingAndPrintingWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void ViewingAndPrintingWindow::showEvent(QShowEvent* event) {
-    // The option belongs to the case, which a file or Start Over may have
-    // replaced since the window was last shown.
+void ViewingAndPrintingWindow::ShowOptions() {
     const QSignalBlocker quiet(weeklyAmount_);
     weeklyAmount_->setChecked(desk_.context().session.caseRecord.showWeeklyAmountOnForm1);
+}
+
+void ViewingAndPrintingWindow::showEvent(QShowEvent* event) {
+    ShowOptions();
     QWidget::showEvent(event);
 }
 

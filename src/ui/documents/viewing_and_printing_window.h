@@ -35,6 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The documents' options as the case holds them.
+    void ShowOptions();
     QWidget* BuildDocumentsColumn();
     QWidget* BuildCommandsColumn();
     void ShowPrintingHelp();

@@ -11,9 +11,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 #include "files/remembered_lawyer.h"
+#include "ui/case_controller.h"
 #include "ui/navigator.h"
 #include "ui/forms_info/date_entry_filter.h"
 #include "ui/guards/unkept_character_guard.h"
@@ -107,6 +109,12 @@ FormsInformationWindow::FormsInformationWindow(AppContext& context, QWidget* mai
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &FormsInformationWindow::Leave);
 
+    // A change from elsewhere (the lawyer list) is shown; the fields' own
+    // writing is not shown back over the fields not yet written.
+    connect(&context_.controller, &CaseController::formsChanged, this, [this] {
+        if (!writingBack_) ShowFieldsFromCase();
+    });
+
     sections_->setCurrentRow(0);
     sections_->setFocus();
 }
@@ -135,7 +143,7 @@ void FormsInformationWindow::RemovePanel() {
 }
 
 void FormsInformationWindow::BuildPanel(FormsPanel panel) {
-    if (panel == FormsPanel::ParentInformation) FillPartyNamesFromParents(context_.session.caseRecord);
+    if (panel == FormsPanel::ParentInformation) context_.controller.FillPartyNamesFromParents();
     layout_ = LayoutOfPanel(panel);
     shownPanel_ = panel;
     panel_ = new QWidget(this);
@@ -189,7 +197,7 @@ void FormsInformationWindow::BuildLabels() {
 }
 
 void FormsInformationWindow::BuildTextFields() {
-    FormsInfo& forms = context_.session.caseRecord.forms;
+    const FormsInfo& forms = context_.session.caseRecord.forms;
     for (const PanelTextField& control : layout_.textFields) {
         QWidget* field = nullptr;
         if (control.multiLine) {
@@ -236,16 +244,16 @@ void FormsInformationWindow::BuildDropDowns() {
 }
 
 void FormsInformationWindow::BuildCheckBoxes() {
-    FormsInfo& forms = context_.session.caseRecord.forms;
+    const FormsInfo& forms = context_.session.caseRecord.forms;
     for (const PanelCheckBox& control : layout_.checkBoxes) {
         auto* box = new QCheckBox(panel_);
         box->setObjectName(ObjectName("Check", control.number));
         box->setAccessibleName(Q(control.accessibleName));
-        box->setChecked(control.flag(forms) == 1);
+        box->setChecked(FlagValue(control, forms));
         box->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width + 60, kFieldHeight, this));
         connect(box, &QCheckBox::clicked, this, [this, &control, number = control.number](bool checked) {
             lastFieldNumber_ = number;
-            control.flag(context_.session.caseRecord.forms) = checked ? 1 : 0;
+            context_.controller.SetFormsFlag(control, checked);
         });
     }
 }
@@ -312,12 +320,12 @@ void FormsInformationWindow::WriteBack(QWidget* field) {
     if (found == boundFields_.end()) return;
     const PanelTextField& control = *found->second;
     lastFieldNumber_ = control.number;
-    FormsInfo& forms = context_.session.caseRecord.forms;
+    const QScopedValueRollback writing(writingBack_, true);
     if (auto* line = qobject_cast<QLineEdit*>(field)) {
-        WriteFieldValue(control, forms, TextOf(line->text()));
+        context_.controller.SetFormsText(control, TextOf(line->text()));
     } else if (auto* notes = qobject_cast<QPlainTextEdit*>(field)) {
         // Notes read from a file keep their own line ends until edited here.
-        if (notes->document()->isModified()) WriteFieldValue(control, forms, TextOf(notes->toPlainText()));
+        if (notes->document()->isModified()) context_.controller.SetFormsText(control, TextOf(notes->toPlainText()));
     }
 }
 
@@ -340,23 +348,22 @@ void FormsInformationWindow::RolesDropDownLeft(int number) {
     }
     const RolesShown shown{TextOf(boxes[0]->currentText()), TextOf(boxes[1]->currentText()),
                            TextOf(boxes[2]->currentText())};
-    roles_ = ApplyRolesDropDown(context_.session.caseRecord.forms, shown, number);
+    roles_ = context_.controller.ChooseRole(shown, number);
     const QSignalBlocker quiet1(boxes[1]), quiet2(boxes[2]);
     boxes[1]->setCurrentText(Q(roles_.noncustodial));
     boxes[2]->setCurrentText(Q(roles_.custodial));
 }
 
 void FormsInformationWindow::RunCommand(FormsCommand command) {
-    FormsInfo& forms = context_.session.caseRecord.forms;
     switch (command) {
         case FormsCommand::RememberThisInformation:
         case FormsCommand::RememberThis:
             WriteEveryField();
-            RememberLawyerAndFirm(forms, context_.session.dataPath, context_.dialogs);
+            RememberLawyerAndFirm(context_.session.caseRecord.forms, context_.session.dataPath, context_.dialogs);
             break;
         case FormsCommand::ListOfLawyers: OpenLawyerList(); break;
         case FormsCommand::AddChild:
-            if (AddChildFromEntry(forms, ChildEntry(), context_.dialogs) == AddChildResult::Added) {
+            if (context_.controller.AddQualifiedChild(ChildEntry()) == AddChildResult::Added) {
                 ShowChildren();
                 ShowChildEntry(ClearedChildEntry());
             }
@@ -366,7 +373,7 @@ void FormsInformationWindow::RunCommand(FormsCommand command) {
             auto* list = qobject_cast<QListWidget*>(PanelWidget("List", 1));
             const int selected =
                 list && list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
-            if (RemoveChildAsked(forms, selected, context_.dialogs)) ShowChildren();
+            if (context_.controller.RemoveQualifiedChild(selected)) ShowChildren();
             break;
         }
     }
@@ -391,8 +398,10 @@ void FormsInformationWindow::OpenLawyerList() {
 }
 
 void FormsInformationWindow::ShowFieldsFromCase() {
-    FormsInfo& forms = context_.session.caseRecord.forms;
+    const FormsInfo& forms = context_.session.caseRecord.forms;
     for (const auto& [field, control] : boundFields_) {
+        // Entry fields that write nothing (a child being added) keep their text.
+        if (!control->value) continue;
         if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(Q(ShownValue(*control, forms)));
     }
 }

@@ -84,6 +84,8 @@ private:
     RolesShown roles_;
     QPointer<ListOfLawyersWindow> lawyerList_;
     bool leaving_ = false;
+    // A field is being written into the case.
+    bool writingBack_ = false;
 };
 
 // The main screen's "Client Info" (and its "COMMON INFORMATION" entry): a

@@ -9,6 +9,7 @@
 
 #include "app/lawyer_list_commands.h"
 #include "files/lawyer_list_file.h"
+#include "ui/case_controller.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -120,7 +121,7 @@ void ListOfLawyersWindow::OnHelp() {
 void ListOfLawyersWindow::PickSelected() {
     const int row = list_->currentRow();
     if (row < 0 || row >= static_cast<int>(lines_.size())) return;
-    PickLawyer(context_.session.caseRecord.forms, lines_[static_cast<std::size_t>(row)]);
+    context_.controller.PickLawyer(lines_[static_cast<std::size_t>(row)]);
     emit lawyerPicked();
     close();
 }

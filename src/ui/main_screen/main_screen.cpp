@@ -290,7 +290,7 @@ void MainScreen::UpdateSplitAndReverse() {
 void MainScreen::ShowCase() {
     const bool held = holdingReactions_;
     holdingReactions_ = true;
-    CaseRecord& c = context_.session.caseRecord;
+    const CaseRecord& c = context_.session.caseRecord;
     for (const Party party : kParties) {
         const ParentInputs& parent = c.parent(party);
         fields_.names[Index(party)]->setText(Q(parent.name));
@@ -380,7 +380,7 @@ void MainScreen::OpenIpersCalculator(int party) {
 }
 
 void MainScreen::ShowPartiesSummary() {
-    qm::ShowPartiesSummary(context_.session.caseRecord, context_.dialogs);
+    controller_.ShowPartiesSummary();
 }
 
 // ---- Keys and activation ----------------------------------------------------

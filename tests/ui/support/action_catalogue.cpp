@@ -27,6 +27,8 @@ const Texts kCommands = {"splitButton",     "splitButton",          "splitButton
                          "startOverButton", "ipersNoncustodialButton", "ipersCustodialButton",
                          "analysisButton"};
 const std::vector<int> kSectionRows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
+const Texts kSwitchAmounts = {"50", "1200", "2500", "30000", "45000.5", "7"};
+const Texts kWindowTexts = {"", "Polk", "12", "1500", "Smith & Sons", "03/04/1999", "Jr."};
 
 // A side window's closing: its button (how 0) or Escape (how 1).
 UserAction CloseAction(RandomSource& random, ActionKind kind, std::string button) {
@@ -101,7 +103,8 @@ std::string KindName(ActionKind kind) {
         "SupportAmountClick", "ActivateMainScreen", "EscapeOnMainScreen", "WageEntry", "WageUseThis", "WageClose",
         "OverrideEntry",    "OverrideBoxClick", "OverridesClear", "OverridesClose",    "CreditText",
         "CreditListPick",   "SchoolDistrictTyped", "FreezeClick", "CreditsClose",      "FileOpen",
-        "FileSave",         "FileSaveWithPassword"};
+        "FileSave",         "FileSaveWithPassword", "SwitchWhileTyping", "RuleAfterList", "OpenOddFile",
+        "FormsEdit",        "AffidavitEdit"};
     return names[static_cast<int>(kind)];
 }
 
@@ -144,7 +147,8 @@ UserAction ActionCatalogue::Draw(RandomSource& random, MainScreen& window) const
                                                  {7, &ActionCatalogue::WageCalculatorAction},
                                                  {8, &ActionCatalogue::OverridesAction},
                                                  {8, &ActionCatalogue::CreditsAction},
-                                                 {7, &ActionCatalogue::FilePanelAction}});
+                                                 {7, &ActionCatalogue::FilePanelAction},
+                                                 {6, &ActionCatalogue::AcrossWindowsAction}});
     return (this->*maker)(random);
 }
 
@@ -263,6 +267,39 @@ UserAction ActionCatalogue::CreditsAction(RandomSource& random) const {
             return Entry(random, ActionKind::CreditText, field, amount ? kCreditAmounts : kCreditDescriptions, true);
         }
     }
+}
+
+UserAction ActionCatalogue::AcrossWindowsAction(RandomSource& random) const {
+    const ActionKind kind = Weighted<ActionKind>(random, {{30, ActionKind::SwitchWhileTyping},
+                                                          {20, ActionKind::RuleAfterList},
+                                                          {15, ActionKind::OpenOddFile},
+                                                          {20, ActionKind::FormsEdit},
+                                                          {15, ActionKind::AffidavitEdit}});
+    UserAction action = Action(kind);
+    switch (kind) {
+        case ActionKind::SwitchWhileTyping:
+            action.target = random.Pick(amounts_);
+            action.text = random.Pick(kSwitchAmounts);
+            action.how = random.Below(2);
+            action.number = random.Below(8);
+            break;
+        case ActionKind::RuleAfterList:
+            action.target = random.Percent(50) ? "noncustodial" : "custodial";
+            action.number = random.Percent(70) ? -9 : random.Between(-2, 2);
+            break;
+        case ActionKind::OpenOddFile:
+            action.how = random.Below(kOddFileKinds);
+            action.number = random.Below(2);
+            action.answers.files = {std::string(kOddFileName)};
+            break;
+        default:
+            action.number = random.Below(40);
+            action.how = random.Below(12);
+            action.text = random.Pick(kWindowTexts);
+            action.paste = random.Percent(50);  // the affidavit's lists: then Add
+            break;
+    }
+    return action;
 }
 
 UserAction ActionCatalogue::FilePanelAction(RandomSource& random) const {

@@ -37,6 +37,7 @@ private:
     UserAction OverridesAction(RandomSource& random) const;
     UserAction CreditsAction(RandomSource& random) const;
     UserAction FilePanelAction(RandomSource& random) const;
+    UserAction AcrossWindowsAction(RandomSource& random) const;
     static UserAction PeriodAnswer(RandomSource& random);
 
     std::vector<std::string> amounts_;
@@ -46,6 +47,10 @@ private:
     std::vector<std::string> lists_;
     std::set<std::string> excluded_;
 };
+
+// The files OpenOddFile writes into the cases folder before opening one.
+inline constexpr const char* kOddFileName = "odd-values.qmk";
+inline constexpr int kOddFileKinds = 5;
 
 // The kind's name as written in QM_RANDOM_ACTIONS_EXCLUDE, e.g. "ListPick".
 std::string KindName(ActionKind kind);

@@ -51,6 +51,14 @@ private:
     std::optional<CheckFailure> CheckScreenAgainstSavedCase();
     std::optional<CheckFailure> CheckFileJustSaved();
     std::optional<CheckFailure> CheckExitQuestionAsked();
+    // An amount typed before turning to another window is in the case.
+    std::optional<CheckFailure> CheckTypedEntryKept();
+    // The forms information or affidavit panel showed the case, as saved
+    // and opened again.
+    std::optional<CheckFailure> CheckPanelShowsTheSavedCase(ActionKind kind);
+    // The file an OpenOddFile action opens: the example case with values
+    // the screen's rules would not make.
+    void WriteOddFile(const UserAction& action);
     void CheckFigureBeforeDialogue(const std::string& text);
     // The figure a new case shows (what a wrong password leaves).
     std::string NewCaseFigure() const;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -18,6 +19,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/forms_info_sections.h"
+#include "ui/affidavit/line_list_panel.h"
+#include "ui/amount_line_edit.h"
 #include "ui/main_screen/main_screen.h"
 
 namespace qm::ui::testing {
@@ -103,6 +107,60 @@ const std::pair<const char*, int> kSectionOfPage[] = {
 };
 constexpr int kOverridesEntry = 8;
 constexpr int kLastSectionUnderTest = 9;
+constexpr int kCommonInformationEntry = 10;
+constexpr int kAffidavitEntry = 12;
+
+// Clicks a row of a list that is not the main screen's sections list.
+bool ClickListRow(QListWidget* list, int row) {
+    if (!list || row < 0 || row >= list->count()) return false;
+    list->scrollToItem(list->item(row));
+    const QRect entry = list->visualItemRect(list->item(row));
+    if (!list->viewport()->rect().contains(entry.center())) return false;
+    Click(list->viewport(), entry.center());
+    return true;
+}
+
+// A forms-information field that writes nothing into the case (a child
+// being entered): it starts over each time its panel is built.
+bool FormsEntryOnly(QWidget* field, FormsPanel panel) {
+    const FormsPanelLayout layout = LayoutOfPanel(panel);
+    for (const PanelTextField& control : layout.textFields) {
+        const QString name = QStringLiteral("formsText%1").arg(control.number);
+        const QString notes = QStringLiteral("formsNotes%1").arg(control.number);
+        if (field->objectName() == name || field->objectName() == notes) return !control.value;
+    }
+    return true;
+}
+
+// What a panel shows, by object name in the order the widgets were made:
+// the values a case gives it (an affidavit list's entry fields and the
+// forms' drop-downs start empty each time, so only their lists count).
+ActionPerformer::PanelTexts TextsOf(QWidget* panel, std::optional<FormsPanel> formsPanel) {
+    ActionPerformer::PanelTexts texts;
+    if (!panel) return texts;
+    const bool linePanel = qobject_cast<LineListPanel*>(panel) != nullptr;
+    for (QWidget* widget : panel->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(panel)) continue;
+        const QString name = widget->objectName();
+        if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            QStringList lines;
+            for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+            texts.push_back({name, lines.join(QLatin1Char('\n'))});
+            continue;
+        }
+        if (linePanel) continue;
+        if (formsPanel && (qobject_cast<QComboBox*>(widget) || FormsEntryOnly(widget, *formsPanel))) continue;
+        if (qobject_cast<QComboBox*>(widget->parentWidget())) continue;  // a date's typed part: its box counts
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            texts.push_back({name, line->text()});
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            texts.push_back({name, box->currentText()});
+        } else if (auto* notes = qobject_cast<QPlainTextEdit*>(widget)) {
+            texts.push_back({name, notes->toPlainText()});
+        }
+    }
+    return texts;
+}
 
 }  // namespace
 
@@ -311,7 +369,9 @@ void ActionPerformer::PressKeyIn(QWidget* window, int key) {
 
 bool ActionPerformer::Perform(const UserAction& action) {
     clickedField_.clear();
-    const bool done = PerformOnMainScreen(action) || PerformInSideWindow(action);
+    typedEntry_.reset();
+    panelSnapshots_.reset();
+    const bool done = PerformOnMainScreen(action) || PerformInSideWindow(action) || PerformAcrossWindows(action);
     CloseStrayPopup();
     Settle();
     // Back in the event loop, objects given to deleteLater (finished
@@ -465,6 +525,131 @@ bool ActionPerformer::PerformInSideWindow(const UserAction& a) {
             Click(target);
             return true;
     }
+}
+
+bool ActionPerformer::PerformAcrossWindows(const UserAction& a) {
+    switch (a.kind) {
+        case ActionKind::SwitchWhileTyping: return SwitchWhileTyping(a);
+        case ActionKind::RuleAfterList: return RuleAfterList(a);
+        case ActionKind::OpenOddFile: {
+            QWidget* panel = OpenFilePanel();
+            return panel && ClickButton(panel, "openFileButton");
+        }
+        case ActionKind::FormsEdit: return EditInDocumentsWindow(a, true);
+        case ActionKind::AffidavitEdit: return EditInDocumentsWindow(a, false);
+        default: return false;
+    }
+}
+
+bool ActionPerformer::SwitchWhileTyping(const UserAction& a) {
+    auto* field = qobject_cast<AmountLineEdit*>(MainInput(a.target));
+    if (!field || PeriodQuestionOpen()) return false;
+    QWidget* calculator = OpenSideWindow("wageCalculatorWindow", "wageCalculatorButton");
+    if (!calculator || !Reveal(field) || PeriodQuestionOpen()) return false;
+    Click(field);
+    if (KeyboardIn(field) != field) return false;
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QString::fromStdString(a.text));
+    Settle();
+    typedEntry_ = TypedEntry{field, field->text()};
+    // The user turns to the calculator, which takes the focus. A tool window
+    // counts as active beside the active main screen: wait for its own
+    // activation.
+    calculator->activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != calculator; ++i) QTest::qWait(2);
+    if (QApplication::activeWindow() != calculator) return true;
+    // Use This for the other parent when a wage was typed: its own would
+    // replace it, as it should.
+    int party = a.number % 2;
+    if (field->id().field == AmountField::wageIncome) party = 1 - int(Index(field->id().party));
+    if (a.how == 0) {
+        ClickButton(calculator, ("useThis" + std::to_string(party)).c_str());
+    } else {
+        auto* entry = qobject_cast<QLineEdit*>(
+            InWindow(calculator, "wageEntry" + std::to_string(a.number % 4) + "_" + std::to_string(party)));
+        if (entry && entry->isVisible()) {
+            Click(entry);
+            QTest::keyClicks(entry, QStringLiteral("40"));
+            PressKeys(KeyboardIn(calculator), Qt::Key_Tab, 1);
+        }
+    }
+    Settle();
+    return true;
+}
+
+bool ActionPerformer::RuleAfterList(const UserAction& a) {
+    if (PeriodQuestionOpen()) return false;
+    auto* count = qobject_cast<QComboBox*>(MainInput("Number of Children in Childcare " + a.target));
+    auto* expense = qobject_cast<QLineEdit*>(MainInput("Child Care Expenses " + a.target));
+    if (!Reveal(count)) return false;
+    PickFrom(count, Pick::PopupKeys, a.number);
+    if (PeriodQuestionOpen() || !Reveal(expense)) return true;
+    Click(expense);
+    PressKeys(KeyboardIn(expense), Qt::Key_Tab, 1);
+    Settle();
+    return true;
+}
+
+QWidget* ActionPerformer::OpenDocumentsWindowAt(bool forms, int row) {
+    if (!ActivateMain() || PeriodQuestionOpen()) return nullptr;
+    if (!ClickSectionsRow(forms ? kCommonInformationEntry : kAffidavitEntry)) return nullptr;
+    QWidget* window = InWindow(&main_, forms ? "formsInformation" : "affidavitScreen");
+    if (!window || !Activate(window)) return nullptr;
+    auto* sections = window->findChild<QListWidget*>(forms ? QStringLiteral("formsSections")
+                                                          : QStringLiteral("affidavitSections"));
+    if (!sections || !ClickListRow(sections, row % sections->count())) return nullptr;
+    if (!window->isVisible()) return nullptr;  // the entry leaves the window
+    if (forms) return InWindow(window, "formsPanel");
+    auto* panels = window->findChild<QStackedWidget*>(QStringLiteral("affidavitPanels"));
+    return panels ? panels->currentWidget() : nullptr;
+}
+
+bool ActionPerformer::EditInDocumentsWindow(const UserAction& a, bool forms) {
+    QWidget* panel = OpenDocumentsWindowAt(forms, a.number);
+    if (!panel) {
+        ActivateMain();
+        return false;
+    }
+    QWidget* window = panel->window();
+    const int row = window->findChild<QListWidget*>(forms ? QStringLiteral("formsSections")
+                                                          : QStringLiteral("affidavitSections"))->currentRow();
+    QList<QLineEdit*> fields;
+    for (QLineEdit* field : panel->findChildren<QLineEdit*>()) {
+        if (field->isVisible() && field->isEnabled() && !field->isReadOnly()) fields.push_back(field);
+    }
+    if (!fields.isEmpty()) {
+        QLineEdit* field = fields[a.how % fields.size()];
+        Click(field);
+        if (QWidget* keys = KeyboardIn(field)) {
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            if (a.text.empty()) {
+                QTest::keyClick(keys, Qt::Key_Backspace);
+            } else {
+                QTest::keyClicks(keys, QString::fromStdString(a.text));
+            }
+            PressKeys(KeyboardIn(window), Qt::Key_Tab, 1);
+        }
+        if (a.paste && qobject_cast<LineListPanel*>(panel)) {
+            for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+                if (button->objectName().endsWith(QLatin1String("AddButton")) && button->isVisible()) Click(button);
+            }
+        }
+        Settle();
+    }
+    const std::optional<FormsPanel> formsPanel =
+        forms ? std::optional<FormsPanel>(FormsPanelOfRow(row)) : std::nullopt;
+    PanelSnapshots snapshots;
+    snapshots.edited = TextsOf(panel, formsPanel);
+    // Back to the main screen, and the same section again: shown from the case.
+    PressKeyIn(window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* again = OpenDocumentsWindowAt(forms, row);
+    snapshots.again = TextsOf(again, formsPanel);
+    if (again) PressKeyIn(again->window(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ActivateMain();
+    panelSnapshots_ = std::move(snapshots);
+    return true;
 }
 
 }  // namespace qm::ui::testing

@@ -10,7 +10,10 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/user_action.h"
 
@@ -20,6 +23,7 @@ class QListWidget;
 class QWidget;
 
 namespace qm::ui {
+class AmountLineEdit;
 class MainScreen;
 }
 
@@ -36,9 +40,33 @@ public:
     // The field the last action's click left its field for; empty if none.
     const std::string& clickedField() const { return clickedField_; }
 
+    // What the last SwitchWhileTyping typed: the field and its text as the
+    // user turned to the other window.
+    struct TypedEntry {
+        QPointer<AmountLineEdit> field;
+        QString shown;
+    };
+    const std::optional<TypedEntry>& typedEntry() const { return typedEntry_; }
+    // The texts of the forms information or affidavit panel (by object name)
+    // after the last edit there, and once the window was left and the same
+    // section shown again from the case.
+    using PanelTexts = std::vector<std::pair<QString, QString>>;
+    struct PanelSnapshots {
+        PanelTexts edited;
+        PanelTexts again;
+    };
+    const std::optional<PanelSnapshots>& panelSnapshots() const { return panelSnapshots_; }
+
 private:
     bool PerformOnMainScreen(const UserAction& action);
     bool PerformInSideWindow(const UserAction& action);
+    bool PerformAcrossWindows(const UserAction& action);
+    bool SwitchWhileTyping(const UserAction& action);
+    bool RuleAfterList(const UserAction& action);
+    // Opens the forms information (true) or the affidavit window at a
+    // section row; the panel shown, or null.
+    QWidget* OpenDocumentsWindowAt(bool forms, int row);
+    bool EditInDocumentsWindow(const UserAction& action, bool forms);
 
     // The main screen's inputs by accessible name (looked up once).
     QWidget* MainInput(const std::string& accessibleName);
@@ -67,6 +95,8 @@ private:
     MainScreen& main_;
     std::map<std::string, QPointer<QWidget>> mainInputs_;
     std::string clickedField_;
+    std::optional<TypedEntry> typedEntry_;
+    std::optional<PanelSnapshots> panelSnapshots_;
 };
 
 }  // namespace qm::ui::testing

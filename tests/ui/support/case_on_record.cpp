@@ -44,6 +44,17 @@ CaseFigures FiguresOfSavedCase(const Session& session) {
     return FiguresOfFile(path, session.dataPath);
 }
 
+CaseRecord RecordOfSavedCase(const Session& session) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("on-record.qmk")).toStdString();
+    SaveCaseToFile(session, path, {});
+    Session opened;
+    opened.dataPath = session.dataPath;
+    qm::testing::ScriptedDialogs quiet;
+    OpenClientFileAt(opened, quiet, path);
+    return opened.caseRecord;
+}
+
 bool SameFigures(const CaseFigures& screen, const CaseFigures& saved) {
     if (screen.supportAmount != saved.supportAmount || screen.beyondGuidelines != saved.beyondGuidelines) {
         return false;

@@ -26,6 +26,8 @@ struct CaseFigures {
 CaseFigures FiguresOnScreen(const MainScreen& mainScreen);
 // The figures of `session`'s case as saved and opened again.
 CaseFigures FiguresOfSavedCase(const Session& session);
+// `session`'s case as saved and opened again.
+CaseRecord RecordOfSavedCase(const Session& session);
 // The figures of a client file as the command line opens it; `password`
 // answers the password question of a protected file.
 CaseFigures FiguresOfFile(const std::string& path, const std::string& dataPath,

@@ -76,6 +76,21 @@ std::string Words(const UserAction& a) {
         case ActionKind::FileSave: return "file panel: click SAVE A FILE";
         case ActionKind::FileSaveWithPassword:
             return "file panel: tick Password Protect, click SAVE A FILE, untick it";
+        case ActionKind::SwitchWhileTyping:
+            return "type " + Quoted(a.text) + " into " + target + ", leave nothing, turn to the wage calculator and " +
+                   (a.how == 0 ? "click Use This for parent " + std::to_string(a.number)
+                               : "type into its entry " + std::to_string(a.number));
+        case ActionKind::RuleAfterList:
+            return "in " + target + " press " + Presses(a.number) +
+                   " in the child care count, then enter and leave the expense with Tab";
+        case ActionKind::OpenOddFile: return "file panel: open odd file " + std::to_string(a.how) + " (parent " +
+                                             std::to_string(a.number % 2) + ")";
+        case ActionKind::FormsEdit:
+        case ActionKind::AffidavitEdit:
+            return std::string(a.kind == ActionKind::FormsEdit ? "forms information" : "affidavit") +
+                   ": section " + std::to_string(a.number) + ", type " + Quoted(a.text) + " into field " +
+                   std::to_string(a.how) + ", leave with Tab" + (a.paste ? ", click Add" : "") +
+                   ", return and come back";
     }
     return "?";
 }

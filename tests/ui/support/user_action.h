@@ -44,6 +44,12 @@ enum class ActionKind {
     FileOpen,
     FileSave,
     FileSaveWithPassword,  // tick Password Protect, save, untick
+    // Across windows
+    SwitchWhileTyping,  // type into a main-screen amount, turn to the wage calculator and act there
+    RuleAfterList,      // a child care count picked, then its expense entered and left unchanged
+    OpenOddFile,        // open a file whose values the screen's rules would not make (how: which)
+    FormsEdit,          // type into a field of the forms information, leave it, come back
+    AffidavitEdit,      // type into a field of the affidavit (and Add), leave it, come back
 };
 
 // How a text entry is left.
