@@ -32,9 +32,15 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$rtf" "$work/document.rtf"
-# A profile of its own, so parallel runs and root in CI do not collide.
-soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
-  --convert-to "txt:Text (encoded):UTF8" --outdir "$work" "$work/document.rtf" >"$work/soffice.log" 2>&1 || true
+# A profile of its own, so parallel runs and root in CI do not collide. The
+# word processor's first start on a new profile now and then aborts under
+# load before it reads the document; a second start tells that apart from a
+# document it cannot read.
+for attempt in 1 2; do
+  soffice -env:UserInstallation="file://$work/profile$attempt" --headless --norestore \
+    --convert-to "txt:Text (encoded):UTF8" --outdir "$work" "$work/document.rtf" >"$work/soffice.log" 2>&1 || true
+  [ -s "$work/document.txt" ] && break
+done
 if [ ! -s "$work/document.txt" ]; then
   echo "LibreOffice could not convert $rtf:" >&2
   cat "$work/soffice.log" >&2

@@ -22,9 +22,13 @@ esac
 
 "$tool" "$work/document.rtf" "$work/viewer.pdf"
 mkdir "$work/lo"
-# A profile of its own, so parallel runs and root in CI do not collide.
-soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
-  --convert-to pdf --outdir "$work/lo" "$work/document.rtf" >"$work/soffice.log" 2>&1 || true
+# A profile of its own, so parallel runs and root in CI do not collide; a
+# second start when the first aborts before reading (see rtf_check.sh).
+for attempt in 1 2; do
+  soffice -env:UserInstallation="file://$work/profile$attempt" --headless --norestore \
+    --convert-to pdf --outdir "$work/lo" "$work/document.rtf" >"$work/soffice.log" 2>&1 || true
+  [ -s "$work/lo/document.pdf" ] && break
+done
 if [ ! -s "$work/lo/document.pdf" ]; then
   echo "LibreOffice could not convert the document:" >&2
   cat "$work/soffice.log" >&2
