@@ -75,6 +75,7 @@ private:
         std::string entry = dialogs_.AskPassword(kPasswordPrompt);
         const bool ok = PasswordMatches(passwordLine, entry);
         OPENSSL_cleanse(entry.data(), entry.size());
+        outcome_.passwordProtected = ok;
         if (ok) return true;
         ResetCase(session_);
         outcome_.failures.clear();

@@ -240,10 +240,15 @@ void FilePanel::OpenFile() {
         DialogueGuard guard(dialogueDepth_);
         opening = context_.controller.OpenFile(folder_, SelectedFile());
     }
+    FollowOpenedFile(opening.opened, opening.passwordProtected);
     if (opening.afterLoadRan) {
         HideFromInputArea();
         mainScreen_.ShowSection(kParentNamesEntry);
     }
+}
+
+void FilePanel::FollowOpenedFile(bool opened, bool passwordProtected) {
+    if (opened) passwordBox_->setChecked(passwordProtected);
 }
 
 void FilePanel::SaveFile() {
