@@ -58,8 +58,8 @@ private:
             outcome_.status = OpenStatus::Unreadable;
             return;
         }
+        // One fault, one message: the failure details add nothing to it.
         outcome_.status = OpenStatus::NotFound;
-        show(ReadFailureMessage(session_.dataPath, outcome_.path, failure));
         show(outcome_.path + "  -  NOT FOUND");
     }
 
