@@ -49,6 +49,17 @@ void Write(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// "smith.qmk" in `folder` with Ann Smith's case, protected by `password`
+// unless it is empty.
+QString WriteSmithCase(const QTemporaryDir& folder, const char* password) {
+    qm::CaseRecord smith;
+    smith.parents[0].name = "Ann Smith";
+    const QString path = folder.filePath("smith.qmk");
+    const auto digest = *password ? *qm::MakePasswordDigest(password, 1000) : std::string();
+    if (!qm::WriteClientFile(path.toStdString(), smith, qm::CalcResults(), digest).written) return {};
+    return path;
+}
+
 }  // namespace
 
 class FilePanelTest : public QObject {
@@ -91,12 +102,8 @@ private slots:
         for (const bool untick : {false, true}) {
             UiFixture f;
             QTemporaryDir cases;
-            qm::CaseRecord smith;
-            smith.parents[0].name = "Ann Smith";
-            const QString path = cases.filePath("smith.qmk");
-            QVERIFY(qm::WriteClientFile(path.toStdString(), smith, qm::CalcResults(),
-                                        *qm::MakePasswordDigest("Secret", 1000))
-                        .written);
+            const QString path = WriteSmithCase(cases, "Secret");
+            QVERIFY(!path.isEmpty());
             FilePanel& panel = ShownPanel(f, cases.path());
             auto* box = panel.findChild<QCheckBox*>(QStringLiteral("passwordProtectBox"));
             QVERIFY(!box->isChecked());
@@ -134,10 +141,8 @@ private slots:
     void openingOverUnsavedWorkAsksFirst() {
         UiFixture f;
         QTemporaryDir cases;
-        qm::CaseRecord smith;
-        smith.parents[0].name = "Ann Smith";
-        const QString path = cases.filePath("smith.qmk");
-        QVERIFY(qm::WriteClientFile(path.toStdString(), smith, qm::CalcResults(), {}).written);
+        const QString path = WriteSmithCase(cases, "");
+        QVERIFY(!path.isEmpty());
         FilePanel& panel = ShownPanel(f, cases.path());
 
         // Nothing typed yet: the file opens without a question.
