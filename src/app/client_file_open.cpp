@@ -58,8 +58,8 @@ private:
             outcome_.status = OpenStatus::Unreadable;
             return;
         }
+        // One fault, one message: the failure details add nothing to it.
         outcome_.status = OpenStatus::NotFound;
-        show(ReadFailureMessage(session_.dataPath, outcome_.path, failure));
         show(outcome_.path + "  -  NOT FOUND");
     }
 
@@ -75,6 +75,7 @@ private:
         std::string entry = dialogs_.AskPassword(kPasswordPrompt);
         const bool ok = PasswordMatches(passwordLine, entry);
         OPENSSL_cleanse(entry.data(), entry.size());
+        outcome_.passwordProtected = ok;
         if (ok) return true;
         ResetCase(session_);
         outcome_.failures.clear();

@@ -32,6 +32,9 @@ struct OpenOutcome {
     std::string path;
     ClientFileLayout layout = ClientFileLayout::Unrecognised;
     std::vector<ReadFailure> failures;  // every read failure, in order
+    // The file has a password and the right one was typed: a save over it
+    // keeps it protected unless the user says otherwise.
+    bool passwordProtected = false;
     // The after-load steps ran: one pass and the split custody refresh. The
     // main screen then selects "- Parent Names", hides the file panel and
     // shows the parent names section.

@@ -65,7 +65,8 @@ std::string DamagedFileMessage(const std::string& dataPath, const std::string& p
                 "read of them stays:" + Bulleted(parts);
     }
     text += "\n\nCheck the case before you save it. Saving it over this file replaces the "
-            "damaged file; you will be asked first.\n\nDetails: " + dataPath + "--" + path;
+            "damaged file; you will be asked first.\n\nDetails:\nFile: " + path +
+            "\nData folder: " + dataPath;
     for (const ReadFailure& failure : failures) {
         text += "\nError " + std::to_string(static_cast<int>(failure.error)) + " (" +
                 std::string(DescribeReadError(failure.error)) + ") at line " +

@@ -18,7 +18,8 @@ std::vector<std::string> UnreadParts(const std::vector<ReadFailure>& failures);
 
 // Shown after a damaged file was opened as far as it could be read: the file,
 // the parts not read, the advice to check before saving, and the details of
-// each failure (the data folder, the error and the line).
+// each failure (the file and the data folder on lines of their own, the
+// error and the line).
 std::string DamagedFileMessage(const std::string& dataPath, const std::string& path,
                                const std::vector<ReadFailure>& failures);
 

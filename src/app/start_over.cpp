@@ -5,12 +5,14 @@
 
 namespace qm {
 
+bool ConfirmClearingCase(Dialogs& dialogs) {
+    return dialogs.AskYesNo("All information will be erased!\n\nDo you want to continue ?",
+                            "CLEARING ALL INFORMATION!", false, MessageIcon::Critical);
+}
+
 StartOverOutcome StartOver(Session& session, Dialogs& dialogs) {
     StartOverOutcome outcome;
-    if (!dialogs.AskYesNo("All information will be erased!\n\nDo you want to continue ?",
-                          "CLEARING ALL INFORMATION!", false, MessageIcon::Critical)) {
-        return outcome;
-    }
+    if (!ConfirmClearingCase(dialogs)) return outcome;
     outcome.reset = true;
     outcome.pass = ResetCase(session);
     session.display.payerLine.clear();

@@ -12,6 +12,11 @@ struct StartOverOutcome {
     PassOutcome pass;
 };
 
+// "All information will be erased!": asked before the case on screen gives
+// way to a new one (Start Over, or a file opened over unsaved work). No, the
+// answer that keeps the work, is the default.
+bool ConfirmClearingCase(Dialogs& dialogs);
+
 // Confirmation (No by default), then the reset.
 StartOverOutcome StartOver(Session& session, Dialogs& dialogs);
 

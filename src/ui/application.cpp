@@ -40,6 +40,7 @@ Application::Application(const ApplicationOptions& options)
     navigator_.documentsDesk();
     InstallMainScreenHelp(*mainScreen_);
     InstallCommandHover(*mainScreen_);
+    controller_.CaseStarted();
     KeepCaseIn(options.stateFolder);
 }
 
@@ -71,7 +72,9 @@ bool Application::OfferRecoveredCase() {
 }
 
 void Application::OpenFileGivenAtStart(const std::string& path) {
-    if (controller_.OpenFileAt(path).afterLoadRan) mainScreen_->ShowSection(1);  // "- Parent Names"
+    const CaseController::Opening opening = controller_.OpenFileAt(path);
+    navigator_.filePanel().FollowOpenedFile(opening.opened, opening.passwordProtected);
+    if (opening.afterLoadRan) mainScreen_->ShowSection(1);  // "- Parent Names"
 }
 
 }  // namespace qm::ui

@@ -310,7 +310,7 @@ bool CaseController::StartOver() {
     const StartOverOutcome outcome = qm::StartOver(session_, dialogs_);
     if (!outcome.reset) return false;
     ForgetWorkingValues();
-    emit caseSettled({});
+    Settle({});
     emit valuesChanged();
     ShowFigures();
     recalculation_.ReportCommandPass(outcome.pass);
@@ -351,33 +351,44 @@ CaseController::Opening CaseController::Replaced(const CaseFileOpening& opening)
     if (opening.caseReplaced) {
         ForgetWorkingValues();
         // After a wrong password the case is a new one.
-        emit caseSettled(opened ? opening.outcome.path : std::string());
+        Settle(opened ? opening.outcome.path : std::string());
         emit valuesChanged();
     }
     ShowFigures();
-    return {opening.caseReplaced, opened, opening.caseReplaced && opening.outcome.afterLoadRan};
+    return {opening.caseReplaced, opened, opening.caseReplaced && opening.outcome.afterLoadRan,
+            opened && opening.outcome.passwordProtected};
 }
 
 StagedDisplay CaseController::StagedFigures() {
     return [this](const MainDisplay& staged) { emit displayChanged(staged); };
 }
 
+void CaseController::Settle(const std::string& caseFile) {
+    settledCase_ = session_.caseRecord;
+    emit caseSettled(caseFile);
+}
+
+bool CaseController::MayReplaceCase() { return !HasUnsavedWork() || ConfirmClearingCase(dialogs_); }
+
 CaseController::Opening CaseController::OpenFile(const std::string& folder, const std::string& selectedFile) {
+    if (!MayReplaceCase()) return {};
     return Replaced(OpenCaseFile(session_, dialogs_.inner(), recalculation_, folder, selectedFile, StagedFigures()));
 }
 
 CaseController::Opening CaseController::OpenFileAt(const std::string& path) {
+    if (!MayReplaceCase()) return {};
     return Replaced(OpenCaseFileAt(session_, dialogs_.inner(), recalculation_, path, StagedFigures()));
 }
 
 SaveOutcome CaseController::SaveFile(const std::string& folder, const std::string& selectedFile,
                                      bool protectWithPassword) {
     SaveOutcome outcome = SaveClientFile(session_, dialogs_, folder, selectedFile, protectWithPassword);
-    if (outcome.status == SaveStatus::Saved) emit caseSettled(outcome.path);
+    if (outcome.status == SaveStatus::Saved) Settle(outcome.path);
     return outcome;
 }
 
 void CaseController::CaseRestored(const PassOutcome& pass) {
+    settledCase_.reset();
     ForgetWorkingValues();
     emit valuesChanged();
     ShowFigures();

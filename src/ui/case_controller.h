@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/display_first_dialogs.h"
@@ -146,13 +147,22 @@ public:
         // The after-load steps ran on the new case: the screen then selects
         // "- Parent Names" and hides the file panel.
         bool afterLoadRan = false;
+        // The file asked for its password and got it.
+        bool passwordProtected = false;
     };
+    // Over unsaved work, both first ask the Start Over question; No leaves
+    // the case on screen (and its kept copy) as they are.
     Opening OpenFile(const std::string& folder, const std::string& selectedFile);
     Opening OpenFileAt(const std::string& path);
     SaveOutcome SaveFile(const std::string& folder, const std::string& selectedFile, bool protectWithPassword);
     // A case kept from a program that did not end normally is now the
     // session's, with its fresh pass: the windows show it.
     void CaseRestored(const PassOutcome& pass);
+    // The case at start is a new one: nothing on screen is unsaved yet.
+    void CaseStarted() { settledCase_ = session_.caseRecord; }
+    // The case differs from the one last opened, saved or started, or it is
+    // a restored case (unsaved whatever it holds).
+    bool HasUnsavedWork() const { return !settledCase_ || *settledCase_ != session_.caseRecord; }
 
     // Documents run passes of their own (the Analysis even changes the
     // children counts for a while); the figures are shown again afterwards.
@@ -192,6 +202,10 @@ private:
     void Recalculate();
     void PassSplitRefreshAndShow();
     void ForgetWorkingValues();
+    // The case is now the one in `caseFile`, or a new case.
+    void Settle(const std::string& caseFile);
+    // False when the user keeps unsaved work rather than replace it.
+    bool MayReplaceCase();
     Opening Replaced(const CaseFileOpening& opening);
     // Shows the figures of a case being opened before its questions.
     StagedDisplay StagedFigures();
@@ -202,6 +216,7 @@ private:
     DisplayFirstDialogs dialogs_;
     Recalculation& recalculation_;
     MainScreenEditing editing_;
+    std::optional<CaseRecord> settledCase_;  // none: a restored case
 };
 
 }  // namespace qm::ui

@@ -42,6 +42,9 @@ FilePanel::FilePanel(MainScreen& mainScreen)
     : QWidget(&mainScreen), mainScreen_(mainScreen), context_(mainScreen.context()) {
     setObjectName(QStringLiteral("filePanel"));
     setAccessibleName(QStringLiteral("CLIENT FILES"));
+    // Shown only in the input area, by ShowFilePanel: made early (a file
+    // named at start), it must not show over the main screen's corner.
+    hide();
 
     auto* layout = new QGridLayout(this);
     const auto addButton = [&](const QString& caption, const char* name, void (FilePanel::*slot)()) {
@@ -240,10 +243,15 @@ void FilePanel::OpenFile() {
         DialogueGuard guard(dialogueDepth_);
         opening = context_.controller.OpenFile(folder_, SelectedFile());
     }
+    FollowOpenedFile(opening.opened, opening.passwordProtected);
     if (opening.afterLoadRan) {
         HideFromInputArea();
         mainScreen_.ShowSection(kParentNamesEntry);
     }
+}
+
+void FilePanel::FollowOpenedFile(bool opened, bool passwordProtected) {
+    if (opened) passwordBox_->setChecked(passwordProtected);
 }
 
 void FilePanel::SaveFile() {

@@ -38,6 +38,10 @@ public:
     void ProposeFile(const std::string& path);
 
     void OpenFile();
+    // After a file was opened (here or named at start): the password box
+    // follows the file, ticked when it was protected, so that saving over it
+    // keeps the password unless the user unticks the box.
+    void FollowOpenedFile(bool opened, bool passwordProtected);
     void SaveFile();
     void DeleteFile();
     void Help();

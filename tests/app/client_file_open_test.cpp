@@ -194,10 +194,9 @@ TEST_F(OpenFlowTest, AMissingFileSaysNotFound) {
     const std::string path = data.file("gone.qmk");
     const OpenOutcome outcome = open(path);
     EXPECT_EQ(outcome.status, OpenStatus::NotFound);
-    ASSERT_EQ(dialogs.messages().size(), 2u);
-    EXPECT_EQ(dialogs.messages()[0].rfind(data.str() + "--" + path + "\n\nError 6", 0), 0u)
-        << dialogs.messages()[0];
-    EXPECT_EQ(dialogs.messages()[1], path + "  -  NOT FOUND");
+    // One fault, one message.
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], path + "  -  NOT FOUND");
     EXPECT_EQ(session.caseRecord.parents[0].name, "kept");
 }
 
@@ -245,6 +244,9 @@ TEST_P(DamagedFileTest, OpensWhatCanBeReadAndNamesWhatCannot) {
     const std::string message = DamagedFileMessage(session.dataPath, path, outcome.failures);
     EXPECT_EQ(message.rfind("The file  " + path + "  is damaged.", 0), 0u) << message;
     for (const std::string& part : parts) EXPECT_NE(message.find("- " + part), std::string::npos);
+    EXPECT_NE(message.find("\nFile: " + path + "\nData folder: " + session.dataPath + "\n"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("--"), std::string::npos) << message;
 
     // Lists the file still held whole are the whole file's.
     const AffidavitRecord& a = session.caseRecord.affidavit;

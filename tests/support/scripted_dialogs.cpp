@@ -31,7 +31,7 @@ void ScriptedDialogs::ShowMessage(const std::string& text, const std::string& ti
 
 bool ScriptedDialogs::AskYesNo(const std::string& text, const std::string& title, bool defaultYes,
                                MessageIcon) {
-    Record({"yesno", text, title});
+    Record({"yesno", text, title, defaultYes});
     return Pop(yesNoAnswers, text, defaultYes, unanswered);
 }
 

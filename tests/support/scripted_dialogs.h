@@ -18,6 +18,7 @@ public:
         std::string kind;  // "message", "yesno", "okcancel", "text", "password", "open", "save"
         std::string text;  // for "open": the file pattern offered
         std::string title;
+        bool defaultYes = false;  // for "yesno": the answer Enter gives
     };
 
     std::deque<bool> yesNoAnswers;       // AskYesNo and AskOkCancel

@@ -162,6 +162,41 @@ class AffidavitScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A line typed with Tab between its values, as a clerk enters it, is
+    // stored as typed: Tab follows the entry row before its commands.
+    void lineTypedWithTabsIsStoredAsTyped() {
+        UiFixture fixture;
+        fixture.mainScreen().show();
+        AffidavitWindow* w = OpenAffidavit(fixture);
+        Activate(w);
+        Choose(w, kRealEstate);
+        auto* description = Find<QLineEdit>(w, "assetDescription");
+        description->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(description, QStringLiteral("Family home"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QComboBox>(w, "assetOwnership"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("185000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("120000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(w, "assetClearButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(w, "assetAddButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        const QString ownership = Find<QComboBox>(w, "assetOwnership")->currentText();
+        QCOMPARE(Lines(w, "assetLines"),
+                 QStringList({Utf8(qm::composeAssetLine("Family home", ownership.toStdString(), "185000.00",
+                                                        "120000.00"))}));
+
+        Choose(w, kHousehold);
+        auto* expense = Find<QLineEdit>(w, "expenseDescription");
+        expense->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(expense, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(w, "expenseAmount"));
+        QVERIFY(fixture.dialogs.unanswered.empty());
+    }
+
     void opensFromTheMainScreenAndReturns() {
         UiFixture fixture;
         AffidavitWindow* window = OpenAffidavit(fixture);

@@ -229,6 +229,7 @@ private slots:
         const std::string path = folder.filePath(QStringLiteral("other.qmk")).toStdString();
         QVERIFY(QFile::copy(Q(UiFixture::SourcePath("examples/hartley-two-children.qmk")), Q(path)));
         QTest::mouseClick(screen.Button("clientFilesButton"), Qt::LeftButton);
+        fixture.dialogs.yesNoAnswers = {true};  // the unsaved case may go
         fixture.dialogs.fileAnswers = {path};
         QTest::mouseClick(screen.window.findChild<QPushButton*>(QStringLiteral("openFileButton")), Qt::LeftButton);
         QVERIFY(!screen.PensionMarked(Party::C));
@@ -417,6 +418,7 @@ private slots:
             }
         };
         QTest::mouseClick(screen.Button("clientFilesButton"), Qt::LeftButton);
+        fixture.dialogs.yesNoAnswers = {true};  // the unsaved case may go
         fixture.dialogs.fileAnswers = {path};
         fixture.dialogs.textAnswers = {"wrong"};
         QTest::mouseClick(screen.window.findChild<QPushButton*>(QStringLiteral("openFileButton")), Qt::LeftButton);

@@ -49,6 +49,17 @@ void Write(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// "smith.qmk" in `folder` with Ann Smith's case, protected by `password`
+// unless it is empty.
+QString WriteSmithCase(const QTemporaryDir& folder, const char* password) {
+    qm::CaseRecord smith;
+    smith.parents[0].name = "Ann Smith";
+    const QString path = folder.filePath("smith.qmk");
+    const auto digest = *password ? *qm::MakePasswordDigest(password, 1000) : std::string();
+    if (!qm::WriteClientFile(path.toStdString(), smith, qm::CalcResults(), digest).written) return {};
+    return path;
+}
+
 }  // namespace
 
 class FilePanelTest : public QObject {
@@ -74,6 +85,7 @@ private slots:
                           "You typed two different passwords. Please try again.") != messages.end());
 
         f.session().caseRecord.parents[0].name = "Someone Else";
+        f.dialogs.yesNoAnswers = {true};  // the unsaved name may go
         f.dialogs.fileAnswers = {saved.toStdString()};
         f.dialogs.textAnswers = {"Secret"};
         Button(panel, "openFileButton")->click();
@@ -81,6 +93,100 @@ private slots:
         QCOMPARE(f.session().caseRecord.parents[0].wageIncome, std::string("41000.00"));
         QCOMPARE(f.mainScreen().findChild<QListWidget*>(QStringLiteral("sectionsList"))->currentRow(), 1);
         QVERIFY(!panel.isVisible());
+        QVERIFY(f.dialogs.unanswered.empty());
+    }
+
+    // A protected file saved again stays protected: the box comes up ticked
+    // for it, and only unticking it (a click) saves it without a password.
+    void protectedFileSavedAgainKeepsItsPassword() {
+        for (const bool untick : {false, true}) {
+            UiFixture f;
+            QTemporaryDir cases;
+            const QString path = WriteSmithCase(cases, "Secret");
+            QVERIFY(!path.isEmpty());
+            FilePanel& panel = ShownPanel(f, cases.path());
+            auto* box = panel.findChild<QCheckBox*>(QStringLiteral("passwordProtectBox"));
+            QVERIFY(!box->isChecked());
+            f.dialogs.fileAnswers = {path.toStdString()};
+            f.dialogs.textAnswers = {"Secret"};
+            QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+            QCOMPARE(f.session().caseRecord.parents[0].name, std::string("Ann Smith"));
+
+            QTest::mouseClick(f.mainScreen().findChild<QPushButton*>(QStringLiteral("clientFilesButton")),
+                              Qt::LeftButton);
+            QVERIFY(box->isChecked());
+            if (untick) QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(box->isChecked(), !untick);
+            f.dialogs.fileAnswers = {path.toStdString()};
+            f.dialogs.yesNoAnswers = {true};  // overwrite
+            if (!untick) f.dialogs.textAnswers = {"Secret", "Secret"};
+            QTest::mouseClick(Button(panel, "saveFileButton"), Qt::LeftButton);
+            QCOMPARE(f.dialogs.messages().back(), "The file  " + path.toStdString() + "  has been saved");
+
+            f.dialogs.shown.clear();
+            f.dialogs.fileAnswers = {path.toStdString()};
+            if (!untick) f.dialogs.textAnswers = {"Secret"};
+            QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+            const bool asked = std::any_of(f.dialogs.shown.begin(), f.dialogs.shown.end(),
+                                           [](const auto& shown) { return shown.kind == "password"; });
+            QCOMPARE(asked, !untick);
+            QCOMPARE(f.session().caseRecord.parents[0].name, std::string("Ann Smith"));
+            QVERIFY(f.dialogs.unanswered.empty());
+        }
+    }
+
+    // Opening a file over unsaved work asks the Start Over question first;
+    // its default, No, keeps the work. A case restored after a crash is
+    // unsaved whatever it holds.
+    void openingOverUnsavedWorkAsksFirst() {
+        UiFixture f;
+        QTemporaryDir cases;
+        const QString path = WriteSmithCase(cases, "");
+        QVERIFY(!path.isEmpty());
+        FilePanel& panel = ShownPanel(f, cases.path());
+
+        // Nothing typed yet: the file opens without a question.
+        f.dialogs.fileAnswers = {path.toStdString()};
+        QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.shown[0].kind, std::string("open"));
+
+        auto* name = f.mainScreen().findChild<QLineEdit*>(QStringLiteral("noncustodialName"));
+        QVERIFY(name && name->isVisible());
+        name->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClicks(name, QStringLiteral("-Jones"));
+        QTest::mouseClick(f.mainScreen().findChild<QPushButton*>(QStringLiteral("clientFilesButton")),
+                          Qt::LeftButton);
+        QCOMPARE(f.session().caseRecord.parents[0].name, std::string("Ann Smith-Jones"));
+
+        const std::string question = "All information will be erased!\n\nDo you want to continue ?";
+        f.dialogs.shown.clear();
+        f.dialogs.fileAnswers = {path.toStdString()};
+        f.dialogs.yesNoAnswers = {false};
+        QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(1));  // no open dialog after No
+        QCOMPARE(f.dialogs.shown[0].text, question);
+        QCOMPARE(f.dialogs.shown[0].title, std::string("CLEARING ALL INFORMATION!"));
+        QVERIFY(!f.dialogs.shown[0].defaultYes);
+        QCOMPARE(f.session().caseRecord.parents[0].name, std::string("Ann Smith-Jones"));
+        QVERIFY(f.app().controller().HasUnsavedWork());
+        QVERIFY(panel.isVisible());
+
+        f.dialogs.yesNoAnswers = {true};
+        QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+        QCOMPARE(f.session().caseRecord.parents[0].name, std::string("Ann Smith"));
+
+        f.app().controller().CaseRestored(qm::PassOutcome{});
+        QTest::mouseClick(f.mainScreen().findChild<QPushButton*>(QStringLiteral("clientFilesButton")),
+                          Qt::LeftButton);
+        f.dialogs.shown.clear();
+        f.dialogs.fileAnswers = {path.toStdString()};
+        f.dialogs.yesNoAnswers = {false};
+        QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.shown[0].text, question);
+        QCOMPARE(f.dialogs.fileAnswers.size(), std::size_t(1));  // no open dialog
         QVERIFY(f.dialogs.unanswered.empty());
     }
 
@@ -105,6 +211,7 @@ private slots:
             f.session().caseRecord.parents[0].name = "On Screen";
             FilePanel& panel = ShownPanel(f, cases.path());
             QVERIFY(panel.isVisible());
+            f.dialogs.yesNoAnswers = {true};  // the case on screen may go
             f.dialogs.fileAnswers = {path.toStdString()};
             f.dialogs.textAnswers = {"wrong"};
             QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
@@ -160,6 +267,7 @@ private slots:
         FilePanel& panel = ShownPanel(f, cases.path());
         for (const char* name : {"foreign.qmk", "empty.qmk"}) {
             f.dialogs.shown.clear();
+            f.dialogs.yesNoAnswers = {true};  // the case on screen may go
             f.dialogs.fileAnswers = {cases.filePath(QString::fromLatin1(name)).toStdString()};
             QTest::mouseClick(Button(panel, "openFileButton"), Qt::LeftButton);
             QVERIFY2(f.session().caseRecord == before, name);

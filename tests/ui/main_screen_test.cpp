@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -322,6 +323,68 @@ private slots:
         }
         QCOMPARE(screen.passes(), passes);
         QCOMPARE(screen.refreshes(), refreshes);
+        QVERIFY(fixture.dialogs.unanswered.empty());
+    }
+
+    // The screen by keyboard alone: Enter goes back to the sections list
+    // (the name fields keep it), the list steps by page and to its ends,
+    // Tab from it reaches the first field of the section shown, and a
+    // closed count list stepped with Down keeps the focus and recalculates.
+    void keyboardOnly() {
+        UiFixture fixture;
+        Screen screen(fixture);
+        QListWidget* sections = screen.Sections();
+        const auto focused = [] { return QApplication::focusWidget(); };
+
+        screen.window.ShowSection(2);
+        screen.Field(QStringLiteral("Wage Income custodial"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(focused(), sections);
+        screen.window.ShowSection(1);
+        screen.Field(QStringLiteral("Non Custodial Parent Name"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(focused(), screen.Field(QStringLiteral("Custodial Parent Name")));
+        QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(focused(), screen.Field(QStringLiteral("Non Custodial Parent Name")));
+
+        // Tab from the list: the section's first field, not the links under the list.
+        sections->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sections, Qt::Key_Tab);
+        QCOMPARE(focused(), screen.Field(QStringLiteral("Non Custodial Parent Name")));
+        sections->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 6; ++i) QTest::keyClick(sections, Qt::Key_Down);
+        QCOMPARE(sections->currentRow(), 7);
+        QTest::keyClick(sections, Qt::Key_Tab);
+        auto* children = qobject_cast<QComboBox*>(focused());
+        QVERIFY(children && screen.Page()->isAncestorOf(children));
+
+        screen.fixture.app().context().recalculation.ResetCounts();
+        const std::string before = fixture.session().caseRecord.childrenForSupport;
+        QTest::keyClick(children, Qt::Key_Down);
+        QTest::keyClick(children, Qt::Key_Down);
+        QCOMPARE(focused(), children);
+        QCOMPARE(fixture.session().caseRecord.childrenForSupport, std::to_string(std::stoi(before) + 2));
+        QCOMPARE(screen.passes(), 2);
+        QCOMPARE(screen.Support().toStdString(), CoreDisplayFor(fixture.session()));
+
+        sections->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sections, Qt::Key_PageUp);
+        QCOMPARE(sections->currentRow(), 0);
+        QTest::keyClick(sections, Qt::Key_Down);
+        QTest::keyClick(sections, Qt::Key_Down);
+        QTest::keyClick(sections, Qt::Key_Home);
+        QCOMPARE(sections->currentRow(), 0);
+        // Every entry is in sight: a page down, as End, reaches the last
+        // entry, the affidavit screen (which puts the list back on its first).
+        auto* affidavit = screen.window.findChild<QWidget*>(QStringLiteral("affidavitScreen"));
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_End}) {
+            if (affidavit) affidavit->hide();
+            screen.window.show();
+            sections->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(sections, key);
+            affidavit = screen.window.findChild<QWidget*>(QStringLiteral("affidavitScreen"));
+            QVERIFY(affidavit && affidavit->isVisible());
+        }
         QVERIFY(fixture.dialogs.unanswered.empty());
     }
 

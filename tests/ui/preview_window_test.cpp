@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
@@ -263,6 +264,34 @@ private slots:
         QVERIFY(Text(preview->path()).endsWith(QStringLiteral("/questionaire.rtf")));
         QVERIFY(!preview->isVisible());
         QVERIFY(scene.fixture.mainScreen().isVisible());
+    }
+
+    // Each document opens at its first page with the keys on the page;
+    // Ctrl+End and Ctrl+Home go to the last and the first page.
+    void pagesByKeyboard() {
+        PreviewScene scene;
+        PreviewWindow* preview = scene.Preview(5);  // the Analysis: several pages
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        auto* pages = preview->findChild<qm::ui::RtfPageView*>(QStringLiteral("previewPages"));
+        QCOMPARE(QApplication::focusWidget(), pages);
+        QScrollBar* bar = pages->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->maximum() > 0);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QVERIFY(bar->value() < bar->maximum());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+
+        // The next document does not start where the last one was left.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(scene.Preview(5), preview);
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(QApplication::focusWidget(), pages);
     }
 
     void escapeAndExitCloseIt() {

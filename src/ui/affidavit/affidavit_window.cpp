@@ -70,6 +70,12 @@ AffidavitWindow::AffidavitWindow(AppContext& context, MainScreen& mainScreen)
     sections_ = sections;
     sections_->setObjectName(QStringLiteral("affidavitSections"));
     sections_->setAccessibleName(QStringLiteral("Affidavit sections"));
+    // Narrowed beside a panel, long entries wrap onto a second line rather
+    // than hide behind a horizontal scroll bar.
+    sections_->setWordWrap(true);
+    sections_->setTextElideMode(Qt::ElideNone);
+    sections_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sections_->setResizeMode(QListView::Adjust);
     for (const std::string& entry : AffidavitSectionEntries()) sections_->addItem(QString::fromStdString(entry));
 
     panels_ = new QStackedWidget(this);

@@ -86,6 +86,10 @@ LineListPanel::LineListPanel(AppContext& context, const LineListLayout& layout, 
 }
 
 void LineListPanel::AddEntryColumn(const QString& caption, QWidget* field, int stretch) {
+    // Tab goes along the entry row as it reads, before the commands and the
+    // lines (made earlier) that act on it.
+    if (lastEntryField_) setTabOrder(lastEntryField_, field);
+    lastEntryField_ = field;
     const int column = entryColumns_++;
     entry_->addWidget(Caption(caption, this), 0, column);
     entry_->addWidget(field, 1, column);

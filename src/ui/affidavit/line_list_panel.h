@@ -82,6 +82,7 @@ private:
     QLabel* title_ = nullptr;
     QGridLayout* entry_ = nullptr;
     int entryColumns_ = 0;
+    QWidget* lastEntryField_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;

@@ -25,7 +25,9 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    changingByKey_ = true;
     QComboBox::keyPressEvent(event);
+    changingByKey_ = false;
 }
 
 void ChoiceList::focusInEvent(QFocusEvent* event) {

@@ -20,6 +20,9 @@ public:
     // Between the user entering the list and leaving it (its pop-up counts
     // as inside).
     bool inUse() const { return inUse_; }
+    // A key is changing the value of the closed list (Up, Down, Home...):
+    // the focus stays in it.
+    bool changingByKey() const { return changingByKey_; }
 
 signals:
     void entered();
@@ -32,6 +35,7 @@ protected:
 
 private:
     bool inUse_ = false;
+    bool changingByKey_ = false;
 };
 
 }  // namespace qm::ui

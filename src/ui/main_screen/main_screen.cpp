@@ -2,6 +2,7 @@
 // how it shows the case.
 #include "ui/main_screen/main_screen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 #include "app/parties_summary.h"
 #include "app/side_window_texts.h"
@@ -79,6 +82,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 bool IsNavigationKey(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
+           key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End ||
            key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
@@ -267,6 +271,13 @@ bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Escape) return false;
         if (!IsNavigationKey(key->key())) return true;
         if (periodQuestionOpen()) return true;
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && FocusFirstFieldOfSection()) {
+            return true;
+        }
+        if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
+            StepSectionsByPage(key->key() == Qt::Key_PageDown ? 1 : -1);
+            return true;
+        }
     }
     if (watched == sections_->viewport() && event->type() == QEvent::MouseButtonPress) {
         if (periodQuestionOpen()) {
@@ -385,7 +396,46 @@ void MainScreen::ShowPartiesSummary() {
 
 // ---- Keys and activation ----------------------------------------------------
 
+bool MainScreen::KeepsEnter(const QWidget* widget) const {
+    for (const QLineEdit* name : fields_.names) {
+        if (widget == name) return true;
+    }
+    for (const auto& lines : fields_.descriptions) {
+        for (const QLineEdit* description : lines) {
+            if (widget == description) return true;
+        }
+    }
+    return false;
+}
+
+void MainScreen::StepSectionsByPage(int direction) {
+    // A page is the rows in sight less one; with every row in sight it
+    // reaches the first or the last entry.
+    const int rowHeight = std::max(1, sections_->sizeHintForRow(0));
+    const int page = std::max(1, sections_->viewport()->height() / rowHeight - 1);
+    const int row = std::clamp(sections_->currentRow() + direction * page, 0, sections_->count() - 1);
+    if (row != sections_->currentRow()) sections_->setCurrentRow(row);
+}
+
+bool MainScreen::FocusFirstFieldOfSection() {
+    QWidget* section = inputArea_->currentWidget();
+    // The focus chain is the Tab order; its first input inside the section.
+    for (QWidget* next = sections_->nextInFocusChain(); next && next != sections_; next = next->nextInFocusChain()) {
+        if (section->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() &&
+            next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 void MainScreen::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!RefusedForPeriodQuestion() && !KeepsEnter(QApplication::focusWidget())) FocusSectionsList();
+        return;
+    }
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
         QMainWindow::keyPressEvent(event);
         return;

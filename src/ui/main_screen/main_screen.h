@@ -82,7 +82,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Esc that no input of the screen took: the screen closes (the exit question).
+    // Esc that no input of the screen took: the screen closes (the exit
+    // question). Enter that none took: back to the sections list.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -112,6 +113,13 @@ private:
     void ShowChildCareCounts();
     void UpdateSplitAndReverse();
     AmountLineEdit* AmountWidget(AmountFieldId id) const;
+    // The name and other-income description fields keep Enter for themselves.
+    bool KeepsEnter(const QWidget* widget) const;
+    // Tab from the sections list: the first field of the section shown;
+    // false when it shows none.
+    bool FocusFirstFieldOfSection();
+    // PageUp (-1) and PageDown (1) in the sections list.
+    void StepSectionsByPage(int direction);
 
     // Start Over, Reverse and Split.
     void StartOverOnScreen();

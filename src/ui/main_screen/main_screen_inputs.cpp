@@ -102,7 +102,9 @@ void MainScreen::ConnectChoice(ChoiceList* list, ListId id) {
 }
 
 void MainScreen::OnListChosen(ChoiceList* list, ListId id) {
-    switch (controller_.ChooseFromList(id, list->value(), list->inUse())) {
+    // A value stepped by a key on the closed list is recalculated at once and
+    // the focus stays, so the next key steps on.
+    switch (controller_.ChooseFromList(id, list->value(), list->inUse() && !list->changingByKey())) {
         case CaseController::ListChoice::Stored:
             // Picking an entry moves on to the sections list; leaving the
             // list recalculates.

@@ -137,6 +137,8 @@ void PreviewWindow::ShowDocument(std::unique_ptr<QTextDocument> document) {
     shown_ = std::move(document);
     if (!viewingFont_.isEmpty()) ApplyViewingFont(viewingFont_);
     view_->SetDocument(shown_.get());
+    // The page takes the keys (PageUp, PageDown), not the commands below it.
+    view_->setFocus(Qt::OtherFocusReason);
 }
 
 int PreviewWindow::zoomPercent() const { return view_->zoomPercent(); }

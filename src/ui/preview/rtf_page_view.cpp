@@ -1,6 +1,8 @@
 #include "ui/preview/rtf_page_view.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -73,6 +75,21 @@ RtfPageView::RtfPageView(QWidget* parent) : QScrollArea(parent) {
 void RtfPageView::SetDocument(QTextDocument* document) {
     document_ = document;
     Relayout();
+    // Every document starts at its first page.
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+void RtfPageView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::MoveToStartOfDocument)) {
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+        return;
+    }
+    if (event->matches(QKeySequence::MoveToEndOfDocument)) {
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }
 
 void RtfPageView::Relayout() { static_cast<RtfPagesCanvas*>(widget())->Relayout(); }

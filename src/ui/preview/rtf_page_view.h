@@ -26,6 +26,10 @@ public:
     // Pixels per inch of the pages at the current zoom.
     double PageDpi() const;
 
+protected:
+    // Ctrl+Home and Ctrl+End go to the first and the last page.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     friend class RtfPagesCanvas;
     QTextDocument* document_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm::ui::testing {
@@ -89,9 +91,27 @@ QString GroupBoxCut(QGroupBox* box) {
     return needed > room ? Cut("heading", needed, room) : QString();
 }
 
+// Every entry of a list inside the room its row gives it in sight: a
+// horizontal scroll bar does not count as room.
+QString ListCut(QListWidget* list) {
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int visibleRight = list->viewport()->width();  // item rects are in viewport terms
+    for (int row = 0; row < list->count(); ++row) {
+        const QString text = list->item(row)->text();
+        if (text.trimmed().isEmpty()) continue;
+        QRect room = list->visualItemRect(list->item(row));
+        room.setRight(std::min(room.right(), visibleRight - 1));
+        room.adjust(margin, 0, -margin, 0);
+        const QString cut = PlainTextCut(list->fontMetrics(), text, room, list->wordWrap());
+        if (!cut.isEmpty()) return QStringLiteral("entry \"%1\" ").arg(text) + cut;
+    }
+    return {};
+}
+
 }  // namespace
 
 QString ShownText(QWidget* widget) {
+    if (auto* list = qobject_cast<QListWidget*>(widget)) return list->accessibleName();
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
     if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
@@ -102,6 +122,7 @@ QString TextCut(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) return LabelCut(label);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ButtonCut(button);
     if (auto* box = qobject_cast<QGroupBox*>(widget)) return GroupBoxCut(box);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) return ListCut(list);
     return {};
 }
 

@@ -1,6 +1,7 @@
-// Whether a widget shows its text whole: a label, button, check box or
-// frame heading whose text is wider (or, wrapped, taller) than the room its
-// widget gives it, or a widget reaching past its window, is cut on screen.
+// Whether a widget shows its text whole: a label, button, check box, frame
+// heading or list entry whose text is wider (or, wrapped, taller) than the
+// room its widget gives it, or a widget reaching past its window, is cut on
+// screen.
 #pragma once
 
 #include <QString>
@@ -9,7 +10,8 @@ class QWidget;
 
 namespace qm::ui::testing {
 
-// The text a label, button or frame heading shows (empty for others).
+// The text a label, button or frame heading shows, a list's name (empty for
+// others).
 QString ShownText(QWidget* widget);
 
 // What is cut, e.g. "text 312 px in 290 px", or empty when the text shows
