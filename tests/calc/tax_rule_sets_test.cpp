@@ -9,6 +9,7 @@
 #include "app/session_pass.h"
 #include "case/new_case.h"
 #include "step_fixture.h"
+#include "support/refundable_credit_case.h"
 #include "support/temp_folder.h"
 
 namespace qm {
@@ -16,23 +17,11 @@ namespace {
 
 using testing::DataFolderCopy;
 
-// A head-of-household custodial parent with 30,000 of wages, two children
-// and 5,000 of child care for both; the noncustodial parent above the
-// guideline minimum.
 class RuleSetPass : public ::testing::Test {
 protected:
     RuleSetPass() {
         session.dataPath = data.str();
-        ParentInputs& nc = session.caseRecord.parent(Party::NC);
-        nc.wageIncome = "48000.00";
-        ParentInputs& c = session.caseRecord.parent(Party::C);
-        c.filingStatus = "Head of House";
-        c.wageIncome = "30000.00";
-        c.taxDependentChildren = "2";
-        c.eicChildren = "2";
-        c.childCareExpense = "5000.00";
-        c.childrenInChildCare = "2";
-        session.caseRecord.childrenForSupport = "2";
+        testing::FillRefundableCreditCase(session.caseRecord);
     }
     PartyResults PassUnder(TaxRuleSet ruleSet) {
         session.caseRecord.taxRuleSet = ruleSet;

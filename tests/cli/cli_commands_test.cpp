@@ -23,6 +23,7 @@
 #include "app/client_file_open.h"
 #include "files/client_file_writer.h"
 #include "text/data_folder.h"
+#include "support/refundable_credit_case.h"
 #include "support/scripted_dialogs.h"
 #include "support/table_damage.h"
 #include "support/temp_folder.h"
@@ -139,24 +140,14 @@ TEST_F(CliTest, JsonHoldsEveryResultFieldAndTheSplitWhenOn) {
     EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(plain.out)).object().contains("split"));
 }
 
-// A head-of-household custodial parent with 30,000 of wages, two children
-// and 5,000 of child care: the 2004 law refunds part of the child tax credit.
+// The refundable credit case, with the parents named as the documents ask.
 Session RefundableCreditCase(const std::string& dataPath) {
     Session session;
     session.dataPath = dataPath;
     ResetCase(session);
-    ParentInputs& nc = session.caseRecord.parent(Party::NC);
-    nc.name = "Pat Doe";
-    nc.wageIncome = "52000.00";
-    ParentInputs& cp = session.caseRecord.parent(Party::C);
-    cp.name = "Lee Doe";
-    cp.wageIncome = "30000.00";
-    cp.filingStatus = "Head of House";
-    cp.taxDependentChildren = "2";
-    cp.eicChildren = "2";
-    cp.childCareExpense = "5000.00";
-    cp.childrenInChildCare = "2";
-    session.caseRecord.childrenForSupport = "2";
+    testing::FillRefundableCreditCase(session.caseRecord);
+    session.caseRecord.parent(Party::NC).name = "Pat Doe";
+    session.caseRecord.parent(Party::C).name = "Lee Doe";
     return session;
 }
 
