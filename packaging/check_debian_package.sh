@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with cpack and checks it:
-# lintian finds no error, apt resolves its dependencies, it holds what an
-# installation needs, and its programs, unpacked into a temporary root, run
-# and give the build tree's figures for the example cases.
+# lintian finds no error and no warning, apt resolves its dependencies, it
+# holds what an installation needs (the manual pages and the shell completion
+# included), and its programs, unpacked into a temporary root, run and give
+# the build tree's figures for the example cases.
 #   check_debian_package.sh CPACK BUILD_DIR SOURCE_DIR VERSION BUILD_CLI
 set -euo pipefail
 cpack=$1 build=$2 source=$3 version=$4 build_cli=$5
@@ -18,9 +19,10 @@ echo "built $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
 
 allow_root=()
 if [[ $(id -u) -eq 0 ]]; then allow_root=(--allow-root); fi
-lintian "${allow_root[@]}" --fail-on error "$deb" > "$work/lintian.log" 2>&1 ||
-    { echo "lintian reports errors:" >&2; cat "$work/lintian.log" >&2; exit 1; }
-echo "lintian: no error ($(grep -c '^[WI]:' "$work/lintian.log" || true) warnings and notes)"
+lintian "${allow_root[@]}" --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 ||
+    { echo "lintian reports errors or warnings:" >&2; cat "$work/lintian.log" >&2; exit 1; }
+echo "lintian: no error, no warning ($(grep -c '^[IPX]:' "$work/lintian.log" || true) notes)"
+cat "$work/lintian.log"
 
 # Every dependency found from the libraries the programs link.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -45,7 +47,9 @@ for f in usr/bin/quillmark usr/bin/quillmark-cli \
          usr/share/metainfo/com.brackwell.Quillmark.metainfo.xml \
          usr/share/mime/packages/quillmark-client-file.xml \
          usr/share/quillmark/qmknoc1. usr/share/quillmark/qmk7#1.txt usr/share/quillmark/qmksrtx.txt \
-         usr/share/doc/quillmark/copyright usr/share/doc/quillmark/changelog.gz; do
+         usr/share/doc/quillmark/copyright usr/share/doc/quillmark/changelog.gz \
+         usr/share/man/man1/quillmark.1.gz usr/share/man/man1/quillmark-cli.1.gz \
+         usr/share/bash-completion/completions/quillmark-cli; do
     [[ -e "$root/$f" ]] || { echo "not in the package: $f" >&2; exit 1; }
 done
 # Nothing points back into the build machine's folders.
@@ -75,6 +79,13 @@ kill "$program" 2> /dev/null || true
 wait "$program" 2> /dev/null || true
 [[ $filled == yes ]] ||
     { echo "the packaged quillmark did not fill the user's data folder:" >&2; cat "$work/quillmark.log" >&2; exit 1; }
+
+# The packaged completion, as bash-completion loads it, with the packaged
+# program's options.
+"$source/packaging/completion/check_completion.sh" \
+    "$root/usr/share/bash-completion/completions/quillmark-cli" "$root/usr/bin/quillmark-cli" > "$work/completion.log" ||
+    { cat "$work/completion.log" >&2; exit 1; }
+echo "bash completion: $(tail -n 1 "$work/completion.log")"
 
 # Without --data the packaged command line reads the packaged data.
 for example in "$source"/examples/*.qmk; do

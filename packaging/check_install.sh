@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what the desktop
-# needs: the programs, the data, the launcher entry, the icon, and a client
-# file type that the shared MIME database recognises by name and by content.
+# needs: the programs, the data, the launcher entry, the icon, the manual
+# pages, the shell completion, and a client file type that the shared MIME
+# database recognises by name and by content.
 #   check_install.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 source=$2
@@ -15,7 +16,9 @@ for f in bin/quillmark bin/quillmark-cli \
          share/icons/hicolor/scalable/apps/com.brackwell.Quillmark.svg \
          share/metainfo/com.brackwell.Quillmark.metainfo.xml \
          share/mime/packages/quillmark-client-file.xml \
-         share/quillmark/qmknoc1. share/quillmark/qmk7#1.txt share/quillmark/manual.rtf; do
+         share/quillmark/qmknoc1. share/quillmark/qmk7#1.txt share/quillmark/manual.rtf \
+         share/man/man1/quillmark.1.gz share/man/man1/quillmark-cli.1.gz \
+         share/bash-completion/completions/quillmark-cli; do
     [[ -e "$prefix/$f" ]] || { echo "not installed: $f" >&2; exit 1; }
 done
 

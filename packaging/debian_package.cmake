@@ -43,8 +43,10 @@ Quillmark 2004 computes Iowa child support for family lawyers and
 child-support staff: both parents' incomes, 2004 federal, social security
 and Iowa taxes with their credits, net monthly incomes and the guideline
 support, with the court documents (worksheets, cover page, financial
-affidavit, analysis) and password-protected client files. The package holds
-the desktop program quillmark and the command line quillmark-cli.
+affidavit, analysis) and client files. A client file's password keeps the
+programs from opening it, but does not encrypt it: the file stays plain
+text. The package holds the desktop program quillmark and the command line
+quillmark-cli.
 
 The guideline tables and the school district surtax list shipped in
 /usr/share/quillmark are SAMPLES, not the official Iowa guidelines: amounts

@@ -16,6 +16,7 @@ packages=(
   poppler-utils                             # compares the viewer's PDFs with the word processor's
   cups printer-driver-cups-pdf              # printing on a real queue of the system's print service
   dpkg-dev lintian                          # the Debian package: its dependencies and its check
+  help2man bash-completion                  # the command line's manual page and its completion test
 )
 
 missing=()

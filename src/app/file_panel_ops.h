@@ -23,7 +23,14 @@ inline constexpr const char* kFilePanelHelp =
     "\n"
     "DELETING FILES\n"
     "To delete a file, click on the file name and press the DELETE button.  Warning!  Once you "
-    "delete a file it cannot be recovered.";
+    "delete a file it cannot be recovered.\n"
+    "\n"
+    "PASSWORDS\n"
+    "A password keeps this program and its command line from opening the file until the password "
+    "is typed.  It does not encrypt the file: the file stays plain text, in the layout the earlier "
+    "versions read, so anyone who can reach the file can read the client's information with any "
+    "text editor, and anyone who can change the file can remove its password.  Keep client files "
+    "where only the right people can read them.";
 inline constexpr const char* kHighlightToDeleteMessage =
     "Highlight the file you wish to delete and then click delete again to delete that file.";
 inline constexpr const char* kDeleteQuestionTitle = "DELETING FILE!";

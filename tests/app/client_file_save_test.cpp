@@ -100,14 +100,19 @@ TEST_F(SaveDialogueTest, CancelledDialogAndCancelledPasswordWriteNothing) {
 }
 
 TEST_F(SaveDialogueTest, DifferentEntriesAskAgainThenTheDigestIsStored) {
+    session.caseRecord.parents[0].name = "Daniel Smith";
     dialogs.fileAnswers.push_back(folder.file("smith.qmk"));
     dialogs.textAnswers = {"Secret", "secret", "Secret", "Secret"};
     EXPECT_EQ(save(true).status, SaveStatus::Saved);
     EXPECT_EQ(dialogs.messages().front(), "You typed two different passwords. Please try again.");
-    const std::string line = FileLines(folder.read("smith.qmk"))[782];
+    const auto lines = FileLines(folder.read("smith.qmk"));
+    const std::string line = lines[782];
     EXPECT_TRUE(IsPasswordDigest(line));
     EXPECT_TRUE(PasswordMatches(line, "Secret"));
     EXPECT_EQ(folder.read("smith.qmk").find("Secret"), std::string::npos);
+    // As the help and the manual pages say: the password is no encryption,
+    // the case stays plain text that any editor shows.
+    EXPECT_EQ(lines[1], "Daniel Smith");
 }
 
 TEST_F(SaveDialogueTest, ReplacingTheDamagedFileTheCaseCameFromAsksFirst) {

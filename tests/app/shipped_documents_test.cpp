@@ -43,6 +43,7 @@ TEST(ShippedDocuments, SayWhatTheyAreNot) {
           "Alphabetical Content List", "About", "data folder", "quillmark-cli"}) {
         EXPECT_TRUE(testing::Contains(manual, subject));
     }
+    EXPECT_TRUE(testing::Contains(manual, "The password does not encrypt the file"));
 }
 
 }  // namespace

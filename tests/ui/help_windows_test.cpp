@@ -183,6 +183,10 @@ private slots:
         fixture.mainScreen().findChild<QPushButton*>(QStringLiteral("fileHelpButton"))->click();
         QCOMPARE(fixture.dialogs.shown.size(), std::size_t{2});
         QCOMPARE(fixture.dialogs.shown[1].text, panelHelp);
+        // What the password does not do, said where the box is ticked.
+        QVERIFY(panelHelp.find("PASSWORDS\nA password keeps this program and its command line from opening the "
+                               "file until the password is typed.  It does not encrypt the file") !=
+                std::string::npos);
     }
 
     // The affidavit screen's sections 2 to 32 each have a topic in the
