@@ -18,6 +18,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
+#include <vector>
+
 #include "support/text_fit.h"
 #include "support/ui_fixture.h"
 #include "support/window_tour.h"
@@ -101,6 +104,149 @@ void EnterLongestTexts(UiFixture& fixture) {
     QVERIFY(screen.findChild<QLabel*>(QStringLiteral("beyondGuidelines"))->isVisible());
 }
 
+
+// One stop of a Tab walk: the widget that had the focus and where it stands.
+struct FocusStop {
+    QWidget* widget;
+    QString name;
+    QPoint at;
+};
+
+QString NameOf(QWidget* widget) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+    QString name = reader ? reader->text(QAccessible::Name).trimmed() : QString();
+    if (name.isEmpty()) name = widget->objectName();
+    return QStringLiteral("%1 \"%2\" @%3,%4")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), name)
+        .arg(widget->mapToGlobal(QPoint(0, 0)).x())
+        .arg(widget->mapToGlobal(QPoint(0, 0)).y());
+}
+
+bool TakesTab(QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// Presses Tab on the focused widget until the focus comes back to where it
+// started, stops moving or leaves the window; `left` says which.
+std::vector<FocusStop> TabChain(QWidget* window, QString& left) {
+    window->activateWindow();
+    QApplication::processEvents();
+    QWidget* start = window->focusWidget();
+    if (!start || !TakesTab(start)) {
+        start = nullptr;
+        for (QWidget* next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain()) {
+            if (TakesTab(next) && next->window() == window) {
+                start = next;
+                break;
+            }
+        }
+        if (!start) return {};
+        start->setFocus(Qt::TabFocusReason);
+    }
+    std::vector<FocusStop> chain;
+    QWidget* current = start;
+    for (int presses = 0; presses < 300; ++presses) {
+        chain.push_back({current, NameOf(current), current->mapToGlobal(QPoint(0, 0))});
+        QTest::keyClick(current, Qt::Key_Tab);
+        QWidget* next = window->isVisible() ? window->focusWidget() : nullptr;
+        if (QApplication::activePopupWidget()) {
+            left = QStringLiteral("Tab from %1 opened a pop-up").arg(chain.back().name);
+            QApplication::activePopupWidget()->close();
+            break;
+        }
+        if (!next || next->window() != window) {
+            left = QStringLiteral("Tab from %1 left the window").arg(chain.back().name);
+            break;
+        }
+        if (next == current) {
+            left = QStringLiteral("Tab stays in %1").arg(chain.back().name);
+            break;
+        }
+        if (next == start) break;
+        current = next;
+    }
+    return chain;
+}
+
+// The widgets in reading order: rows top to bottom (a row takes what starts
+// within half a line of its top), left to right within a row.
+std::vector<int> ReadingOrder(const std::vector<FocusStop>& chain, int rowTolerance) {
+    std::vector<int> byTop(chain.size());
+    for (size_t i = 0; i < chain.size(); ++i) byTop[i] = int(i);
+    std::stable_sort(byTop.begin(), byTop.end(), [&](int a, int b) { return chain[a].at.y() < chain[b].at.y(); });
+    std::vector<std::pair<int, int>> rowAndIndex;
+    int row = -1;
+    int rowTop = 0;
+    for (int index : byTop) {
+        if (row < 0 || chain[index].at.y() - rowTop > rowTolerance) {
+            ++row;
+            rowTop = chain[index].at.y();
+        }
+        rowAndIndex.emplace_back(row, index);
+    }
+    std::stable_sort(rowAndIndex.begin(), rowAndIndex.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return chain[a.second].at.x() < chain[b.second].at.x();
+    });
+    std::vector<int> order;
+    for (const auto& entry : rowAndIndex) order.push_back(entry.second);
+    return order;
+}
+
+// The stops of the chain outside its longest run that keeps reading order:
+// the fewest widgets whose moving puts the chain in order.
+std::vector<int> OutOfOrder(const std::vector<int>& rankOfStop) {
+    const int n = int(rankOfStop.size());
+    std::vector<int> length(n, 1), previous(n, -1);
+    int best = -1;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (rankOfStop[j] < rankOfStop[i] && length[j] + 1 > length[i]) {
+                length[i] = length[j] + 1;
+                previous[i] = j;
+            }
+        }
+        if (best < 0 || length[i] > length[best]) best = i;
+    }
+    std::vector<bool> kept(n, false);
+    for (int i = best; i >= 0; i = previous[i]) kept[i] = true;
+    std::vector<int> moved;
+    for (int i = 0; i < n; ++i) {
+        if (!kept[i]) moved.push_back(i);
+    }
+    return moved;
+}
+
+// Where the Tab order of a window departs from its reading order, or empty.
+QString TabOrderDeparture(QWidget* window) {
+    QString left;
+    std::vector<FocusStop> chain = TabChain(window, left);
+    if (chain.empty()) return QStringLiteral("  nothing takes the focus by Tab");
+    const int tolerance = window->fontMetrics().height() / 2;
+    const std::vector<int> order = ReadingOrder(chain, tolerance);
+    // The chain is a ring: read it from the widget that reads first.
+    const auto first = std::find_if(chain.begin(), chain.end(),
+                                    [&](const FocusStop& stop) { return stop.widget == chain[order.front()].widget; });
+    std::rotate(chain.begin(), first, chain.end());
+    const std::vector<int> rotatedOrder = ReadingOrder(chain, tolerance);
+    std::vector<int> rank(chain.size());
+    for (size_t r = 0; r < rotatedOrder.size(); ++r) rank[rotatedOrder[r]] = int(r);
+    const std::vector<int> moved = OutOfOrder(rank);
+    if (moved.empty() && left.isEmpty()) return {};
+    QStringList report;
+    if (!left.isEmpty()) report << QStringLiteral("  ") + left;
+    for (int stop : moved) {
+        report << QStringLiteral("  out of order: #%1 %2 (reads #%3)").arg(stop).arg(chain[stop].name).arg(rank[stop]);
+    }
+    report << QStringLiteral("  Tab order:");
+    for (size_t i = 0; i < chain.size(); ++i) report << QStringLiteral("    %1 %2").arg(i).arg(chain[i].name);
+    report << QStringLiteral("  reading order:");
+    for (size_t r = 0; r < rotatedOrder.size(); ++r) {
+        report << QStringLiteral("    %1 %2").arg(r).arg(chain[rotatedOrder[r]].name);
+    }
+    return report.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 class EveryWindowTest : public QObject {
@@ -127,6 +273,33 @@ private slots:
         qInfo().noquote() << "windows walked:" << windows.join(QStringLiteral(" | ")) << "inputs seen:" << inputs;
         QVERIFY2(windows.size() >= 15, qPrintable(windows.join(QStringLiteral(" | "))));
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+
+    // Tab goes through each window as it reads: rows top to bottom, left to
+    // right in a row. Every window that departs is reported, with its order.
+    void tabFollowsTheReadingOrder() {
+        UiFixture fixture;
+        fixture.app().OpenFileGivenAtStart(UiFixture::SourcePath("examples/hartley-two-children.qmk"));
+        QSet<QString> walked;
+        QSet<QString> reported;
+        QStringList departures;
+        int windows = 0;
+        WalkEveryWindow(fixture, [&](QWidget* window, const QString& where) {
+            const QString key = where + QLatin1Char('/') + window->objectName();
+            if (walked.contains(key)) return;
+            walked.insert(key);
+            ++windows;
+            const QString departure = TabOrderDeparture(window);
+            if (departure.isEmpty()) {
+                qInfo().noquote() << "tab order ok:" << where << window->objectName();
+                return;
+            }
+            if (reported.contains(window->objectName() + departure)) return;
+            reported.insert(window->objectName() + departure);
+            departures << QStringLiteral("%1 (%2):\n%3").arg(where, window->objectName(), departure);
+        });
+        qInfo().noquote() << "stops walked with Tab:" << windows << "departing:" << departures.size();
+        QVERIFY2(departures.isEmpty(), qPrintable(departures.join(QLatin1Char('\n'))));
     }
 
     // A case above the income cap, with the longest figures and names the

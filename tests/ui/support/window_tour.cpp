@@ -100,7 +100,11 @@ public:
 
 private:
     void VisitShownWindows(const QString& where) {
-        for (QWidget* window : ShownWindows()) {
+        // A visit may close a window that closes when it loses activation.
+        std::vector<QPointer<QWidget>> shown;
+        for (QWidget* window : ShownWindows()) shown.emplace_back(window);
+        for (const QPointer<QWidget>& window : shown) {
+            if (!window || !window->isVisible()) continue;
             visit_(window, where);
             if (!captions_.contains(window->windowTitle())) captions_ << window->windowTitle();
         }
