@@ -221,7 +221,10 @@ std::vector<int> OutOfOrder(const std::vector<int>& rankOfStop) {
 QString TabOrderDeparture(QWidget* window) {
     QString left;
     std::vector<FocusStop> chain = TabChain(window, left);
-    if (chain.empty()) return QStringLiteral("  nothing takes the focus by Tab");
+    if (chain.empty()) {
+        return window->isVisible() ? QStringLiteral("  nothing takes the focus by Tab")
+                                   : QStringLiteral("  closed before its walk");
+    }
     const int tolerance = window->fontMetrics().height() / 2;
     const std::vector<int> order = ReadingOrder(chain, tolerance);
     // The chain is a ring: read it from the widget that reads first.
@@ -285,6 +288,14 @@ private slots:
         QStringList departures;
         int windows = 0;
         WalkEveryWindow(fixture, [&](QWidget* window, const QString& where) {
+            // Walked while another window stands over it, the main screen
+            // would take the activation and close the windows that close on losing it.
+            if (window == &fixture.mainScreen()) {
+                for (QWidget* other : QApplication::topLevelWidgets()) {
+                    const Qt::WindowType type = other->windowType();
+                    if (other != window && other->isVisible() && type != Qt::Popup && type != Qt::ToolTip) return;
+                }
+            }
             const QString key = where + QLatin1Char('/') + window->objectName();
             if (walked.contains(key)) return;
             walked.insert(key);
@@ -299,7 +310,11 @@ private slots:
             departures << QStringLiteral("%1 (%2):\n%3").arg(where, window->objectName(), departure);
         });
         qInfo().noquote() << "stops walked with Tab:" << windows << "departing:" << departures.size();
-        QVERIFY2(departures.isEmpty(), qPrintable(departures.join(QLatin1Char('\n'))));
+        // The whole report, which a failure message would cut short.
+        for (const QString& departure : departures) qInfo().noquote() << departure;
+        QStringList windowsDeparting;
+        for (const QString& departure : departures) windowsDeparting << departure.section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(departures.isEmpty(), qPrintable(windowsDeparting.join(QLatin1Char(' '))));
     }
 
     // A case above the income cap, with the longest figures and names the
