@@ -24,6 +24,7 @@
 #include "support/text_fit.h"
 #include "support/ui_fixture.h"
 #include "support/window_tour.h"
+#include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
 
 using qm::ui::testing::InsideItsWindow;
@@ -105,11 +106,77 @@ void EnterLongestTexts(UiFixture& fixture) {
 }
 
 
+// Parts of a window that read whole, one after another, each named by the
+// widgets it is made of (a stop belongs to the first part that is it or holds
+// it); what no part holds reads after them.
+struct ReadingBlocks {
+    const char* window;
+    std::vector<std::vector<const char*>> blocks;
+};
+
+const std::vector<ReadingBlocks>& BlocksOfWindows() {
+    static const std::vector<ReadingBlocks> blocks = {
+        // Three columns: the sections list with the internet labels under it,
+        // the section shown, the commands. The client files panel's lists come
+        // before the commands beside them that act on what they show.
+        {"mainScreen",
+         {{"sectionsList", "internetLabels"}, {"driveList", "folderList", "fileList"}, {"inputArea"}, {"commandColumn"}}},
+        // The documents list, then the commands beside it.
+        {"documentsWindow", {{"documentsColumn"}, {"commandsColumn"}}},
+    };
+    return blocks;
+}
+
+// Deliberate departures from the reading order, each with its reason: the
+// widget is left out of the comparison wherever Tab reaches it.
+struct TabOrderException {
+    const char* window;
+    const char* widget;
+    const char* reason;
+};
+
+const std::vector<TabOrderException>& TabOrderExceptions() {
+    static const std::vector<TabOrderException> exceptions = {
+        {"documentsWindow", "analysisCommand",
+         "kept out of sight beyond the window's right edge, for Tab and Alt+A only: it has no place on the screen "
+         "to be read in"},
+    };
+    return exceptions;
+}
+
+bool IsExcepted(QWidget* window, QWidget* widget) {
+    for (const TabOrderException& exception : TabOrderExceptions()) {
+        if (window->objectName() == QLatin1String(exception.window) &&
+            widget->objectName() == QLatin1String(exception.widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The part of `window` that `widget` reads in: its index among the window's
+// parts, or their count for what no part holds.
+int BlockOf(QWidget* window, QWidget* widget) {
+    for (const ReadingBlocks& entry : BlocksOfWindows()) {
+        if (window->objectName() != QLatin1String(entry.window)) continue;
+        for (size_t block = 0; block < entry.blocks.size(); ++block) {
+            for (const char* name : entry.blocks[block]) {
+                for (QWidget* part : window->findChildren<QWidget*>(QLatin1String(name))) {
+                    if (part == widget || part->isAncestorOf(widget)) return int(block);
+                }
+            }
+        }
+        return int(entry.blocks.size());
+    }
+    return 0;
+}
+
 // One stop of a Tab walk: the widget that had the focus and where it stands.
 struct FocusStop {
     QWidget* widget;
     QString name;
     QPoint at;
+    int block;  // the part of the window it reads in (BlockOf)
 };
 
 QString NameOf(QWidget* widget) {
@@ -146,7 +213,7 @@ std::vector<FocusStop> TabChain(QWidget* window, QString& left) {
     std::vector<FocusStop> chain;
     QWidget* current = start;
     for (int presses = 0; presses < 300; ++presses) {
-        chain.push_back({current, NameOf(current), current->mapToGlobal(QPoint(0, 0))});
+        chain.push_back({current, NameOf(current), current->mapToGlobal(QPoint(0, 0)), BlockOf(window, current)});
         QTest::keyClick(current, Qt::Key_Tab);
         QWidget* next = window->isVisible() ? window->focusWidget() : nullptr;
         if (QApplication::activePopupWidget()) {
@@ -159,7 +226,12 @@ std::vector<FocusStop> TabChain(QWidget* window, QString& left) {
             break;
         }
         if (next == current) {
-            left = QStringLiteral("Tab stays in %1").arg(chain.back().name);
+            // Alone in its window it has nowhere else to go.
+            const QList<QWidget*> others = window->findChildren<QWidget*>();
+            if (std::any_of(others.begin(), others.end(),
+                            [&](QWidget* other) { return other != current && other->window() == window && TakesTab(other); })) {
+                left = QStringLiteral("Tab stays in %1").arg(chain.back().name);
+            }
             break;
         }
         if (next == start) break;
@@ -168,19 +240,25 @@ std::vector<FocusStop> TabChain(QWidget* window, QString& left) {
     return chain;
 }
 
-// The widgets in reading order: rows top to bottom (a row takes what starts
-// within half a line of its top), left to right within a row.
+// The widgets in reading order: part by part; in a part, rows top to bottom
+// (a row takes what starts within half a line of its top), left to right
+// within a row.
 std::vector<int> ReadingOrder(const std::vector<FocusStop>& chain, int rowTolerance) {
     std::vector<int> byTop(chain.size());
     for (size_t i = 0; i < chain.size(); ++i) byTop[i] = int(i);
-    std::stable_sort(byTop.begin(), byTop.end(), [&](int a, int b) { return chain[a].at.y() < chain[b].at.y(); });
+    std::stable_sort(byTop.begin(), byTop.end(), [&](int a, int b) {
+        if (chain[a].block != chain[b].block) return chain[a].block < chain[b].block;
+        return chain[a].at.y() < chain[b].at.y();
+    });
     std::vector<std::pair<int, int>> rowAndIndex;
     int row = -1;
     int rowTop = 0;
+    int rowBlock = 0;
     for (int index : byTop) {
-        if (row < 0 || chain[index].at.y() - rowTop > rowTolerance) {
+        if (row < 0 || chain[index].block != rowBlock || chain[index].at.y() - rowTop > rowTolerance) {
             ++row;
             rowTop = chain[index].at.y();
+            rowBlock = chain[index].block;
         }
         rowAndIndex.emplace_back(row, index);
     }
@@ -221,6 +299,7 @@ std::vector<int> OutOfOrder(const std::vector<int>& rankOfStop) {
 QString TabOrderDeparture(QWidget* window) {
     QString left;
     std::vector<FocusStop> chain = TabChain(window, left);
+    std::erase_if(chain, [&](const FocusStop& stop) { return IsExcepted(window, stop.widget); });
     if (chain.empty()) {
         return window->isVisible() ? QStringLiteral("  nothing takes the focus by Tab")
                                    : QStringLiteral("  closed before its walk");
@@ -283,6 +362,10 @@ private slots:
     void tabFollowsTheReadingOrder() {
         UiFixture fixture;
         fixture.app().OpenFileGivenAtStart(UiFixture::SourcePath("examples/hartley-two-children.qmk"));
+        // Printers to choose from, whatever the machine has.
+        qm::ui::DocumentsDeskOf(fixture.mainScreen()).SetInstalledPrinters([] {
+            return QStringList{QStringLiteral("Office Laser"), QStringLiteral("Front Desk Inkjet")};
+        });
         QSet<QString> walked;
         QSet<QString> reported;
         QStringList departures;
