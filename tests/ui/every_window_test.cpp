@@ -128,7 +128,8 @@ const std::vector<ReadingBlocks>& BlocksOfWindows() {
 }
 
 // Deliberate departures from the reading order, each with its reason: the
-// widget is left out of the comparison wherever Tab reaches it.
+// widget (or what lies in it) is left out of the check, both its place in
+// the Tab order and whether Tab reaches it.
 struct TabOrderException {
     const char* window;
     const char* widget;
@@ -140,18 +141,22 @@ const std::vector<TabOrderException>& TabOrderExceptions() {
         {"documentsWindow", "analysisCommand",
          "kept out of sight beyond the window's right edge, for Tab and Alt+A only: it has no place on the screen "
          "to be read in"},
+        {"mainScreen", "internetLabels",
+         "Tab from the sections list goes to the first field of the section shown, past the labels under the "
+         "list; Shift+Tab from that field reaches them, and Tab does when the section has no field"},
     };
     return exceptions;
 }
 
-bool IsExcepted(QWidget* window, QWidget* widget) {
+// The exception that covers `widget`, or null.
+const TabOrderException* ExceptionFor(QWidget* window, QWidget* widget) {
     for (const TabOrderException& exception : TabOrderExceptions()) {
-        if (window->objectName() == QLatin1String(exception.window) &&
-            widget->objectName() == QLatin1String(exception.widget)) {
-            return true;
+        if (window->objectName() != QLatin1String(exception.window)) continue;
+        for (QWidget* part = widget; part && part != window; part = part->parentWidget()) {
+            if (part->objectName() == QLatin1String(exception.widget)) return &exception;
         }
     }
-    return false;
+    return nullptr;
 }
 
 // The part of `window` that `widget` reads in: its index among the window's
@@ -296,10 +301,34 @@ std::vector<int> OutOfOrder(const std::vector<int>& rankOfStop) {
 }
 
 // Where the Tab order of a window departs from its reading order, or empty.
-QString TabOrderDeparture(QWidget* window) {
+// The widgets of `window` that take the focus by Tab and that no stop of
+// `chain` reached, apart from the exceptions; `met` gathers the exceptions met.
+QStringList Unreached(QWidget* window, const std::vector<FocusStop>& chain, QSet<const TabOrderException*>& met) {
+    QStringList unreached;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // A widget that hands its focus on is reached through the other.
+        if (widget->window() != window || !TakesTab(widget) || widget->focusProxy()) continue;
+        if (std::any_of(chain.begin(), chain.end(), [&](const FocusStop& stop) { return stop.widget == widget; })) {
+            continue;
+        }
+        if (const TabOrderException* exception = ExceptionFor(window, widget)) {
+            met.insert(exception);
+            continue;
+        }
+        unreached << QStringLiteral("  never reached: ") + NameOf(widget);
+    }
+    return unreached;
+}
+
+QString TabOrderDeparture(QWidget* window, QSet<const TabOrderException*>& met) {
     QString left;
     std::vector<FocusStop> chain = TabChain(window, left);
-    std::erase_if(chain, [&](const FocusStop& stop) { return IsExcepted(window, stop.widget); });
+    const QStringList unreached = window->isVisible() ? Unreached(window, chain, met) : QStringList();
+    std::erase_if(chain, [&](const FocusStop& stop) {
+        const TabOrderException* exception = ExceptionFor(window, stop.widget);
+        if (exception) met.insert(exception);
+        return exception != nullptr;
+    });
     if (chain.empty()) {
         return window->isVisible() ? QStringLiteral("  nothing takes the focus by Tab")
                                    : QStringLiteral("  closed before its walk");
@@ -314,9 +343,10 @@ QString TabOrderDeparture(QWidget* window) {
     std::vector<int> rank(chain.size());
     for (size_t r = 0; r < rotatedOrder.size(); ++r) rank[rotatedOrder[r]] = int(r);
     const std::vector<int> moved = OutOfOrder(rank);
-    if (moved.empty() && left.isEmpty()) return {};
+    if (moved.empty() && left.isEmpty() && unreached.isEmpty()) return {};
     QStringList report;
     if (!left.isEmpty()) report << QStringLiteral("  ") + left;
+    report << unreached;
     for (int stop : moved) {
         report << QStringLiteral("  out of order: #%1 %2 (reads #%3)").arg(stop).arg(chain[stop].name).arg(rank[stop]);
     }
@@ -357,8 +387,9 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 
-    // Tab goes through each window as it reads: rows top to bottom, left to
-    // right in a row. Every window that departs is reported, with its order.
+    // Tab goes through each window as it reads: part by part, rows top to
+    // bottom, left to right in a row, and reaches every widget that takes it.
+    // Every window that departs is reported, with its order.
     void tabFollowsTheReadingOrder() {
         UiFixture fixture;
         fixture.app().OpenFileGivenAtStart(UiFixture::SourcePath("examples/hartley-two-children.qmk"));
@@ -367,7 +398,9 @@ private slots:
             return QStringList{QStringLiteral("Office Laser"), QStringLiteral("Front Desk Inkjet")};
         });
         QSet<QString> walked;
+        QSet<QString> windowsWalked;
         QSet<QString> reported;
+        QSet<const TabOrderException*> exceptionsMet;
         QStringList departures;
         int windows = 0;
         WalkEveryWindow(fixture, [&](QWidget* window, const QString& where) {
@@ -383,7 +416,8 @@ private slots:
             if (walked.contains(key)) return;
             walked.insert(key);
             ++windows;
-            const QString departure = TabOrderDeparture(window);
+            windowsWalked.insert(window->objectName());
+            const QString departure = TabOrderDeparture(window, exceptionsMet);
             if (departure.isEmpty()) {
                 qInfo().noquote() << "tab order ok:" << where << window->objectName();
                 return;
@@ -398,6 +432,11 @@ private slots:
         QStringList windowsDeparting;
         for (const QString& departure : departures) windowsDeparting << departure.section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(departures.isEmpty(), qPrintable(windowsDeparting.join(QLatin1Char(' '))));
+        QVERIFY2(windowsWalked.size() >= 15, qPrintable(QStringList(windowsWalked.values()).join(QLatin1Char(' '))));
+        // An exception nothing needs any more is taken out of the table.
+        for (const TabOrderException& exception : TabOrderExceptions()) {
+            QVERIFY2(exceptionsMet.contains(&exception), exception.widget);
+        }
     }
 
     // A case above the income cap, with the longest figures and names the
