@@ -127,31 +127,34 @@ const std::vector<ReadingBlocks>& BlocksOfWindows() {
     return blocks;
 }
 
-// Deliberate departures from the reading order, each with its reason: the
-// widget (or what lies in it) is left out of the check, both its place in
-// the Tab order and whether Tab reaches it.
+// Deliberate departures from the reading order, each with its reason: for
+// the widget (or what lies in it) the check leaves out its place in the Tab
+// order, or whether Tab reaches it.
+enum class Excepted { ItsPlace, BeingReached };
+
 struct TabOrderException {
     const char* window;
     const char* widget;
+    Excepted what;
     const char* reason;
 };
 
 const std::vector<TabOrderException>& TabOrderExceptions() {
     static const std::vector<TabOrderException> exceptions = {
-        {"documentsWindow", "analysisCommand",
+        {"documentsWindow", "analysisCommand", Excepted::ItsPlace,
          "kept out of sight beyond the window's right edge, for Tab and Alt+A only: it has no place on the screen "
          "to be read in"},
-        {"mainScreen", "internetLabels",
+        {"mainScreen", "internetLabels", Excepted::BeingReached,
          "Tab from the sections list goes to the first field of the section shown, past the labels under the "
          "list; Shift+Tab from that field reaches them, and Tab does when the section has no field"},
     };
     return exceptions;
 }
 
-// The exception that covers `widget`, or null.
-const TabOrderException* ExceptionFor(QWidget* window, QWidget* widget) {
+// The exception of kind `what` that covers `widget`, or null.
+const TabOrderException* ExceptionFor(QWidget* window, QWidget* widget, Excepted what) {
     for (const TabOrderException& exception : TabOrderExceptions()) {
-        if (window->objectName() != QLatin1String(exception.window)) continue;
+        if (window->objectName() != QLatin1String(exception.window) || exception.what != what) continue;
         for (QWidget* part = widget; part && part != window; part = part->parentWidget()) {
             if (part->objectName() == QLatin1String(exception.widget)) return &exception;
         }
@@ -311,7 +314,7 @@ QStringList Unreached(QWidget* window, const std::vector<FocusStop>& chain, QSet
         if (std::any_of(chain.begin(), chain.end(), [&](const FocusStop& stop) { return stop.widget == widget; })) {
             continue;
         }
-        if (const TabOrderException* exception = ExceptionFor(window, widget)) {
+        if (const TabOrderException* exception = ExceptionFor(window, widget, Excepted::BeingReached)) {
             met.insert(exception);
             continue;
         }
@@ -325,7 +328,7 @@ QString TabOrderDeparture(QWidget* window, QSet<const TabOrderException*>& met) 
     std::vector<FocusStop> chain = TabChain(window, left);
     const QStringList unreached = window->isVisible() ? Unreached(window, chain, met) : QStringList();
     std::erase_if(chain, [&](const FocusStop& stop) {
-        const TabOrderException* exception = ExceptionFor(window, stop.widget);
+        const TabOrderException* exception = ExceptionFor(window, stop.widget, Excepted::ItsPlace);
         if (exception) met.insert(exception);
         return exception != nullptr;
     });
