@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <vector>
 
 #include "files/default_location_file.h"
 #include "app/file_panel_ops.h"
@@ -100,6 +101,15 @@ FilePanel::FilePanel(MainScreen& mainScreen)
     copy->setCursor(Qt::PointingHandCursor);
     copy->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline; text-align: left;"));
     layout->addWidget(copy, 4, 0, 1, 2);
+
+    // Tab takes the lists first, then the commands acting on what they show,
+    // top to bottom, then the link under them.
+    std::vector<QWidget*> tabOrder = {drives_, folders_, files_};
+    for (int index = 0; index < commands->count(); ++index) {
+        if (QWidget* command = commands->itemAt(index)->widget()) tabOrder.push_back(command);
+    }
+    tabOrder.push_back(copy);
+    for (std::size_t index = 1; index < tabOrder.size(); ++index) setTabOrder(tabOrder[index - 1], tabOrder[index]);
 
     // A click (or Enter) on a folder goes there; the arrow keys only move.
     connect(folders_, &QTreeWidget::itemClicked, this,

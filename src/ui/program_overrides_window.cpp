@@ -163,16 +163,11 @@ QWidget* ProgramOverridesWindow::BuildFields() {
         grid->addWidget(option, row, 1 + int(Index(party)), Qt::AlignCenter);
     }
 
-    // Tab follows the order Enter follows.
+    // Tab reads the rows as they stand, each row's pair noncustodial first;
+    // Enter keeps its own order down each parent's column.
     QWidget* previous = heading;
-    for (Party party : kParties) {
-        for (int index = 0; index < kFirstChildCareField; ++index) {
-            setTabOrder(previous, fields_[Index(party)][index]);
-            previous = fields_[Index(party)][index];
-        }
-    }
-    for (Party party : kParties) {
-        for (int index = kFirstChildCareField; index < kFieldCount; ++index) {
+    for (int index = 0; index < kFieldCount; ++index) {
+        for (Party party : kParties) {
             setTabOrder(previous, fields_[Index(party)][index]);
             previous = fields_[Index(party)][index];
         }

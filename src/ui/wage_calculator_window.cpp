@@ -109,12 +109,12 @@ WageCalculatorWindow::WageCalculatorWindow(MainScreen& mainScreen)
     connect(back, &QPushButton::clicked, this, &QWidget::hide);
     layout->addWidget(back, 0, Qt::AlignCenter);
 
-    // Tab goes down each parent's column.
+    // Tab reads the rows as they stand: each caption's pair, noncustodial first.
     QWidget* previous = heading;
-    for (Party party : kParties) {
-        for (QLineEdit* field : entries_[Index(party)]) {
-            setTabOrder(previous, field);
-            previous = field;
+    for (int which = 0; which < kEntryCount; ++which) {
+        for (Party party : kParties) {
+            setTabOrder(previous, entries_[Index(party)][which]);
+            previous = entries_[Index(party)][which];
         }
     }
     PlaceFixed(this, 0, 0, kWidthTwips, kHeightTwips);

@@ -194,6 +194,17 @@ private slots:
         expense->setFocus(Qt::TabFocusReason);
         QTest::keyClick(expense, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(w, "expenseAmount"));
+
+        // A date typed part by part: Tab leaves each part for the next one.
+        Choose(w, kDates);
+        Find<QComboBox>(w, "financialStatusDateMonth")->setFocus(Qt::TabFocusReason);
+        for (const char* part : {"March", "15th", "2004"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(part));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(fixture.session().caseRecord.affidavit.financialStatusDate, (qm::DateTexts{"March", "15th", "2004"}));
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(w, "financialStatusDateBlankButton"));
         QVERIFY(fixture.dialogs.unanswered.empty());
     }
 

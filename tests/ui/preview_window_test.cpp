@@ -294,6 +294,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), pages);
     }
 
+    // Tab goes from the page through the commands under it, left to right,
+    // and back to the page; Enter runs the command with the focus.
+    void commandsByTab() {
+        PreviewScene scene;
+        PreviewWindow* preview = scene.Preview(0);
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        auto* pages = preview->findChild<qm::ui::RtfPageView*>(QStringLiteral("previewPages"));
+        QCOMPARE(QApplication::focusWidget(), pages);
+        QStringList reached;
+        for (int presses = 0; presses < 5; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached, (QStringList{"printCommand", "printSetupCommand", "fontForViewingCommand",
+                                       "defaultViewingFontCommand", "previewPages"}));
+        int dialogs = 0;
+        preview->SetFontChooser([&dialogs](const QFont&, QWidget*) {
+            ++dialogs;
+            return std::optional<QFont>();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("fontForViewingCommand"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dialogs, 1);
+    }
+
     void escapeAndExitCloseIt() {
         PreviewScene scene;
         PreviewWindow* preview = scene.Preview(0);

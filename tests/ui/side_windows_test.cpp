@@ -120,6 +120,41 @@ private slots:
         }
     }
 
+    // Tab reads each row's pair before the next row: what is typed with
+    // Tab between lands in the field beside, as the user sees it.
+    void tabGoesAlongTheRows() {
+        UiFixture f;
+        f.mainScreen().OpenProgramOverrides();
+        auto& overrides = ProgramOverridesOf(f.mainScreen());
+        Activate(&overrides);
+        overrides.field(Party::NC, 0)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), overrides.field(Party::NC, 0));
+        for (const char* amount : {"1000", "2000", "300"}) {
+            QTest::keyClicks(QApplication::focusWidget(), amount);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        const qm::CaseRecord& record = f.session().caseRecord;
+        QCOMPARE(record.overridesOf(Party::NC).federalTaxOverride, std::string("1000.00"));
+        QCOMPARE(record.overridesOf(Party::C).federalTaxOverride, std::string("2000.00"));
+        QCOMPARE(record.overridesOf(Party::NC).stateTaxOverride, std::string("300.00"));
+        QCOMPARE(QApplication::focusWidget(), overrides.field(Party::C, 1));
+        QTest::mouseClick(overrides.findChild<QPushButton*>(QStringLiteral("doneButton")), Qt::LeftButton);
+
+        f.mainScreen().OpenWageCalculator();
+        auto& wages = WageCalculatorOf(f.mainScreen());
+        Activate(&wages);
+        using W = WageCalculatorWindow;
+        wages.entry(Party::NC, W::RegularHours)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), wages.entry(Party::NC, W::RegularHours));
+        for (const char* hours : {"40", "35", "12"}) {
+            QTest::keyClicks(QApplication::focusWidget(), hours);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(wages.entry(Party::NC, W::RegularHours)->text(), QStringLiteral("40"));
+        QCOMPARE(wages.entry(Party::C, W::RegularHours)->text(), QStringLiteral("35"));
+        QCOMPARE(wages.entry(Party::NC, W::Wage)->text(), QStringLiteral("12"));
+    }
+
     void optionsAndClearRunOnlyTheirPasses() {
         UiFixture f;
         f.session().caseRecord.parents[1].filingStatus = "Joint";

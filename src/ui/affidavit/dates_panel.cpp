@@ -1,5 +1,6 @@
 #include "ui/affidavit/dates_panel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -55,7 +56,13 @@ DatesPanel::DateFields DatesPanel::AddDate(const QString& caption, const char* n
             context_.controller.SetAffidavitText(
                 [date, member](AffidavitRecord& affidavit) -> std::string& { return affidavit.*date.*member; }, typed);
         });
-        connect(box, &QComboBox::activated, this, &DatesPanel::choiceTaken);
+        // Leaving a typed date by Tab or a click elsewhere reports its text as
+        // chosen too: the focus then stays where the user sent it.
+        connect(box, &QComboBox::activated, this, [this, box] {
+            const QWidget* focus = QApplication::focusWidget();
+            const bool left = focus && focus->window() == box->window() && focus != box && !box->isAncestorOf(focus);
+            if (!left) emit choiceTaken();
+        });
         ++column;
     }
     grid->setColumnStretch(0, 2);

@@ -62,6 +62,7 @@ void ViewingAndPrintingWindow::PressAnalysis() { hiddenAnalysis_->click(); }
 
 QWidget* ViewingAndPrintingWindow::BuildDocumentsColumn() {
     auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("documentsColumn"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* caption = new QLabel(QStringLiteral("Select A Form To View Below:"), column);
@@ -88,6 +89,7 @@ QWidget* ViewingAndPrintingWindow::BuildDocumentsColumn() {
 
 QWidget* ViewingAndPrintingWindow::BuildCommandsColumn() {
     auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("commandsColumn"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* missing = AddCommand(layout, column, QStringLiteral("Missing Any Information?"), "missingInformationButton");

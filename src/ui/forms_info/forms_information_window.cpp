@@ -14,6 +14,9 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 
+#include <algorithm>
+#include <vector>
+
 #include "files/remembered_lawyer.h"
 #include "ui/case_controller.h"
 #include "ui/navigator.h"
@@ -283,10 +286,18 @@ void FormsInformationWindow::BuildListBoxes() {
 }
 
 void FormsInformationWindow::OrderTabs() {
-    QWidget* previous = sections_;
+    // Tab reads the panel from top to bottom: a list comes after the entry
+    // row above it and before the button under it that acts on it. Controls
+    // on one line keep the order they were built in, left to right.
+    std::vector<QWidget*> controls;
     for (QObject* child : panel_->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->focusPolicy() == Qt::NoFocus) continue;
+        if (widget && widget->focusPolicy() != Qt::NoFocus) controls.push_back(widget);
+    }
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](QWidget* a, QWidget* b) { return a->geometry().top() < b->geometry().top(); });
+    QWidget* previous = sections_;
+    for (QWidget* widget : controls) {
         setTabOrder(previous, widget);
         previous = widget;
     }

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/parties_summary.h"
 #include "app/side_window_texts.h"
@@ -367,8 +368,35 @@ int MainScreen::currentSection() const { return sections_->currentRow(); }
 void MainScreen::ClearInputArea() { inputArea_->setCurrentWidget(fields_.empty); }
 
 void MainScreen::ShowInInputArea(QWidget* panel) {
-    if (inputArea_->indexOf(panel) < 0) inputArea_->addWidget(panel);
+    if (inputArea_->indexOf(panel) < 0) {
+        inputArea_->addWidget(panel);
+        PlaceBeforeCommandsInTabOrder(panel);
+    }
     inputArea_->setCurrentWidget(panel);
+}
+
+void MainScreen::PlaceBeforeCommandsInTabOrder(QWidget* panel) {
+    // Made after the command column, the panel would come after it in the
+    // Tab order: Tab would go from its last input back to the sections list.
+    std::vector<QWidget*> inputs;
+    for (QWidget* next = panel->nextInFocusChain(); next != panel; next = next->nextInFocusChain()) {
+        if (panel->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy()) {
+            inputs.push_back(next);
+        }
+    }
+    auto* commands = findChild<QWidget*>(QStringLiteral("commandColumn"));
+    QWidget* previous = commands;
+    for (QWidget* before = commands->previousInFocusChain(); before != commands;
+         before = before->previousInFocusChain()) {
+        if (!panel->isAncestorOf(before) && (before->focusPolicy() & Qt::TabFocus) && !before->focusProxy()) {
+            previous = before;
+            break;
+        }
+    }
+    for (QWidget* input : inputs) {
+        setTabOrder(previous, input);
+        previous = input;
+    }
 }
 
 bool MainScreen::RefusedForPeriodQuestion() {

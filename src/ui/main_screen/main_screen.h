@@ -90,6 +90,7 @@ protected:
 private:
     QWidget* BuildSectionsList();
     QWidget* BuildCommandColumn();
+    void PlaceBeforeCommandsInTabOrder(QWidget* panel);
     QWidget* BuildStatusArea();
     QPushButton* AddCommand(QWidget* column, MainCommand command, const QString& caption, const char* objectName,
                             std::function<void()> action);

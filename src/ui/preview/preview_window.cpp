@@ -22,6 +22,7 @@
 #include "rtf/rtf_clipboard.h"
 #include "rtf/rtf_pages.h"
 #include "rtf/rtf_reader.h"
+#include "ui/caption_button.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/preview/current_printer.h"
@@ -38,17 +39,17 @@ std::optional<QFont> AskFontDialog(const QFont& current, QWidget* parent) {
     return font;
 }
 
-// A command below the document: underlined dark-blue text.
+// A command below the document: underlined dark-blue text, run by a click
+// or, with the focus on it, by Enter or Space. Tab goes on to the next one.
 QLabel* LinkCommand(const QString& caption, const char* objectName, QWidget* parent,
                     std::function<void()> run) {
-    auto* label = new QLabel(QStringLiteral("<a href=\"#\" style=\"color: rgb(0, 0, 128);\">%1</a>")
-                                 .arg(caption.toHtmlEscaped()),
-                             parent);
+    auto* label = new CaptionButton(
+        QStringLiteral("<span style=\"color: rgb(0, 0, 128); text-decoration: underline;\">%1</span>")
+            .arg(caption.toHtmlEscaped()),
+        CaptionButton::Trigger::Click, parent);
     label->setObjectName(QString::fromLatin1(objectName));
     label->setAccessibleName(caption.trimmed());
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(label, &QLabel::linkActivated, parent, [run = std::move(run)] { run(); });
+    QObject::connect(label, &CaptionButton::activated, parent, [run = std::move(run)] { run(); });
     return label;
 }
 

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/ui_fixture.h"
@@ -51,6 +52,15 @@ std::vector<QWidget*> ShownWindows() {
         shown.push_back(widget);
     }
     return shown;
+}
+
+// How many windows `window` belongs to, one inside the other.
+int OwnerCount(QWidget* window) {
+    int owners = 0;
+    for (QWidget* owner = window->parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner->isWindow()) ++owners;
+    }
+    return owners;
 }
 
 template <typename T = QWidget>
@@ -100,7 +110,15 @@ public:
 
 private:
     void VisitShownWindows(const QString& where) {
-        for (QWidget* window : ShownWindows()) {
+        // A visit may close a window that closes when it loses activation:
+        // a window shown over the window it belongs to is visited before it.
+        std::vector<QPointer<QWidget>> shown;
+        for (QWidget* window : ShownWindows()) shown.emplace_back(window);
+        std::stable_sort(shown.begin(), shown.end(), [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) {
+            return OwnerCount(a) > OwnerCount(b);
+        });
+        for (const QPointer<QWidget>& window : shown) {
+            if (!window || !window->isVisible()) continue;
             visit_(window, where);
             if (!captions_.contains(window->windowTitle())) captions_ << window->windowTitle();
         }
@@ -160,6 +178,9 @@ const std::vector<Entrance>& Entrances() {
              if (QWidget* documents = ShownWindowNamed("documentsWindow")) {
                  ClickRow(Named<QListWidget>(documents, "documentsList"), 0);
              }
+             // The preview comes up first, as the user sees it, and is
+             // then left for the printer's window, which closes once left.
+             QApplication::processEvents();
              ClickLink(Named<QLabel>(ShownWindowNamed("previewWindow"), "printSetupCommand"));
          }},
         {"FORMS-PRINT > Select a different word processor",
