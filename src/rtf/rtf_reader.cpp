@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qm {
@@ -92,20 +94,26 @@ public:
         stack_.back().destination = Destination::Skip;  // until {\rtf
     }
 
-    std::unique_ptr<QTextDocument> Build() {
+    RtfReading Build() {
         cursor_.beginEditBlock();
         Run();
-        FinishDocument();
+        if (refusal_ == RtfRefusal::None) FinishDocument();
         cursor_.endEditBlock();
+        if (refusal_ != RtfRefusal::None) {
+            // Nothing of it is laid out: that is what would take the time.
+            auto empty = std::make_unique<QTextDocument>();
+            ApplyPageSetup(*empty, RtfPageSetup{});
+            return {std::move(empty), refusal_};
+        }
         ApplyPageSetup(*document_, page_);
-        return std::move(document_);
+        return {std::move(document_), RtfRefusal::None};
     }
 
 private:
     GroupState& State() { return stack_.back(); }
 
     void Run() {
-        for (;;) {
+        while (refusal_ == RtfRefusal::None) {
             const RtfToken token = tokens_.Next();
             switch (token.kind) {
             case RtfTokenKind::End:
@@ -179,15 +187,31 @@ private:
 
     void AppendByte(char c) {
         if (State().chars.hidden) return;
+        CountLetter(c == ' ');
         SyncFormat();
         pendingBytes_ += c;
     }
 
     void AppendChar(QChar ch) {
         if (State().chars.hidden) return;
+        CountLetter(ch == u'\t' || ch == QChar(0x2028) || ch == QChar(0x2002) || ch == QChar(0x2003) ||
+                    ch == QChar(0x2005));
         SyncFormat();
         FlushBytes();
         pendingText_ += ch;
+    }
+
+    // Qt breaks a word too long for its line wherever it must, but looks
+    // at the rest of the word again for every line it fills.
+    void CountLetter(bool space) {
+        wordLength_ = space ? 0 : wordLength_ + 1;
+        if (wordLength_ > kMaxRtfWordLength) refusal_ = RtfRefusal::WordTooLong;
+    }
+
+    // Each new font costs Qt's font cache a search of every font before it.
+    void CountFont(const CharState& s) {
+        fontsUsed_.emplace(FontFor(s.font).family, s.halfPoints, s.bold, s.italic, s.vertical);
+        if (static_cast<int>(fontsUsed_.size()) > kMaxRtfFonts) refusal_ = RtfRefusal::TooManyFonts;
     }
 
     void AppendUnicode(int value) {
@@ -201,6 +225,7 @@ private:
         if (QChar::isLowSurrogate(unit)) {
             if (highSurrogate_ != 0) {
                 if (!State().chars.hidden) {
+                    CountLetter(false);
                     SyncFormat();
                     FlushBytes();
                     pendingText_ += QChar(highSurrogate_);
@@ -233,6 +258,7 @@ private:
     void Flush() {
         FlushBytes();
         if (pendingText_.isEmpty()) return;
+        CountFont(pendingFormat_);
         cursor_.insertText(pendingText_, CharFormat(pendingFormat_));
         pendingText_.clear();
         blockHasText_ = true;
@@ -304,8 +330,10 @@ private:
         Flush();
         cursor_.setBlockFormat(BlockFormat(State().para));
         // An empty paragraph is as high as the font of its paragraph mark.
+        CountFont(State().chars);
         cursor_.setBlockCharFormat(CharFormat(State().chars));
         cursor_.insertBlock();
+        wordLength_ = 0;
         blockHasText_ = false;
         breakBefore_ = false;
         paragraphs_ = true;
@@ -327,6 +355,7 @@ private:
             cursor_.deletePreviousChar();
         } else {
             cursor_.setBlockFormat(BlockFormat(State().para));
+            CountFont(State().chars);
             cursor_.setBlockCharFormat(CharFormat(State().chars));
         }
     }
@@ -654,6 +683,9 @@ private:
     }
 
     RtfTokenizer tokens_;
+    RtfRefusal refusal_ = RtfRefusal::None;
+    int wordLength_ = 0;
+    std::set<std::tuple<QString, int, bool, bool, int>> fontsUsed_;
     std::unique_ptr<QTextDocument> document_;
     QTextCursor cursor_;
     std::vector<GroupState> stack_;
@@ -680,8 +712,20 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> ReadRtf(std::string_view rtfBytes) {
-    return RtfBuilder(rtfBytes).Build();
+RtfReading ReadRtfDocument(std::string_view rtfBytes) { return RtfBuilder(rtfBytes).Build(); }
+
+std::unique_ptr<QTextDocument> ReadRtf(std::string_view rtfBytes) { return ReadRtfDocument(rtfBytes).document; }
+
+std::string RtfRefusalReason(RtfRefusal refusal) {
+    switch (refusal) {
+    case RtfRefusal::WordTooLong:
+        return "it has a word of more than " + std::to_string(kMaxRtfWordLength) + " letters without a space";
+    case RtfRefusal::TooManyFonts:
+        return "it uses more than " + std::to_string(kMaxRtfFonts) + " different fonts and font sizes";
+    case RtfRefusal::None:
+        break;
+    }
+    return {};
 }
 
 }  // namespace qm

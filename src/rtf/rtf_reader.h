@@ -8,16 +8,40 @@
 // \plain and \pard, and the common special characters. Every other control
 // word is ignored and every other destination is skipped, never shown.
 // Damaged input (truncated, unbalanced, binary, huge numbers, deep nesting)
-// gives whatever text could be read, in time linear in its size.
+// gives whatever text could be read.
+//
+// Reading takes time linear in the input. Qt's layout does not for two
+// shapes of text, so a document that has them is refused (an empty document
+// and the reason) rather than laid out: a word too long to end on a line
+// (each line of it costs as much as the rest of the word) and too many fonts
+// (each new one costs more than the one before).
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QTextDocument;
 
 namespace qm {
 
+// Letters in a row without a space or tab; a word any longer is no text.
+inline constexpr int kMaxRtfWordLength = 1000;
+// Different fonts (name, size, bold, italic, raised or lowered) in the text.
+inline constexpr int kMaxRtfFonts = 100;
+
+enum class RtfRefusal { None, WordTooLong, TooManyFonts };
+
+struct RtfReading {
+    std::unique_ptr<QTextDocument> document;  // empty when refused
+    RtfRefusal refusal = RtfRefusal::None;
+};
+
+RtfReading ReadRtfDocument(std::string_view rtfBytes);
+// The document alone: an empty one when refused.
 std::unique_ptr<QTextDocument> ReadRtf(std::string_view rtfBytes);
+
+// Why a refused document is not shown, for the user: "it has ...".
+std::string RtfRefusalReason(RtfRefusal refusal);
 
 }  // namespace qm
