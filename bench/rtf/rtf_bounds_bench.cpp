@@ -38,6 +38,38 @@ void BM_FormatRunsAsWords(benchmark::State& state) {
 BENCHMARK(BM_FormatRunsAsWords)->Arg(45)->Arg(90)->Arg(180)->Arg(360)->Arg(900)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
+// Words of as many runs as the viewer accepts, on the narrowest page, 45 KB
+// to 900 KB.
+void BM_FormatRunWordsAtTheBound(benchmark::State& state) {
+    ReadAndLayOut(state, qm::crafted::FormatRunWordsOnZeroWidth(static_cast<std::size_t>(state.range(0)) * 1000,
+                                                                qm::kMaxRtfFormatChangesInWord + 1));
+}
+
+// Words of as many letters as the viewer accepts, on the narrowest page in
+// the largest font, 45 KB to 900 KB.
+void BM_LongWordsAtTheBound(benchmark::State& state) {
+    const std::string word = std::string(static_cast<std::size_t>(qm::kMaxRtfWordLength), 'x') + " ";
+    ReadAndLayOut(state, "{\\rtf1\\paperw0\\margl0\\margr0\\fs3276 " +
+                             qm::crafted::Repeated(word, static_cast<std::size_t>(state.range(0)) * 1000) + "}");
+}
+BENCHMARK(BM_LongWordsAtTheBound)->Arg(45)->Arg(90)->Arg(180)->Arg(360)->Arg(900)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FormatRunWordsAtTheBound)->Arg(45)->Arg(90)->Arg(180)->Arg(360)->Arg(900)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+
+// 10,000 to 40,000 lines ended by \\line in one paragraph.
+void BM_ForcedLineBreaks(benchmark::State& state) {
+    ReadAndLayOut(state, qm::crafted::ForcedLineBreaks(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_ForcedLineBreaks)->Arg(10000)->Arg(20000)->Arg(30000)->Arg(40000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+
+// 500 to 4,000 pages.
+void BM_PageBreaks(benchmark::State& state) {
+    ReadAndLayOut(state, qm::crafted::PageBreaks(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_PageBreaks)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
+
 // A font table of 500 to 4,000 fonts, each used once (4,000: about 100 KB).
 void BM_ManyFonts(benchmark::State& state) {
     static int series = 0;

@@ -99,13 +99,20 @@ public:
         Run();
         if (refusal_ == RtfRefusal::None) FinishDocument();
         cursor_.endEditBlock();
+        if (refusal_ == RtfRefusal::None) {
+            ApplyPageSetup(*document_, page_);  // lays it out
+            // Qt's layout positions overflow past about 33 million twips.
+            const long long pages = document_->pageCount();
+            if (pages < 1 || pages * PageSetupOf(*document_).paperHeight > kMaxRtfHeightTwips) {
+                refusal_ = RtfRefusal::TooLong;
+            }
+        }
         if (refusal_ != RtfRefusal::None) {
             // Nothing of it is laid out: that is what would take the time.
             auto empty = std::make_unique<QTextDocument>();
             ApplyPageSetup(*empty, RtfPageSetup{});
             return {std::move(empty), refusal_};
         }
-        ApplyPageSetup(*document_, page_);
         return {std::move(document_), RtfRefusal::None};
     }
 
@@ -194,6 +201,7 @@ private:
 
     void AppendChar(QChar ch) {
         if (State().chars.hidden) return;
+        if (ch == QChar(0x2028)) CountLineBreak();
         CountLetter(ch == u'\t' || ch == QChar(0x2028) || ch == QChar(0x2002) || ch == QChar(0x2003) ||
                     ch == QChar(0x2005));
         SyncFormat();
@@ -202,10 +210,29 @@ private:
     }
 
     // Qt breaks a word too long for its line wherever it must, but looks
-    // at the rest of the word again for every line it fills.
+    // at the rest of the word again, run by run, for every line it fills.
     void CountLetter(bool space) {
-        wordLength_ = space ? 0 : wordLength_ + 1;
-        if (wordLength_ > kMaxRtfWordLength) refusal_ = RtfRefusal::WordTooLong;
+        if (space) {
+            EndWord();
+            return;
+        }
+        if (++wordLength_ > kMaxRtfWordLength) refusal_ = RtfRefusal::WordTooLong;
+    }
+
+    // Qt's layout of one paragraph stalls once its forced line breaks make
+    // it taller than about 8 million twips; counted at 1.2 times the font
+    // size or the exact line spacing, whichever is more.
+    void CountLineBreak() {
+        const ParaState& p = State().para;
+        const long long fontLine = State().chars.halfPoints * 12LL;
+        const long long spacing = p.lineMultiple ? std::abs(p.lineSpacing) * fontLine / 240 : std::abs(p.lineSpacing);
+        paragraphHeight_ += std::max(fontLine, spacing);
+        if (paragraphHeight_ > kMaxRtfParagraphHeightTwips) refusal_ = RtfRefusal::ParagraphTooLong;
+    }
+
+    void EndWord() {
+        wordLength_ = 0;
+        wordFormatChanges_ = 0;
     }
 
     // Each new font costs Qt's font cache a search of every font before it.
@@ -245,6 +272,10 @@ private:
     // Text written so far keeps the format it was written in.
     void SyncFormat() {
         if (State().chars == pendingFormat_) return;
+        // The letter just counted is not the word's first.
+        if (wordLength_ > 1 && ++wordFormatChanges_ > kMaxRtfFormatChangesInWord) {
+            refusal_ = RtfRefusal::WordTooComplex;
+        }
         Flush();
         pendingFormat_ = State().chars;
     }
@@ -333,7 +364,8 @@ private:
         CountFont(State().chars);
         cursor_.setBlockCharFormat(CharFormat(State().chars));
         cursor_.insertBlock();
-        wordLength_ = 0;
+        EndWord();
+        paragraphHeight_ = 0;
         blockHasText_ = false;
         breakBefore_ = false;
         paragraphs_ = true;
@@ -685,6 +717,8 @@ private:
     RtfTokenizer tokens_;
     RtfRefusal refusal_ = RtfRefusal::None;
     int wordLength_ = 0;
+    int wordFormatChanges_ = 0;
+    long long paragraphHeight_ = 0;  // of its forced line breaks, in twips
     std::set<std::tuple<QString, int, bool, bool, int>> fontsUsed_;
     std::unique_ptr<QTextDocument> document_;
     QTextCursor cursor_;
@@ -720,6 +754,14 @@ std::string RtfRefusalReason(RtfRefusal refusal) {
     switch (refusal) {
     case RtfRefusal::WordTooLong:
         return "it has a word of more than " + std::to_string(kMaxRtfWordLength) + " letters without a space";
+    case RtfRefusal::WordTooComplex:
+        return "it has a word whose font or style changes more than " +
+               std::to_string(kMaxRtfFormatChangesInWord) + " times";
+    case RtfRefusal::ParagraphTooLong:
+        return "it has a paragraph of more than " + std::to_string(kMaxRtfParagraphHeightTwips / 15840) +
+               " pages of Letter paper of forced line breaks";
+    case RtfRefusal::TooLong:
+        return "it is longer than " + std::to_string(kMaxRtfHeightTwips / 15840) + " pages of Letter paper";
     case RtfRefusal::TooManyFonts:
         return "it uses more than " + std::to_string(kMaxRtfFonts) + " different fonts and font sizes";
     case RtfRefusal::None:

@@ -24,6 +24,34 @@ inline std::string SpacedFormatRuns(std::size_t bytes) {
     return "{\\rtf1 " + Repeated("\\b a\\b0 b ", bytes) + "}";
 }
 
+// A word of `letters` letters, bold and plain in turn: a format run each.
+inline std::string FormatRunWord(std::size_t letters) {
+    std::string word;
+    for (std::size_t i = 0; i < letters; ++i) word += i % 2 == 0 ? "\\b a" : "\\b0 b";
+    return word;
+}
+
+// Words of `letters` letters, each letter a format run of its own, up to
+// `bytes`, on the narrowest page: the worst a document the viewer accepts
+// can do with runs and words.
+inline std::string FormatRunWordsOnZeroWidth(std::size_t bytes, std::size_t letters) {
+    return "{\\rtf1\\paperw0\\margl0\\margr0 " + Repeated(FormatRunWord(letters) + " ", bytes) + "}";
+}
+
+// One paragraph of `lines` short lines, each ended by \\line, in 12 points.
+inline std::string ForcedLineBreaks(std::size_t lines) {
+    std::string rtf = "{\\rtf1 ";
+    for (std::size_t i = 0; i < lines; ++i) rtf += "ab\\line ";
+    return rtf + "}";
+}
+
+// `pages` pages of one letter each.
+inline std::string PageBreaks(std::size_t pages) {
+    std::string rtf = "{\\rtf1 a";
+    for (std::size_t i = 1; i < pages; ++i) rtf += "\\page a";
+    return rtf + "}";
+}
+
 // A font table of `fonts` fonts of different names, the first `used` of
 // them (all when negative) used once each. Qt remembers the fonts it has
 // looked for: a new `series` names new ones.

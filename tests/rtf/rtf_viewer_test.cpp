@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -402,15 +403,34 @@ void RtfViewerTest::tooComplexDocumentsAreRefused_data() {
     QTest::addColumn<int>("refusal");
     const int none = int(qm::RtfRefusal::None);
     const int word = int(qm::RtfRefusal::WordTooLong);
+    const int runs = int(qm::RtfRefusal::WordTooComplex);
     const int fonts = int(qm::RtfRefusal::TooManyFonts);
-    QTest::newRow("format runs in one word, 45 KB") << crafted::FormatRuns(45000) << word;
-    QTest::newRow("format runs in one word, 900 KB") << crafted::FormatRuns(900000) << word;
+    QTest::newRow("format runs in one word, 45 KB") << crafted::FormatRuns(45000) << runs;
+    QTest::newRow("format runs in one word, 900 KB") << crafted::FormatRuns(900000) << runs;
+    const std::size_t changes = qm::kMaxRtfFormatChangesInWord;
+    QTest::newRow("format changes at the bound") << "{\\rtf1 " + crafted::FormatRunWord(changes + 1) + "}" << none;
+    QTest::newRow("format changes one over") << "{\\rtf1 " + crafted::FormatRunWord(changes + 2) + "}" << runs;
+    QTest::newRow("format changes in many words")
+        << "{\\rtf1 " + crafted::Repeated(crafted::FormatRunWord(changes + 1) + " ", 100000) + "}" << none;
     QTest::newRow("100,000 letters on a page of zero width") << crafted::UnbrokenLine(100000, true) << word;
     QTest::newRow("100,000 letters on a Letter page") << crafted::UnbrokenLine(100000, false) << word;
     QTest::newRow("a word at the bound") << crafted::UnbrokenLine(qm::kMaxRtfWordLength, true) << none;
     QTest::newRow("a word one letter over") << crafted::UnbrokenLine(qm::kMaxRtfWordLength + 1, true) << word;
     QTest::newRow("hidden text is no word")
         << "{\\rtf1 a {\\v " + std::string(100000, 'x') + "} b}" << none;
+    // 12-point lines are 288 twips high.
+    const std::size_t linesAtTheBound = qm::kMaxRtfParagraphHeightTwips / 288;
+    const int paragraph = int(qm::RtfRefusal::ParagraphTooLong);
+    QTest::newRow("30,000 forced line breaks") << crafted::ForcedLineBreaks(30000) << paragraph;
+    QTest::newRow("forced line breaks at the bound") << crafted::ForcedLineBreaks(linesAtTheBound) << none;
+    QTest::newRow("forced line breaks one over") << crafted::ForcedLineBreaks(linesAtTheBound + 1) << paragraph;
+    QTest::newRow("a page of forced line breaks in 1638 points")
+        << "{\\rtf1\\fs3276 " + crafted::Repeated("ab\\line ", 9 * 100) + "}" << paragraph;
+    const std::size_t pagesAtTheBound = qm::kMaxRtfHeightTwips / 15840;
+    QTest::newRow("pages at the bound") << crafted::PageBreaks(pagesAtTheBound) << none;
+    QTest::newRow("pages one over") << crafted::PageBreaks(pagesAtTheBound + 1) << int(qm::RtfRefusal::TooLong);
+    QTest::newRow("pages of 200 inches")
+        << "{\\rtf1\\paperh288000 " + crafted::PageBreaks(200).substr(6) << int(qm::RtfRefusal::TooLong);
     QTest::newRow("4,000 fonts") << crafted::ManyFonts(4000) << fonts;
     QTest::newRow("fonts at the bound") << crafted::ManyFonts(qm::kMaxRtfFonts) << none;
     QTest::newRow("fonts one over") << crafted::ManyFonts(qm::kMaxRtfFonts + 1) << fonts;
@@ -444,9 +464,14 @@ void RtfViewerTest::tooComplexDocumentsAreRefused() {
     QVERIFY(!QFile::exists(pdf));
     const std::string reason = qm::RtfRefusalReason(reading.refusal);
     QCOMPARE(error, QString::fromStdString("the document is too complex to show: " + reason));
-    QCOMPARE(reason, refusal == int(qm::RtfRefusal::WordTooLong)
-                         ? std::string("it has a word of more than 1000 letters without a space")
-                         : std::string("it uses more than 100 different fonts and font sizes"));
+    const std::map<int, std::string> reasons{
+        {int(qm::RtfRefusal::WordTooLong), "it has a word of more than 1000 letters without a space"},
+        {int(qm::RtfRefusal::WordTooComplex), "it has a word whose font or style changes more than 50 times"},
+        {int(qm::RtfRefusal::ParagraphTooLong),
+         "it has a paragraph of more than 250 pages of Letter paper of forced line breaks"},
+        {int(qm::RtfRefusal::TooLong), "it is longer than 1800 pages of Letter paper"},
+        {int(qm::RtfRefusal::TooManyFonts), "it uses more than 100 different fonts and font sizes"}};
+    QCOMPARE(reason, reasons.at(refusal));
 }
 
 // Long documents of ordinary words and fonts are shown in full.

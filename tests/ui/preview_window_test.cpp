@@ -275,7 +275,7 @@ private slots:
         PreviewWindow* preview = scene.Preview(4);
         QCOMPARE(scene.fixture.dialogs.messages(),
                  std::vector<std::string>{qm::TooComplexToShowMessage(
-                     "questionaire.rtf", "it has a word of more than 1000 letters without a space")});
+                     "questionaire.rtf", "it has a word whose font or style changes more than 50 times")});
         QVERIFY(!preview || !preview->isVisible());
         QCOMPARE(scene.starter.openedFiles, std::vector<std::string>{scene.data("questionaire.rtf")});
         // The next document shows as before.
