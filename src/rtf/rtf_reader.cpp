@@ -108,7 +108,7 @@ public:
             }
         }
         if (refusal_ != RtfRefusal::None) {
-            // Nothing of it is laid out: that is what would take the time.
+            // An empty page in its place; the reason goes to the user.
             auto empty = std::make_unique<QTextDocument>();
             ApplyPageSetup(*empty, RtfPageSetup{});
             return {std::move(empty), refusal_};
