@@ -22,4 +22,8 @@ std::string PdfFailureMessage(const std::string& path, const std::string& reason
     return "The PDF could not be saved as '" + path + "': " + reason;
 }
 
+std::string TooComplexToShowMessage(const std::string& fileName, const std::string& reason) {
+    return "The document '" + fileName + "' is too complex to show: " + reason + ".";
+}
+
 }  // namespace qm

@@ -21,6 +21,8 @@ std::string ProposedPdfName(const std::string& documentFileName);
 // The name the user typed, with ".pdf" added when it has no extension.
 std::string WithPdfExtension(const std::string& path);
 std::string PdfFailureMessage(const std::string& path, const std::string& reason);
+// A document the preview does not lay out (its file name), and why: "it has ...".
+std::string TooComplexToShowMessage(const std::string& fileName, const std::string& reason);
 
 inline constexpr const char* kPrinterSelectionCaption = "Printer Selection";
 inline constexpr const char* kPrinterLinePrefix = "Printer:  ";

@@ -7,6 +7,7 @@
 #include "text/fixed_columns.h"
 #include "text/data_folder.h"
 #include "text/file_replacement.h"
+#include "text/typed_text.h"
 
 namespace qm {
 
@@ -54,6 +55,7 @@ NamedProgramCheck CheckNamedWordProcessor(const std::string& typed, ProgramStart
     if (program.empty()) {
         return {std::nullopt, "Enter the program that is to open the documents, or choose one from the list."};
     }
+    if (HoldsControlCharacter(program)) return {std::nullopt, kControlCharacterInProgramMessage};
     const std::string notFound = "The program '" + program + "' could not be found.";
     if (program.find('/') == std::string::npos) {
         if (auto path = starter.FindProgram(program)) return {NamedWordProcessor(*path), {}};
@@ -86,9 +88,15 @@ std::string ChoiceNotSavedMessage(const std::string& configFolder) {
 
 namespace {
 
-// A choice file's lines; the desktop default when it names no program.
-WordProcessorChoice ParseChoice(std::string_view bytes) {
+// A choice file's lines; the desktop default when it names no program,
+// nothing when a line holds a control character (a carriage return inside a
+// line would be shown as a line break and written back as a space: not the
+// program that was approved).
+std::optional<WordProcessorChoice> ParseChoice(std::string_view bytes) {
     const std::vector<std::string> lines = SplitLines(bytes);
+    for (const std::string& line : lines) {
+        if (HoldsControlCharacter(line)) return std::nullopt;
+    }
     if (lines.size() < 2 || lines[1].empty()) return DesktopDefaultWordProcessor();
     WordProcessorChoice choice{lines[0], lines[1], {}};
     choice.leadingArguments.assign(lines.begin() + 2, lines.end());
@@ -105,7 +113,7 @@ std::optional<WordProcessorChoice> ReadUserWordProcessorChoice(const std::string
     if (configFolder.empty()) return std::nullopt;
     const auto bytes = ReadFileBytes(JoinDataPath(configFolder, kWordProcessorFile));
     if (!bytes) return std::nullopt;
-    return ParseChoice(*bytes);
+    return ParseChoice(*bytes).value_or(DesktopDefaultWordProcessor());
 }
 
 WordProcessorChoice ReadWordProcessorChoice(const std::string& configFolder) {
@@ -132,14 +140,17 @@ WordProcessorChoice AdoptDataFolderChoice(const std::string& dataPath, const std
                                           ProgramStarter& starter, Dialogs& dialogs) {
     const auto bytes = ReadFileBytes(DataFileForReading(dataPath, kWordProcessorFile));
     if (!bytes) return DesktopDefaultWordProcessor();
-    const WordProcessorChoice suggested = ParseChoice(*bytes);
+    const std::optional<WordProcessorChoice> suggested = ParseChoice(*bytes);
     WordProcessorChoice adopted = DesktopDefaultWordProcessor();
-    if (!suggested.usesDesktopDefault()) {
-        if (auto known = KnownWordProcessorFor(suggested.program, starter)) {
+    if (!suggested) {
+        dialogs.ShowMessage(kSharedChoiceControlCharacterMessage, kWordProcessorSelectionTitle,
+                            MessageIcon::Exclamation);
+    } else if (!suggested->usesDesktopDefault()) {
+        if (auto known = KnownWordProcessorFor(suggested->program, starter)) {
             adopted = *known;
-        } else if (dialogs.AskYesNo(SharedChoiceQuestion(suggested), kWordProcessorSelectionTitle, false,
+        } else if (dialogs.AskYesNo(SharedChoiceQuestion(*suggested), kWordProcessorSelectionTitle, false,
                                     MessageIcon::Exclamation)) {
-            adopted = suggested;
+            adopted = *suggested;
         }
     }
     WriteWordProcessorChoice(configFolder, adopted);  // when this fails, asked again next time

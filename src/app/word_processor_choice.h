@@ -21,6 +21,12 @@ namespace qm {
 inline constexpr const char* kWordProcessorFile = "qmkwp.txt";
 inline constexpr const char* kDesktopDefaultName = "The desktop's default application for RTF documents";
 inline constexpr const char* kWordProcessorSelectionTitle = "Select a different word processor";
+inline constexpr const char* kSharedChoiceControlCharacterMessage =
+    "The shared data folder suggests a word processor in 'qmkwp.txt', but a line of that file holds a "
+    "control character, so the program it names cannot be shown as it is. The suggestion is not used; "
+    "documents open with the desktop's default application for RTF documents.";
+inline constexpr const char* kControlCharacterInProgramMessage =
+    "The program's name holds a line break, tab or other control character. Enter the name without it.";
 
 struct WordProcessorChoice {
     std::string name;
@@ -65,7 +71,8 @@ std::optional<WordProcessorChoice> KnownWordProcessorFor(const std::string& prog
 std::string ChoiceNotSavedMessage(const std::string& configFolder);
 
 // The user's choice; nullopt when the user's file is missing (no choice
-// made), the desktop default when it names no program.
+// made), the desktop default when it names no program or when a line of it
+// holds a control character.
 std::optional<WordProcessorChoice> ReadUserWordProcessorChoice(const std::string& configFolder);
 // The user's choice, or the desktop default when none was made.
 WordProcessorChoice ReadWordProcessorChoice(const std::string& configFolder);
@@ -79,7 +86,8 @@ std::string SharedChoiceQuestion(const WordProcessorChoice& suggested);
 // The choice of a user who has made none, taken once from the data folder's
 // file: a known word processor is adopted, any other program only when the
 // user says Yes (No by default); without a usable suggestion the desktop
-// default. What was decided becomes the user's own choice, so the data
+// default. A file with a control character inside a line is refused with
+// a message. What was decided becomes the user's own choice, so the data
 // folder is not asked again.
 WordProcessorChoice AdoptDataFolderChoice(const std::string& dataPath, const std::string& configFolder,
                                           ProgramStarter& starter, Dialogs& dialogs);

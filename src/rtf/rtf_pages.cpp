@@ -86,8 +86,15 @@ bool ExportDocumentToPdf(QTextDocument& document, const QString& pdfPath, QStrin
 }
 
 bool ExportRtfToPdf(const std::string& rtfBytes, const QString& pdfPath, QString* error) {
-    const auto document = ReadRtf(rtfBytes);
-    return ExportDocumentToPdf(*document, pdfPath, error);
+    const RtfReading reading = ReadRtfDocument(rtfBytes);
+    if (reading.refusal != RtfRefusal::None) {
+        if (error) {
+            *error = QStringLiteral("the document is too complex to show: %1")
+                         .arg(QString::fromStdString(RtfRefusalReason(reading.refusal)));
+        }
+        return false;
+    }
+    return ExportDocumentToPdf(*reading.document, pdfPath, error);
 }
 
 }  // namespace qm

@@ -26,6 +26,7 @@ QImage RenderRtfPage(QTextDocument& document, int pageIndex, double dpi);
 // replaced only when the whole PDF was written; on failure `error` (when
 // given) says why.
 bool ExportDocumentToPdf(QTextDocument& document, const QString& pdfPath, QString* error);
+// A document the reader refuses (rtf_reader.h) is not exported.
 bool ExportRtfToPdf(const std::string& rtfBytes, const QString& pdfPath, QString* error);
 
 }  // namespace qm

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qm {
@@ -92,20 +94,33 @@ public:
         stack_.back().destination = Destination::Skip;  // until {\rtf
     }
 
-    std::unique_ptr<QTextDocument> Build() {
+    RtfReading Build() {
         cursor_.beginEditBlock();
         Run();
-        FinishDocument();
+        if (refusal_ == RtfRefusal::None) FinishDocument();
         cursor_.endEditBlock();
-        ApplyPageSetup(*document_, page_);
-        return std::move(document_);
+        if (refusal_ == RtfRefusal::None) {
+            ApplyPageSetup(*document_, page_);  // lays it out
+            // Qt's layout positions overflow past about 33 million twips.
+            const long long pages = document_->pageCount();
+            if (pages < 1 || pages * PageSetupOf(*document_).paperHeight > kMaxRtfHeightTwips) {
+                refusal_ = RtfRefusal::TooLong;
+            }
+        }
+        if (refusal_ != RtfRefusal::None) {
+            // An empty page in its place; the reason goes to the user.
+            auto empty = std::make_unique<QTextDocument>();
+            ApplyPageSetup(*empty, RtfPageSetup{});
+            return {std::move(empty), refusal_};
+        }
+        return {std::move(document_), RtfRefusal::None};
     }
 
 private:
     GroupState& State() { return stack_.back(); }
 
     void Run() {
-        for (;;) {
+        while (refusal_ == RtfRefusal::None) {
             const RtfToken token = tokens_.Next();
             switch (token.kind) {
             case RtfTokenKind::End:
@@ -179,15 +194,51 @@ private:
 
     void AppendByte(char c) {
         if (State().chars.hidden) return;
+        CountLetter(c == ' ');
         SyncFormat();
         pendingBytes_ += c;
     }
 
     void AppendChar(QChar ch) {
         if (State().chars.hidden) return;
+        if (ch == QChar(0x2028)) CountLineBreak();
+        CountLetter(ch == u'\t' || ch == QChar(0x2028) || ch == QChar(0x2002) || ch == QChar(0x2003) ||
+                    ch == QChar(0x2005));
         SyncFormat();
         FlushBytes();
         pendingText_ += ch;
+    }
+
+    // Qt breaks a word too long for its line wherever it must, but looks
+    // at the rest of the word again, run by run, for every line it fills.
+    void CountLetter(bool space) {
+        if (space) {
+            EndWord();
+            return;
+        }
+        if (++wordLength_ > kMaxRtfWordLength) refusal_ = RtfRefusal::WordTooLong;
+    }
+
+    // Qt's layout of one paragraph stalls once its forced line breaks make
+    // it taller than about 8 million twips; counted at 1.2 times the font
+    // size or the exact line spacing, whichever is more.
+    void CountLineBreak() {
+        const ParaState& p = State().para;
+        const long long fontLine = State().chars.halfPoints * 12LL;
+        const long long spacing = p.lineMultiple ? std::abs(p.lineSpacing) * fontLine / 240 : std::abs(p.lineSpacing);
+        paragraphHeight_ += std::max(fontLine, spacing);
+        if (paragraphHeight_ > kMaxRtfParagraphHeightTwips) refusal_ = RtfRefusal::ParagraphTooLong;
+    }
+
+    void EndWord() {
+        wordLength_ = 0;
+        wordFormatChanges_ = 0;
+    }
+
+    // Each new font costs Qt's font cache a search of every font before it.
+    void CountFont(const CharState& s) {
+        fontsUsed_.emplace(FontFor(s.font).family, s.halfPoints, s.bold, s.italic, s.vertical);
+        if (static_cast<int>(fontsUsed_.size()) > kMaxRtfFonts) refusal_ = RtfRefusal::TooManyFonts;
     }
 
     void AppendUnicode(int value) {
@@ -201,6 +252,7 @@ private:
         if (QChar::isLowSurrogate(unit)) {
             if (highSurrogate_ != 0) {
                 if (!State().chars.hidden) {
+                    CountLetter(false);
                     SyncFormat();
                     FlushBytes();
                     pendingText_ += QChar(highSurrogate_);
@@ -220,6 +272,10 @@ private:
     // Text written so far keeps the format it was written in.
     void SyncFormat() {
         if (State().chars == pendingFormat_) return;
+        // The letter just counted is not the word's first.
+        if (wordLength_ > 1 && ++wordFormatChanges_ > kMaxRtfFormatChangesInWord) {
+            refusal_ = RtfRefusal::WordTooComplex;
+        }
         Flush();
         pendingFormat_ = State().chars;
     }
@@ -233,6 +289,7 @@ private:
     void Flush() {
         FlushBytes();
         if (pendingText_.isEmpty()) return;
+        CountFont(pendingFormat_);
         cursor_.insertText(pendingText_, CharFormat(pendingFormat_));
         pendingText_.clear();
         blockHasText_ = true;
@@ -304,8 +361,11 @@ private:
         Flush();
         cursor_.setBlockFormat(BlockFormat(State().para));
         // An empty paragraph is as high as the font of its paragraph mark.
+        CountFont(State().chars);
         cursor_.setBlockCharFormat(CharFormat(State().chars));
         cursor_.insertBlock();
+        EndWord();
+        paragraphHeight_ = 0;
         blockHasText_ = false;
         breakBefore_ = false;
         paragraphs_ = true;
@@ -327,6 +387,7 @@ private:
             cursor_.deletePreviousChar();
         } else {
             cursor_.setBlockFormat(BlockFormat(State().para));
+            CountFont(State().chars);
             cursor_.setBlockCharFormat(CharFormat(State().chars));
         }
     }
@@ -654,6 +715,11 @@ private:
     }
 
     RtfTokenizer tokens_;
+    RtfRefusal refusal_ = RtfRefusal::None;
+    int wordLength_ = 0;
+    int wordFormatChanges_ = 0;
+    long long paragraphHeight_ = 0;  // of its forced line breaks, in twips
+    std::set<std::tuple<QString, int, bool, bool, int>> fontsUsed_;
     std::unique_ptr<QTextDocument> document_;
     QTextCursor cursor_;
     std::vector<GroupState> stack_;
@@ -680,8 +746,28 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> ReadRtf(std::string_view rtfBytes) {
-    return RtfBuilder(rtfBytes).Build();
+RtfReading ReadRtfDocument(std::string_view rtfBytes) { return RtfBuilder(rtfBytes).Build(); }
+
+std::unique_ptr<QTextDocument> ReadRtf(std::string_view rtfBytes) { return ReadRtfDocument(rtfBytes).document; }
+
+std::string RtfRefusalReason(RtfRefusal refusal) {
+    switch (refusal) {
+    case RtfRefusal::WordTooLong:
+        return "it has a word of more than " + std::to_string(kMaxRtfWordLength) + " letters without a space";
+    case RtfRefusal::WordTooComplex:
+        return "it has a word whose font or style changes more than " +
+               std::to_string(kMaxRtfFormatChangesInWord) + " times";
+    case RtfRefusal::ParagraphTooLong:
+        return "it has a paragraph of more than " + std::to_string(kMaxRtfParagraphHeightTwips / 15840) +
+               " pages of Letter paper of forced line breaks";
+    case RtfRefusal::TooLong:
+        return "it is longer than " + std::to_string(kMaxRtfHeightTwips / 15840) + " pages of Letter paper";
+    case RtfRefusal::TooManyFonts:
+        return "it uses more than " + std::to_string(kMaxRtfFonts) + " different fonts and font sizes";
+    case RtfRefusal::None:
+        break;
+    }
+    return {};
 }
 
 }  // namespace qm

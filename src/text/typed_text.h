@@ -11,4 +11,9 @@ namespace qm {
 
 std::string OneLineText(std::string_view utf8);
 
+// True when `utf8` holds a C0 or C1 control character or DEL: text that
+// would not show as what it is (a carriage return shows as a line break,
+// and is kept as a space).
+bool HoldsControlCharacter(std::string_view utf8);
+
 }  // namespace qm

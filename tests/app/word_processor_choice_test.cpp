@@ -114,6 +114,50 @@ TEST(WordProcessorChoiceTest, TheDataFolderSuggestionIsTakenOnceAndOnlyWhenKnown
     }
 }
 
+// A control character inside a line would show the user one program and
+// keep another (a carriage return shows as a line break and is written back
+// as a space): the suggestion is refused with a message, never asked about.
+TEST(WordProcessorChoiceTest, ASuggestionWithAControlCharacterIsRefused) {
+    for (const char* suggestion : {"Writer\r\nmyedito\rr\r\n", "Writer\r\n/usr/bin/abiword\r\n-x\ty\r\n",
+                                   "Wri\x01ter\r\n/srv/share/editor\r\n", "Writer\r\n/srv/share/edit\x81or\r\n"}) {
+        TempFolder data;
+        TempFolder config;
+        FakeProgramStarter starter;
+        starter.installed = {{"abiword", "/usr/bin/abiword"}};
+        ScriptedDialogs dialogs;
+        dialogs.yesNoAnswers.push_back(true);  // would approve it, if asked
+        data.write(kWordProcessorFile, suggestion);
+        const std::string document = data.file("~form1.tmp");
+
+        EXPECT_TRUE(OpenInWordProcessor(data.str(), config.str(), document, starter, dialogs)) << suggestion;
+        ASSERT_EQ(dialogs.shown.size(), 1u) << suggestion;
+        EXPECT_EQ(dialogs.shown[0].kind, "message");
+        EXPECT_EQ(dialogs.shown[0].text, kSharedChoiceControlCharacterMessage);
+        EXPECT_TRUE(starter.started.empty()) << suggestion;
+        EXPECT_EQ(starter.openedFiles, std::vector<std::string>{document});
+        EXPECT_EQ(ReadUserWordProcessorChoice(config.str()), DesktopDefaultWordProcessor());
+    }
+}
+
+// What the user approved is kept exactly: a user's file with a control
+// character is no choice of a program, and a typed name with one is refused.
+TEST(WordProcessorChoiceTest, TheKeptChoiceNeverHoldsAControlCharacter) {
+    TempFolder config;
+    config.write(kWordProcessorFile, "myedito\rr\r\n/usr/local/bin/myedito\rr\r\n");
+    EXPECT_EQ(ReadUserWordProcessorChoice(config.str()), DesktopDefaultWordProcessor());
+
+    FakeProgramStarter starter;
+    starter.installed = {{"myedito\rr", "/usr/local/bin/myedito\rr"}};
+    const NamedProgramCheck check = CheckNamedWordProcessor("myedito\rr", starter);
+    EXPECT_FALSE(check.choice);
+    EXPECT_EQ(check.message, kControlCharacterInProgramMessage);
+
+    // A name with spaces and accents reads back exactly as written.
+    const WordProcessorChoice approved{"my edito r", "/opt/my edito r/\xC3\xA9" "crire", {}};
+    ASSERT_TRUE(WriteWordProcessorChoice(config.str(), approved));
+    EXPECT_EQ(ReadUserWordProcessorChoice(config.str()), approved);
+}
+
 TEST(WordProcessorChoiceTest, InstalledWordProcessorsAreOfferedOncePerName) {
     FakeProgramStarter starter;
     starter.installed = {{"libreoffice", "/usr/bin/libreoffice"}, {"soffice", "/usr/bin/soffice"},

@@ -1,5 +1,6 @@
 // The RTF viewer: the program's documents read in full, the RTF it
 // understands, paging and PDF export, and damaged input.
+#include "crafted_rtf.h"
 #include "rtf/rtf_clipboard.h"
 #include "rtf/rtf_page_setup.h"
 #include "rtf/rtf_pages.h"
@@ -18,6 +19,8 @@
 #include <QTextFragment>
 #include <QtTest>
 
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -80,6 +83,9 @@ private slots:
     void damagedInputNeverBreaksTheViewer_data();
     void damagedInputNeverBreaksTheViewer();
     void everyTruncationOfADocumentIsRead();
+    void tooComplexDocumentsAreRefused_data();
+    void tooComplexDocumentsAreRefused();
+    void largeOrdinaryDocumentOpens();
 
 private:
     QTemporaryDir work_;
@@ -150,6 +156,12 @@ void RtfViewerTest::documentsReadInFull_data() {
     QTest::newRow("questionnaire") << QStringLiteral(QM_TEST_SOURCE_DIR "/data/questionaire.rtf") << 2
         << QStringList{"CLIENT QUESTIONNAIRE", "Write “unknown” rather", "1.  About You",
                        "Driver’s license number:", "2.  About the Other Parent", "Married filing jointly"};
+    QTest::newRow("guidelines") << QStringLiteral(QM_TEST_SOURCE_DIR "/data/guidelines.rtf") << 8
+        << QStringList{"HOW QUILLMARK 2004 APPLIES THE IOWA CHILD SUPPORT GUIDELINES",
+                       "THIS IS NOT THE OFFICIAL TEXT", "1. Net monthly income", "Gross income", "Taxes"};
+    QTest::newRow("manual") << QStringLiteral(QM_TEST_SOURCE_DIR "/data/manual.rtf") << 17
+        << QStringList{"Manual of the Program", "Quillmark 2004 computes Iowa child support",
+                       "1. How the program works"};
 }
 
 void RtfViewerTest::documentsReadInFull() {
@@ -158,7 +170,9 @@ void RtfViewerTest::documentsReadInFull() {
     QFETCH(QStringList, inOrder);
     const std::string rtf = ReadFile(file);
     QVERIFY2(!rtf.empty(), qPrintable(file));
-    const auto document = qm::ReadRtf(rtf);
+    const qm::RtfReading reading = qm::ReadRtfDocument(rtf);
+    QCOMPARE(int(reading.refusal), int(qm::RtfRefusal::None));
+    QTextDocument* document = reading.document.get();
     const QString text = document->toPlainText();
     qsizetype from = 0;
     for (const QString& phrase : inOrder) {
@@ -381,6 +395,96 @@ void RtfViewerTest::everyTruncationOfADocumentIsRead() {
     // Half the document gives its first half.
     const QString half = qm::ReadRtf(std::string_view(rtf).substr(0, rtf.size() / 2))->toPlainText();
     QVERIFY(half.contains("AFFIDAVIT OF FINANCIAL STATUS"));
+}
+
+void RtfViewerTest::tooComplexDocumentsAreRefused_data() {
+    namespace crafted = qm::crafted;
+    QTest::addColumn<std::string>("rtf");
+    QTest::addColumn<int>("refusal");
+    const int none = int(qm::RtfRefusal::None);
+    const int word = int(qm::RtfRefusal::WordTooLong);
+    const int runs = int(qm::RtfRefusal::WordTooComplex);
+    const int fonts = int(qm::RtfRefusal::TooManyFonts);
+    QTest::newRow("format runs in one word, 45 KB") << crafted::FormatRuns(45000) << runs;
+    QTest::newRow("format runs in one word, 900 KB") << crafted::FormatRuns(900000) << runs;
+    const std::size_t changes = qm::kMaxRtfFormatChangesInWord;
+    QTest::newRow("format changes at the bound") << "{\\rtf1 " + crafted::FormatRunWord(changes + 1) + "}" << none;
+    QTest::newRow("format changes one over") << "{\\rtf1 " + crafted::FormatRunWord(changes + 2) + "}" << runs;
+    QTest::newRow("format changes in many words")
+        << "{\\rtf1 " + crafted::Repeated(crafted::FormatRunWord(changes + 1) + " ", 100000) + "}" << none;
+    QTest::newRow("100,000 letters on a page of zero width") << crafted::UnbrokenLine(100000, true) << word;
+    QTest::newRow("100,000 letters on a Letter page") << crafted::UnbrokenLine(100000, false) << word;
+    QTest::newRow("a word at the bound") << crafted::UnbrokenLine(qm::kMaxRtfWordLength, true) << none;
+    QTest::newRow("a word one letter over") << crafted::UnbrokenLine(qm::kMaxRtfWordLength + 1, true) << word;
+    QTest::newRow("hidden text is no word")
+        << "{\\rtf1 a {\\v " + std::string(100000, 'x') + "} b}" << none;
+    // 12-point lines are 288 twips high.
+    const std::size_t linesAtTheBound = qm::kMaxRtfParagraphHeightTwips / 288;
+    const int paragraph = int(qm::RtfRefusal::ParagraphTooLong);
+    QTest::newRow("30,000 forced line breaks") << crafted::ForcedLineBreaks(30000) << paragraph;
+    QTest::newRow("forced line breaks at the bound") << crafted::ForcedLineBreaks(linesAtTheBound) << none;
+    QTest::newRow("forced line breaks one over") << crafted::ForcedLineBreaks(linesAtTheBound + 1) << paragraph;
+    QTest::newRow("a page of forced line breaks in 1638 points")
+        << "{\\rtf1\\fs3276 " + crafted::Repeated("ab\\line ", 9 * 100) + "}" << paragraph;
+    const std::size_t pagesAtTheBound = qm::kMaxRtfHeightTwips / 15840;
+    QTest::newRow("pages at the bound") << crafted::PageBreaks(pagesAtTheBound) << none;
+    QTest::newRow("pages one over") << crafted::PageBreaks(pagesAtTheBound + 1) << int(qm::RtfRefusal::TooLong);
+    QTest::newRow("pages of 200 inches")
+        << "{\\rtf1\\paperh288000 " + crafted::PageBreaks(200).substr(6) << int(qm::RtfRefusal::TooLong);
+    QTest::newRow("4,000 fonts") << crafted::ManyFonts(4000) << fonts;
+    QTest::newRow("fonts at the bound") << crafted::ManyFonts(qm::kMaxRtfFonts) << none;
+    QTest::newRow("fonts one over") << crafted::ManyFonts(qm::kMaxRtfFonts + 1) << fonts;
+    QTest::newRow("4,000 fonts in the table, one used")
+<< crafted::ManyFonts(4000, 0, 1) << none;
+    QTest::newRow("1,600 font sizes") << crafted::ManySizes(1600) << fonts;
+    QTest::newRow("sizes at the bound") << crafted::ManySizes(qm::kMaxRtfFonts) << none;
+    QTest::newRow("sizes one over") << crafted::ManySizes(qm::kMaxRtfFonts + 1) << fonts;
+}
+
+// A document whose layout would take minutes is refused before it is laid
+// out: an empty page, and a reason for the user.
+void RtfViewerTest::tooComplexDocumentsAreRefused() {
+    QFETCH(std::string, rtf);
+    QFETCH(int, refusal);
+    const qm::RtfReading reading = qm::ReadRtfDocument(rtf);
+    QCOMPARE(int(reading.refusal), refusal);
+    QVERIFY(reading.document);
+    QCOMPARE(qm::ReadRtf(rtf)->isEmpty(), refusal != int(qm::RtfRefusal::None));
+    QString error;
+    const QString pdf = work_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    const bool exported = qm::ExportRtfToPdf(rtf, pdf, &error);
+    if (refusal == int(qm::RtfRefusal::None)) {
+        QVERIFY(!reading.document->isEmpty());
+        QVERIFY(exported);
+        return;
+    }
+    QVERIFY(reading.document->isEmpty());
+    QCOMPARE(qm::RtfPageCount(*reading.document), 1);
+    QVERIFY(!exported);
+    QVERIFY(!QFile::exists(pdf));
+    const std::string reason = qm::RtfRefusalReason(reading.refusal);
+    QCOMPARE(error, QString::fromStdString("the document is too complex to show: " + reason));
+    const std::map<int, std::string> reasons{
+        {int(qm::RtfRefusal::WordTooLong), "it has a word of more than 1000 letters without a space"},
+        {int(qm::RtfRefusal::WordTooComplex), "it has a word whose font or style changes more than 50 times"},
+        {int(qm::RtfRefusal::ParagraphTooLong),
+         "it has a paragraph of more than 250 pages of Letter paper of forced line breaks"},
+        {int(qm::RtfRefusal::TooLong), "it is longer than 1800 pages of Letter paper"},
+        {int(qm::RtfRefusal::TooManyFonts), "it uses more than 100 different fonts and font sizes"}};
+    QCOMPARE(reason, reasons.at(refusal));
+}
+
+// Long documents of ordinary words and fonts are shown in full.
+void RtfViewerTest::largeOrdinaryDocumentOpens() {
+    const std::string rtf = qm::crafted::SpacedFormatRuns(360000);
+    const qm::RtfReading reading = qm::ReadRtfDocument(rtf);
+    QCOMPARE(int(reading.refusal), int(qm::RtfRefusal::None));
+    const QString text = reading.document->toPlainText();
+    const qsizetype pairs = 360000 / qsizetype(std::strlen("\\b a\\b0 b "));
+    QCOMPARE(text.size(), pairs * 3);  // "ab " each
+    QVERIFY(text.startsWith("ab ab ab"));
+    QVERIFY(qm::RtfPageCount(*reading.document) > 20);
+    QVERIFY(FragmentWith(*reading.document, "a").charFormat().fontWeight() == QFont::Bold);
 }
 
 QTEST_MAIN(RtfViewerTest)

@@ -13,6 +13,7 @@
 #include "app/preview_messages.h"
 #include "files/preview_settings.h"
 #include "app/client_file_open.h"
+#include "rtf/crafted_rtf.h"
 #include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
@@ -264,6 +265,24 @@ private slots:
         QVERIFY(Text(preview->path()).endsWith(QStringLiteral("/questionaire.rtf")));
         QVERIFY(!preview->isVisible());
         QVERIFY(scene.fixture.mainScreen().isVisible());
+    }
+
+    // A questionnaire of the shared data folder that would hold the layout
+    // for minutes is refused with a message; the launcher still gets it.
+    void tooComplexDocumentIsRefused() {
+        PreviewScene scene;
+        scene.write("questionaire.rtf", QByteArray::fromStdString(qm::crafted::FormatRuns(180000)));
+        PreviewWindow* preview = scene.Preview(4);
+        QCOMPARE(scene.fixture.dialogs.messages(),
+                 std::vector<std::string>{qm::TooComplexToShowMessage(
+                     "questionaire.rtf", "it has a word whose font or style changes more than 50 times")});
+        QVERIFY(!preview || !preview->isVisible());
+        QCOMPARE(scene.starter.openedFiles, std::vector<std::string>{scene.data("questionaire.rtf")});
+        // The next document shows as before.
+        scene.fixture.dialogs.shown.clear();
+        preview = scene.Preview(0);
+        QVERIFY(preview && preview->isVisible());
+        QVERIFY(scene.fixture.dialogs.shown.empty());
     }
 
     // Each document opens at its first page with the keys on the page;

@@ -127,9 +127,17 @@ void PreviewWindow::Clear() {
 bool PreviewWindow::Load(const std::string& path) {
     std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes) return false;
+    RtfReading reading = ReadRtfDocument(*bytes);
+    if (reading.refusal != RtfRefusal::None) {
+        // Shown, it would hold the program for minutes; the caller goes on
+        // as for a file that could not be loaded.
+        desk_.context().dialogs.ShowMessage(TooComplexToShowMessage(
+            std::filesystem::path(path).filename().string(), RtfRefusalReason(reading.refusal)));
+        return false;
+    }
     path_ = path;
     bytes_ = std::move(*bytes);
-    ShowDocument(ReadRtf(bytes_));
+    ShowDocument(std::move(reading.document));
     return true;
 }
 
