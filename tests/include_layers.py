@@ -13,6 +13,8 @@ the CMake files give. A file may then include
 Every file under src/ is read; a file of a kind this test does not know fails it,
 so that no kind of file slips past.
 """
+import functools
+import os
 import pathlib
 import re
 import sys
@@ -110,12 +112,19 @@ def logical_lines(text):
 
 def includes(path):
     """(line number, name or None for a computed include, quoted?) of each include."""
-    for number, line in logical_lines(path.read_text(encoding="utf-8", errors="replace")):
+    return includes_in(path.read_text(encoding="utf-8", errors="replace"))
+
+
+@functools.lru_cache(maxsize=None)
+def includes_in(text):
+    found = []
+    for number, line in logical_lines(text):
         match = INCLUDE.match(line)
         if not match:
             continue
         name = INCLUDE_NAME.match(match.group(1).strip())
-        yield (number, name.group(2), name.group(1) == '"') if name else (number, None, False)
+        found.append((number, name.group(2), name.group(1) == '"') if name else (number, None, False))
+    return tuple(found)
 
 
 def cmake_commands(src):
@@ -185,11 +194,17 @@ def folder_of(relative):
 
 
 def resolve(name, quoted, including, include_dirs):
-    bases = ([including.parent] if quoted else []) + include_dirs
+    """The file an include names, as the compiler looks for it, or None."""
+    bases = ([str(including.parent)] if quoted else []) + [str(d) for d in include_dirs]
+    return resolve_in(name, tuple(bases))
+
+
+@functools.lru_cache(maxsize=None)
+def resolve_in(name, bases):
     for base in bases:
-        candidate = base / name
-        if candidate.is_file():
-            return candidate.resolve()
+        candidate = os.path.join(base, name)
+        if os.path.isfile(candidate):
+            return pathlib.Path(os.path.realpath(candidate))
     return None
 
 
