@@ -65,6 +65,17 @@ QT_FOLDER = re.compile(r"^(Qt[A-Z0-9]\w*|private|qt[56]?)$")
 QT_CLASS = re.compile(r"^Q[A-Z]\w*$|^Qt[A-Z0-9]\w*$")
 QT_FILE = re.compile(r"^q\w+\.h$|^moc_\w+\.cpp$|^\w+\.moc$|^ui_\w+\.h$")
 NOT_QT_FILES = {"quadmath.h"}
+# What each Qt library passes on to what links it, as Qt's own CMake packages say.
+QT_LINKS = {
+    "Qt6::Gui": ["Qt6::Core"],
+    "Qt6::Widgets": ["Qt6::Core", "Qt6::Gui"],
+    "Qt6::PrintSupport": ["Qt6::Core", "Qt6::Gui", "Qt6::Widgets"],
+    "Qt6::OpenGLWidgets": ["Qt6::Core", "Qt6::Gui", "Qt6::Widgets"],
+    "Qt6::Test": ["Qt6::Core"],
+}
+# Where the installed Qt headers are looked for, to tell which Qt library a
+# header such as <QImage> belongs to. Without them a Qt header needs some Qt link.
+QT_INCLUDE_GLOBS = ["/usr/include/*/qt6", "/usr/include/qt6"]
 
 
 def is_qt_header(spelling):
@@ -72,6 +83,32 @@ def is_qt_header(spelling):
     return (len(parts) > 1 and QT_FOLDER.match(parts[0]) is not None) or \
         QT_CLASS.match(parts[-1]) is not None or \
         (QT_FILE.match(parts[-1]) is not None and parts[-1] not in NOT_QT_FILES)
+
+
+@functools.lru_cache(maxsize=None)
+def qt_header_index():
+    """Each installed Qt header's name (QImage, qimage.h) and its library (Qt6::Gui)."""
+    index = {}
+    for pattern in QT_INCLUDE_GLOBS:
+        for root in sorted(pathlib.Path("/").glob(pattern.lstrip("/"))):
+            for module in sorted(root.glob("Qt*")):
+                library = "Qt6::" + module.name[2:]
+                index.setdefault(module.name, library)
+                for header in module.iterdir():
+                    index.setdefault(header.name, library)
+    return index
+
+
+def qt_library(spelling):
+    """The Qt library (Qt6::Gui) a Qt header belongs to, or None when it cannot be told."""
+    parts = spelling.split("/")
+    if parts[0] in ("qt6", "qt5", "qt") and len(parts) > 1:
+        parts = parts[1:]
+    if re.match(r"^Qt[A-Z0-9]\w*$", parts[0]) and (len(parts) > 1 or parts[0] in qt_header_index()):
+        return "Qt6::" + parts[0][2:]
+    if parts[-1].endswith(".moc") or parts[-1].startswith("moc_"):
+        return "Qt6::Core"
+    return qt_header_index().get(parts[-1]) if len(parts) == 1 else None
 
 
 def logical_lines(text):
@@ -228,6 +265,8 @@ def problems(src):
     """Every fault of the tree, as (including file relative to src/, include, message)."""
     src = src.resolve()
     include_dirs, targets, links, programs = read_cmake(src)
+    for library, passed_on in QT_LINKS.items():
+        links[library] = [(dep, True) for dep in passed_on]
     core_rank = FOLDERS[CORE_TOP][0]
     closures = {}
     for folder, (_, target) in FOLDERS.items():
@@ -273,6 +312,8 @@ def problems(src):
                         yield (where, name, f"{at}: the core includes Qt ({name})")
                     elif not any(dep.startswith("Qt") for dep in sees):
                         yield (where, name, f"{at}: {target} includes Qt ({name}) but links no Qt library")
+                    elif qt_library(name) and qt_library(name) not in sees:
+                        yield (where, name, f"{at}: {target} includes {name} but does not link {qt_library(name)}")
                 elif quoted:
                     yield (where, name, f"{at}: {name} names no file")
                 continue

@@ -42,6 +42,8 @@ BAD_INCLUDES = [
     ("ui/bad.cpp", '#include "pdf/document_pdf.h"\n', "does not link quillmark_pdf"),
     ("cli/bad.cpp", '#include "pdf/document_pdf.h"\n', "does not link quillmark_pdf"),
     ("pdf/bad.cpp", '#include "app/session.h"\n', "does not link qm_app"),
+    ("cli/bad.cpp", "#include <QtGui/QImage>\n", "does not link Qt6::Gui"),
+    ("rtf/bad.cpp", '#include "QtWidgets/qwidget.h"\n', "does not link Qt6::Widgets"),
     ("text/bad.cpp", '#include "dialogs/dialogs.h"\n', "a layer above or beside"),
     # Upward and sideways, as the test always caught.
     ("calc/bad.cpp", '#include "files/client_file_reader.h"\n', "a layer above"),
@@ -124,6 +126,13 @@ class IncludeLayersTest(unittest.TestCase):
             '// #include <QString>\n/* #include "app/session.h"\n#include <QString> */\n'
             'const char* s = "#include <QString>";\n', encoding="utf-8")
         self.assertEqual(include_layers.check(tree), [])
+
+    @unittest.skipUnless(include_layers.qt_header_index(), "the Qt headers are not installed")
+    def test_a_qt_class_of_an_unlinked_qt_library_fails(self):
+        tree = self.copy("qt_library")
+        (tree / "cli" / "bad.cpp").write_text("#include <QImage>\n", encoding="utf-8")
+        self.assertTrue(any("cli/bad.cpp" in line and "does not link Qt6::Gui" in line
+                            for line in include_layers.check(tree)))
 
     def test_qt_spellings(self):
         for spelling in QT_SPELLINGS:
