@@ -173,15 +173,16 @@ def cmake_commands(src):
 
 
 def read_cmake(src):
-    """The include directories, the targets and, per target, what it links (with PUBLIC?)."""
+    """The include directories, each target with the folder that builds it, what each
+    target links (with PUBLIC?), and the files built into programs."""
     project = src.parent.resolve()
-    include_dirs, targets, links, programs = [], set(), {}, {}
+    include_dirs, targets, links, programs = [], {}, {}, {}
     for folder, command, args in cmake_commands(src):
         if not args:
             continue
         name = args[0]
         if command in ("add_library", "add_executable", "qm_core_library") and "${" not in name:
-            targets.add(name)
+            targets[name] = folder.resolve()
             links.setdefault(name, [])
             if command == "add_executable":
                 for source in args[1:]:
@@ -269,9 +270,14 @@ def problems(src):
         links[library] = [(dep, True) for dep in passed_on]
     core_rank = FOLDERS[CORE_TOP][0]
     closures = {}
-    for folder, (_, target) in FOLDERS.items():
+    for folder, (rank, target) in FOLDERS.items():
         if target not in targets:
             yield (folder, None, f"the table names {target} for {folder}, which no CMake file builds")
+        elif not (src / folder).resolve().is_relative_to(targets[target]):
+            yield (folder, None, f"the table names {target} for {folder}, which {targets[target]} builds")
+        for other, (other_rank, other_target) in FOLDERS.items():
+            if other_target != target and other_target in visible(target, links) and other_rank >= rank:
+                yield (folder, None, f"{target} links {other_target} ({other}), a layer above or beside it")
     for file, target in PROGRAM_FILES.items():
         if programs.get((src / file).resolve()) != target:
             yield (file, None, f"the table builds {file} into {target}; the CMake files do not")

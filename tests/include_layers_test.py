@@ -104,6 +104,35 @@ class IncludeLayersTest(unittest.TestCase):
         (tree / "cli" / "extra.cpp").write_text('#include "pdf/document_pdf.h"\n', encoding="utf-8")
         self.assertTrue(any("PROGRAM_FILES" in line for line in include_layers.check(tree)))
 
+    def test_a_table_naming_the_wrong_library_fails(self):
+        tree = self.copy("table")
+        saved = dict(include_layers.FOLDERS)
+        include_layers.FOLDERS["ui"] = (9, "quillmark_cli_lib")
+        try:
+            report = include_layers.check(tree)
+        finally:
+            include_layers.FOLDERS.clear()
+            include_layers.FOLDERS.update(saved)
+        self.assertTrue(any("names quillmark_cli_lib for ui" in line for line in report), report)
+
+    def test_a_library_linking_upward_fails(self):
+        tree = self.copy("upward_link")
+        cmake = tree / "calc" / "CMakeLists.txt"
+        cmake.write_text(cmake.read_text(encoding="utf-8").replace("LINKS qm_case", "LINKS qm_case qm_files"),
+                         encoding="utf-8")
+        self.assertTrue(any("qm_calc links qm_files" in line for line in include_layers.check(tree)))
+
+    def test_a_known_fault_is_let_through_until_it_is_mended(self):
+        tree = self.copy("known")
+        (tree / "case" / "bad.h").write_text('#include "../app/session.h"\n', encoding="utf-8")
+        include_layers.KNOWN_FAULTS[("case/bad.h", "../app/session.h")] = "to be moved"
+        try:
+            self.assertEqual(include_layers.check(tree), [])
+            (tree / "case" / "bad.h").write_text("", encoding="utf-8")
+            self.assertTrue(any("is mended" in line for line in include_layers.check(tree)))
+        finally:
+            del include_layers.KNOWN_FAULTS[("case/bad.h", "../app/session.h")]
+
     def test_a_core_library_linking_qt_fails(self):
         tree = self.copy("core_qt")
         cmake = tree / "case" / "CMakeLists.txt"
