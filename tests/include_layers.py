@@ -44,9 +44,11 @@ PROGRAM_FILES = {
     "ui/main.cpp": "quillmark",
 }
 
-# Known faults of the tree, to be mended by moving files or links; each is
-# (including file, include as written): why it stands. The test fails when one
-# of them is no longer found, so that this table only shrinks.
+# Known faults of the tree, let through until moving files or links mends them;
+# each is (including file relative to src/, include as written): why it stands,
+# e.g. ("tools/x.cpp", "app/y.h"): "moves to app/ with its window". The test
+# fails when one of them is no longer found, so that this table only shrinks.
+# None is known today.
 KNOWN_FAULTS = {
 }
 
@@ -56,7 +58,7 @@ SOURCE_SUFFIXES = {".h", ".hh", ".hpp", ".hxx", ".h++", ".inl", ".ipp", ".tpp", 
 NOT_SOURCE_NAMES = {"CMakeLists.txt"}
 NOT_SOURCE_SUFFIXES = {".cmake", ".md"}
 
-INCLUDE = re.compile(r'\s*#\s*include\b\s*(.*)')
+INCLUDE = re.compile(r'\s*#\s*(?:include|include_next|import)\b\s*(.*)')
 INCLUDE_NAME = re.compile(r'([<"])([^>"]+)[>"]')
 # Qt's headers: module folders (QtCore/...), class names (QString), module
 # headers (QtWidgets), private headers, lower-case file names (qstring.h) and

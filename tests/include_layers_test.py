@@ -56,6 +56,8 @@ BAD_INCLUDES = [
     ("case/bad.cpp", '#include "../../outside.h"\n', "outside src/"),
     ("case/bad.cpp", "#include SOME_HEADER\n", "through a macro"),
     ("case/bad.cpp", "#include \\\n  <QString>\n", "the core includes Qt"),
+    ("case/bad.cpp", "#include_next <QString>\n", "the core includes Qt"),
+    ("case/bad.cpp", "/* a */ # /* b */ include <QString>\n", "the core includes Qt"),
 ]
 
 # Spellings of Qt headers and of others, fed to the classifier.
