@@ -1,4 +1,3 @@
-#include "ui/navigator.h"
 #include "ui/forms_info/forms_information_window.h"
 
 #include <QApplication>
@@ -19,12 +18,9 @@
 
 #include "files/remembered_lawyer.h"
 #include "ui/case_controller.h"
-#include "ui/navigator.h"
 #include "ui/forms_info/date_entry_filter.h"
 #include "ui/guards/unkept_character_guard.h"
-#include "ui/navigator.h"
 #include "ui/forms_info/list_of_lawyers_window.h"
-#include "ui/navigator.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/twips.h"
