@@ -1,4 +1,3 @@
-#include "ui/case_controller.h"
 #include "ui/file_panel.h"
 
 #include <QCheckBox>
@@ -24,6 +23,7 @@
 #include "app/file_panel_ops.h"
 #include "app/open_case_file.h"
 #include "app/client_file_save.h"
+#include "ui/case_controller.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"

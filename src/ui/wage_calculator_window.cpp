@@ -1,4 +1,3 @@
-#include "ui/case_controller.h"
 #include "ui/wage_calculator_window.h"
 
 #include <QGridLayout>
@@ -13,6 +12,7 @@
 #include "tools/wage_calculator.h"
 #include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
+#include "ui/case_controller.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
