@@ -133,7 +133,7 @@ void AddPairRow(FormsPanelLayout& layout, const PairRow& row, int firstNumber, i
     for (const Party party : kParties) {
         const bool custodial = party == Party::C;
         PanelTextField field =
-            Field(firstNumber + (custodial ? 1 : 0), name + (custodial ? " custodial" : " noncustodial"),
+            Field(firstNumber + (custodial ? 1 : 0), name + std::string(PartySuffix(party)),
                   custodial ? kCustodialX : kNoncustodialX, y, row.width,
                   [value = row.value, party](FormsInfo& forms) -> std::string& { return value(forms.party(party)); });
         field.maxLength = row.maxLength;

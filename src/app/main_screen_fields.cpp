@@ -130,7 +130,7 @@ std::vector<std::string> VisitationBandChoices() {
 }
 
 std::string PairedName(const std::string& label, Party party) {
-    return label + (party == Party::NC ? " noncustodial" : " custodial");
+    return label + std::string(PartySuffix(party));
 }
 
 bool SplitAndReverseAllowed(const CaseRecord& caseRecord) {

@@ -16,12 +16,6 @@ std::string MissingDataFileMessage(const std::string& path) {
     return "Unable to find the file '" + path + "'.  Be sure that it exists in the data folder.";
 }
 
-std::string ManualFailureMessage() {
-    return std::string("Unable to find the manual file called '") + kManualFile +
-           "' or a program to open it.  You can also use your own word processor to view the help "
-           "file '" + kManualFile + "'.";
-}
-
 std::string OnlineUpdateMessage() {
     return std::string(
                "Updates of Quillmark 2004 come through your system's package manager: install "
@@ -44,11 +38,6 @@ void OpenGuidelines(const std::string& dataPath, const std::string& configFolder
         return;
     }
     if (!OpenInWordProcessor(dataPath, configFolder, *path, starter, dialogs)) dialogs.ShowMessage(kLauncherFailureMessage);
-}
-
-void OpenManual(const std::string& dataPath, ProgramStarter& starter, Dialogs& dialogs) {
-    const std::optional<std::string> path = FindDataFile(dataPath, kManualFile);
-    if (!path || !starter.OpenFile(*path)) dialogs.ShowMessage(ManualFailureMessage());
 }
 
 void RunOnlineUpdate(Dialogs& dialogs) { dialogs.ShowMessage(OnlineUpdateMessage(), kOnlineUpdateTitle); }

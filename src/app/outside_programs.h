@@ -1,6 +1,5 @@
 // Other programs the commands hand the user over to: the web site in the
-// browser, the guidelines and the manual in a word processor, the desktop
-// calculator; and what "Online update" tells the user. Each start that can
+// browser, the guidelines in a word processor, the desktop calculator; and what "Online update" tells the user. Each start that can
 // fail visibly says so in its message.
 #pragma once
 
@@ -16,7 +15,6 @@ namespace qm {
 inline constexpr const char* kWebSiteAddress = "www.quillmark.example";
 inline constexpr const char* kWebSiteUrl = "https://www.quillmark.example/";
 inline constexpr const char* kGuidelinesFile = "guidelines.rtf";
-inline constexpr const char* kManualFile = "manual.rtf";
 
 inline constexpr const char* kInternetSupportTitle = "Quillmark 2004 - Internet Support";
 std::string BrowserFailureMessage();
@@ -25,7 +23,6 @@ inline constexpr const char* kLauncherFailureMessage =
     "WQMK04.EXE.  If not, please reinstall the Quillmark.   All of your data files will be "
     "preserved.";
 std::string MissingDataFileMessage(const std::string& path);
-std::string ManualFailureMessage();
 
 inline constexpr const char* kOnlineUpdateTitle = "Free Online Update";
 std::string OnlineUpdateMessage();
@@ -37,9 +34,6 @@ void OpenWebSite(ProgramStarter& starter, Dialogs& dialogs);
 // word processor (the launcher).
 void OpenGuidelines(const std::string& dataPath, const std::string& configFolder, ProgramStarter& starter,
                     Dialogs& dialogs);
-
-// The manual of the data folder with the desktop's opener for its type.
-void OpenManual(const std::string& dataPath, ProgramStarter& starter, Dialogs& dialogs);
 
 // "Online update": updates come through the system's package manager; the
 // program goes on.

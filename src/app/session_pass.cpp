@@ -11,7 +11,7 @@ constexpr const char* kBeyondGuidelinesPrefix = "Beyond Guidelines: Actual % is 
 
 }  // namespace
 
-void ShowPassFigures(const CaseRecord& caseRecord, const CalcResults& results, bool completed,
+void FillPassFigures(const CaseRecord& caseRecord, const CalcResults& results, bool completed,
                      MainDisplay& display) {
     for (Party party : kParties) {
         display.spouseOptionAvailable[Index(party)] =
@@ -31,7 +31,7 @@ void ShowPassFigures(const CaseRecord& caseRecord, const CalcResults& results, b
 
 PassOutcome RunCalculationPass(Session& session) {
     const PassOutcome outcome = CalculateResults(session.caseRecord, session.dataPath, session.results);
-    ShowPassFigures(session.caseRecord, session.results, outcome.completed, session.display);
+    FillPassFigures(session.caseRecord, session.results, outcome.completed, session.display);
     return outcome;
 }
 

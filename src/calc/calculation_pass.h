@@ -20,13 +20,13 @@ struct PassOutcome {
     std::string failureMessage;        // names the file and the data folder
 };
 
-// Runs the 22 steps in order, noncustodial parent first in every step, on the
-// tables of `dataPath`, and writes `results` and the child tax credit into the
-// case's additional federal credits (unless frozen).
 // What the guideline percentage gives on the noncustodial parent's whole
 // net monthly income; shown when that income is beyond the income cap.
 double BeyondGuidelinesAmount(const CalcResults& results);
 
+// Runs the 22 steps in order, noncustodial parent first in every step, on the
+// tables of `dataPath`, and writes `results` and the child tax credit into the
+// case's additional federal credits (unless frozen).
 PassOutcome CalculateResults(CaseRecord& caseRecord, const std::string& dataPath, CalcResults& results);
 
 }  // namespace qm

@@ -1,8 +1,9 @@
+#include "case/exchange_parents.h"
+
 #include <array>
 #include <utility>
 
 #include "case/forms_info_ops.h"
-#include "case/exchange_parents.h"
 
 namespace qm {
 namespace {

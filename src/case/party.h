@@ -18,4 +18,8 @@ constexpr Party Other(Party p) { return p == Party::NC ? Party::C : Party::NC; }
 // "NC" or "C": the codes files and the forms information store.
 constexpr std::string_view PartyCode(Party p) { return p == Party::NC ? "NC" : "C"; }
 
+// " noncustodial" or " custodial": what follows the label in the accessible
+// name of each input of a per-parent pair.
+constexpr std::string_view PartySuffix(Party p) { return p == Party::NC ? " noncustodial" : " custodial"; }
+
 }  // namespace qm

@@ -1,7 +1,8 @@
+#include "case/split_custody_settlement.h"
+
 #include <cmath>
 
 #include "text/number_masks.h"
-#include "case/split_custody_settlement.h"
 
 namespace qm {
 

@@ -1,4 +1,3 @@
-#include "case/forms_info_ops.h"
 #include "documents/document_parties.h"
 
 #include "case/forms_info_ops.h"

@@ -27,6 +27,7 @@
 #include "ui/case_controller.h"
 #include "ui/help_clicks.h"
 #include "ui/main_screen/main_screen.h"
+#include "ui/qt_text.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"
@@ -38,12 +39,6 @@ constexpr int kWidthTwips = 7800;
 constexpr int kHeightTwips = 6600;
 constexpr int kDescriptionLength = 25;
 constexpr int kMaxDependents17 = 15;
-
-QString PartyWord(Party party) {
-    return party == Party::NC ? QStringLiteral(" noncustodial") : QStringLiteral(" custodial");
-}
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -98,7 +93,7 @@ AdditionalCreditsWindow::AdditionalCreditsWindow(MainScreen& mainScreen)
     for (Party party : kParties) {
         QComboBox* list = fields_[Index(party)].schoolDistrict;
         list->addItem(QString::fromLatin1(kNoSchoolDistrict));
-        for (const std::string& district : districts) list->addItem(Q(district));
+        for (const std::string& district : districts) list->addItem(ToQString(district));
     }
 
     PlaceFixed(this, 0, 0, kWidthTwips, kHeightTwips);
@@ -120,7 +115,7 @@ QWidget* AdditionalCreditsWindow::BuildBlock(Party party) {
     PartyFields& f = fields_[Index(party)];
     auto* block = new QGroupBox(this);
     auto* grid = new QGridLayout(block);
-    const QString word = PartyWord(party);
+    const QString word = ToQString(PartySuffix(party));
 
     CaptionButton* heading = AddPartiesHeading(
         party == Party::NC ? QStringLiteral("Noncustodial Parent") : QStringLiteral("Custodial Parent"), block);
@@ -205,14 +200,14 @@ void AdditionalCreditsWindow::ShowValues() {
     for (Party party : kParties) {
         const AdditionalCredits& credits = record.creditsOf(party);
         const PartyFields& f = fields(party);
-        f.federalDescription->setText(Q(credits.additionalFederalCredit.description));
-        f.federalAmount->setText(Q(credits.additionalFederalCredit.amount));
-        f.stateDescription->setText(Q(credits.additionalStateCredit.description));
-        f.stateAmount->setText(Q(credits.additionalStateCredit.amount));
-        f.dependents17->setCurrentText(Q(credits.dependentsAge17AndOlder));
+        f.federalDescription->setText(ToQString(credits.additionalFederalCredit.description));
+        f.federalAmount->setText(ToQString(credits.additionalFederalCredit.amount));
+        f.stateDescription->setText(ToQString(credits.additionalStateCredit.description));
+        f.stateAmount->setText(ToQString(credits.additionalStateCredit.amount));
+        f.dependents17->setCurrentText(ToQString(credits.dependentsAge17AndOlder));
         const QSignalBlocker blocker(f.schoolDistrict);
-        f.schoolDistrict->setCurrentIndex(f.schoolDistrict->findText(Q(credits.schoolDistrict)));
-        f.schoolDistrict->setEditText(Q(credits.schoolDistrict));
+        f.schoolDistrict->setCurrentIndex(f.schoolDistrict->findText(ToQString(credits.schoolDistrict)));
+        f.schoolDistrict->setEditText(ToQString(credits.schoolDistrict));
     }
     freeze_->setChecked(record.freezeChildTaxCredit);
 }
@@ -221,8 +216,8 @@ void AdditionalCreditsWindow::ShowPassWrites() {
     // The pass writes the child tax credit into the federal credits.
     for (Party party : kParties) {
         const DescribedAmount& federal = context_.session.caseRecord.creditsOf(party).additionalFederalCredit;
-        fields(party).federalDescription->setText(Q(federal.description));
-        fields(party).federalAmount->setText(Q(federal.amount));
+        fields(party).federalDescription->setText(ToQString(federal.description));
+        fields(party).federalAmount->setText(ToQString(federal.amount));
     }
 }
 

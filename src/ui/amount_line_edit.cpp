@@ -94,9 +94,13 @@ void AmountLineEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void AmountLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, &AmountLineEdit::PasteFromClipboard);
+    // The menu's paste is the action wired to QLineEdit's paste slot; it is
+    // rewired so that the pasted text is filtered as typed.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+            connect(action, &QAction::triggered, this, &AmountLineEdit::PasteFromClipboard);
+        }
     }
     menu->exec(event->globalPos());
     delete menu;

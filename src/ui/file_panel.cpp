@@ -1,4 +1,3 @@
-#include "ui/case_controller.h"
 #include "ui/file_panel.h"
 
 #include <QCheckBox>
@@ -24,7 +23,9 @@
 #include "app/file_panel_ops.h"
 #include "app/open_case_file.h"
 #include "app/client_file_save.h"
+#include "ui/case_controller.h"
 #include "ui/main_screen/main_screen.h"
+#include "ui/qt_text.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"
 
@@ -34,8 +35,6 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr const char* kCopyProgram = "qmkcopy.exe";
 constexpr int kParentNamesEntry = 1;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -136,7 +135,7 @@ QString FilePanel::CopyProgramPath() {
 void FilePanel::ShowFilePanel() {
     files_->clearSelection();
     files_->setCurrentRow(-1);
-    drives_->setCurrentIndex(drives_->findData(Q(DriveOfFolder(folder_, DriveRoots()))));
+    drives_->setCurrentIndex(drives_->findData(ToQString(DriveOfFolder(folder_, DriveRoots()))));
     saveButton_->setEnabled(true);
     mainScreen_.ShowInInputArea(this);
     show();
@@ -162,14 +161,14 @@ void FilePanel::FillDrives() {
     }
     std::sort(roots.begin() + 1, roots.end());
     drives_->clear();
-    for (const std::string& root : roots) drives_->addItem(Q(root), Q(root));
+    for (const std::string& root : roots) drives_->addItem(ToQString(root), ToQString(root));
 }
 
 void FilePanel::DriveChosen(int index) {
     const std::string root = drives_->itemData(index).toString().toStdString();
     const auto remembered = lastFolderOnDrive_.find(root);
     const std::string target = remembered != lastFolderOnDrive_.end() ? remembered->second : root;
-    const QDir dir(Q(target));
+    const QDir dir(ToQString(target));
     if (!dir.exists() || !dir.isReadable()) {
         // An unreadable drive: back to the drive of the folder shown.
         ShowFilePanel();
@@ -183,7 +182,7 @@ void FilePanel::SetFolder(const std::string& folder) {
     const std::vector<std::string> roots = DriveRoots();
     folder_ = folder;
     lastFolderOnDrive_[DriveOfFolder(folder_, roots)] = folder_;
-    drives_->setCurrentIndex(drives_->findData(Q(DriveOfFolder(folder_, roots))));
+    drives_->setCurrentIndex(drives_->findData(ToQString(DriveOfFolder(folder_, roots))));
     ShowFolderTree();
     RefreshFileList();
     if (!WriteDefaultLocation(context_.session.dataPath, folder_) && !locationWriteReported_) {
@@ -210,15 +209,15 @@ void FilePanel::ShowFolderTree() {
     QTreeWidgetItem* parent = nullptr;
     QTreeWidgetItem* current = nullptr;
     for (const std::filesystem::path& p : chain) {
-        const QString name = p == p.parent_path() ? Q(p.string()) : Q(p.filename().string());
+        const QString name = p == p.parent_path() ? ToQString(p.string()) : ToQString(p.filename().string());
         auto* item = parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(folders_, {name});
-        item->setData(0, kPathRole, Q(p.string()));
+        item->setData(0, kPathRole, ToQString(p.string()));
         item->setExpanded(true);
         parent = current = item;
     }
     for (const std::string& sub : SubfoldersOf(folder_)) {
-        auto* item = new QTreeWidgetItem(current, {Q(sub)});
-        item->setData(0, kPathRole, Q((path / sub).string()));
+        auto* item = new QTreeWidgetItem(current, {ToQString(sub)});
+        item->setData(0, kPathRole, ToQString((path / sub).string()));
     }
     if (current) {
         current->setExpanded(true);
@@ -229,8 +228,8 @@ void FilePanel::ShowFolderTree() {
 void FilePanel::RefreshFileList() {
     const std::string selected = SelectedFile();
     files_->clear();
-    for (const std::string& name : ClientFilesIn(folder_)) files_->addItem(Q(name));
-    const auto found = files_->findItems(Q(selected), Qt::MatchExactly);
+    for (const std::string& name : ClientFilesIn(folder_)) files_->addItem(ToQString(name));
+    const auto found = files_->findItems(ToQString(selected), Qt::MatchExactly);
     if (!selected.empty() && !found.isEmpty()) files_->setCurrentItem(found.front());
     else files_->setCurrentRow(-1);
 }
@@ -243,7 +242,7 @@ std::string FilePanel::SelectedFile() const {
 void FilePanel::ProposeFile(const std::string& path) {
     const std::filesystem::path file(path);
     SetFolder(file.parent_path().string());
-    const auto found = files_->findItems(Q(file.filename().string()), Qt::MatchExactly);
+    const auto found = files_->findItems(ToQString(file.filename().string()), Qt::MatchExactly);
     if (!found.isEmpty()) files_->setCurrentItem(found.front());
 }
 

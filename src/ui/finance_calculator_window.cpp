@@ -1,4 +1,3 @@
-#include "ui/documents/documents_desk.h"
 #include "ui/finance_calculator_window.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include "tools/amortization_table.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/documents/documents_desk.h"
 #include "ui/twips.h"
 
 namespace qm::ui {

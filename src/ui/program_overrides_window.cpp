@@ -18,6 +18,7 @@
 #include "ui/case_controller.h"
 #include "ui/help_clicks.h"
 #include "ui/main_screen/main_screen.h"
+#include "ui/qt_text.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"
@@ -55,10 +56,6 @@ const char* const kSpouseCaption =
     "default)";
 const char* const kKeepTaxableCaption =
     "When checked, prevents the program from removing spousal support from taxable income.";
-
-QString PartyWord(Party party) {
-    return party == Party::NC ? QStringLiteral(" noncustodial") : QStringLiteral(" custodial");
-}
 
 }  // namespace
 
@@ -139,7 +136,7 @@ QWidget* ProgramOverridesWindow::BuildFields() {
         for (Party party : kParties) {
             const AmountEntryRules& rules =
                 index < kFirstChildCareField ? kOverrideAmountRules : kChildCareOverrideRules;
-            QLineEdit* field = MakeAmountField(rules, caption + PartyWord(party), area);
+            QLineEdit* field = MakeAmountField(rules, caption + ToQString(PartySuffix(party)), area);
             field->setObjectName(QStringLiteral("override%1_%2").arg(index).arg(int(Index(party))));
             // What is typed becomes the override when the field is left.
             field->installEventFilter(this);
@@ -156,7 +153,7 @@ QWidget* ProgramOverridesWindow::BuildFields() {
     for (Party party : kParties) {
         auto* option = new QCheckBox(area);
         option->setObjectName(QStringLiteral("spouseOption%1").arg(int(Index(party))));
-        option->setAccessibleName(QString::fromUtf8(kSpouseCaption) + PartyWord(party));
+        option->setAccessibleName(QString::fromUtf8(kSpouseCaption) + ToQString(PartySuffix(party)));
         connect(option, &QCheckBox::clicked, this,
                 [this, party](bool checked) { SpouseOptionChanged(party, checked); });
         spouseOptions_[Index(party)] = option;

@@ -7,16 +7,16 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "ui/qt_text.h"
+
 namespace qm::ui {
 namespace {
 
 QWidget* Parent() { return QApplication::activeWindow(); }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 // Message boxes without a title show the program's name, as the desktop
 // would otherwise show an empty caption.
-QString Title(const std::string& title) { return title.empty() ? QStringLiteral("Quillmark 2004") : Q(title); }
+QString Title(const std::string& title) { return title.empty() ? QStringLiteral("Quillmark 2004") : ToQString(title); }
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
     switch (icon) {
@@ -35,7 +35,7 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 int ShowBox(QMessageBox::Icon icon, const std::string& title, const std::string& text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
             QMessageBox::StandardButton escapeButton = QMessageBox::NoButton) {
-    QMessageBox box(icon, Title(title), Q(text), buttons, Parent());
+    QMessageBox box(icon, Title(title), ToQString(text), buttons, Parent());
     box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     if (escapeButton != QMessageBox::NoButton) box.setEscapeButton(escapeButton);
@@ -49,9 +49,9 @@ std::string AskLine(const std::string& prompt, const std::string& title, QLineEd
     dialog.setWindowTitle(Title(title));
     // The prompt labels the entry, so a single "&" would be taken for a
     // shortcut mark and vanish.
-    dialog.setLabelText(Q(prompt).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    dialog.setLabelText(ToQString(prompt).replace(QLatin1Char('&'), QStringLiteral("&&")));
     dialog.setTextEchoMode(echo);
-    dialog.setTextValue(Q(proposed));
+    dialog.setTextValue(ToQString(proposed));
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
@@ -91,7 +91,7 @@ QString AnyLetterCaseFilter(const QString& filter) {
 // dialog hides the patterns) stays as given.
 QString FilterOf(const std::string& pattern) {
     if (pattern.empty()) return {};
-    QString filters = Q(pattern);
+    QString filters = ToQString(pattern);
     // Not yet the desktop's form with names ("Name (*.a *.b);;All (*)").
     if (!filters.contains('(')) {
         filters = QStringLiteral("Client files (%1);;All files (*)").arg(filters.replace(';', ' '));
@@ -128,7 +128,7 @@ std::string QtDialogs::AskPassword(const std::string& prompt, const std::string&
 
 std::optional<std::string> QtDialogs::ChooseFileToOpen(const std::string& title, const std::string& folder,
                                                        const std::string& pattern) {
-    const QString path = QFileDialog::getOpenFileName(Parent(), Q(title), Q(folder), FilterOf(pattern), nullptr,
+    const QString path = QFileDialog::getOpenFileName(Parent(), ToQString(title), ToQString(folder), FilterOf(pattern), nullptr,
                                                       QFileDialog::HideNameFilterDetails);
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path).toStdString();
@@ -137,9 +137,9 @@ std::optional<std::string> QtDialogs::ChooseFileToOpen(const std::string& title,
 std::optional<std::string> QtDialogs::ChooseFileToSave(const std::string& title, const std::string& folder,
                                                        const std::string& proposedName,
                                                        const std::string& pattern) {
-    const QString start = proposedName.empty() ? Q(folder) : QDir(Q(folder)).filePath(Q(proposedName));
+    const QString start = proposedName.empty() ? ToQString(folder) : QDir(ToQString(folder)).filePath(ToQString(proposedName));
     // The overwrite question is the program's own, asked after the name rules.
-    const QString path = QFileDialog::getSaveFileName(Parent(), Q(title), start, FilterOf(pattern), nullptr,
+    const QString path = QFileDialog::getSaveFileName(Parent(), ToQString(title), start, FilterOf(pattern), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path).toStdString();

@@ -1,4 +1,3 @@
-#include "ui/case_controller.h"
 #include "ui/wage_calculator_window.h"
 
 #include <QGridLayout>
@@ -13,7 +12,9 @@
 #include "tools/wage_calculator.h"
 #include "ui/amount_line_edit.h"
 #include "ui/caption_button.h"
+#include "ui/case_controller.h"
 #include "ui/main_screen/main_screen.h"
+#include "ui/qt_text.h"
 #include "ui/side_window_links.h"
 #include "ui/side_window_support.h"
 #include "ui/twips.h"
@@ -27,10 +28,6 @@ constexpr int kHeightTwips = 4635;
 const std::array<const char*, WageCalculatorWindow::kEntryCount> kEntryCaptions = {
     "Regular time hours per week", "Wage per hour", "Overtime hours per week",
     "Overtime wage per hour"};
-
-QString PartyWord(Party party) {
-    return party == Party::NC ? QStringLiteral(" noncustodial") : QStringLiteral(" custodial");
-}
 
 }  // namespace
 
@@ -61,7 +58,7 @@ WageCalculatorWindow::WageCalculatorWindow(MainScreen& mainScreen)
         auto* label = new QLabel(caption, frame);
         grid->addWidget(label, 1 + which, 0);
         for (Party party : kParties) {
-            QLineEdit* field = MakeAmountField(kWageCalculatorRules, caption + PartyWord(party), frame);
+            QLineEdit* field = MakeAmountField(kWageCalculatorRules, caption + ToQString(PartySuffix(party)), frame);
             field->setObjectName(QStringLiteral("wageEntry%1_%2").arg(which).arg(int(Index(party))));
             field->setFixedWidth(TwipsToPixels(950, this));
             connect(field, &QLineEdit::textChanged, this, [this, party] { ShowYearlyIncome(party); });
@@ -82,7 +79,7 @@ WageCalculatorWindow::WageCalculatorWindow(MainScreen& mainScreen)
             auto* value = new QLabel(frame);
             value->setObjectName(QString::fromLatin1(name) + QString::number(int(Index(party))));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            value->setAccessibleName(caption + PartyWord(party));
+            value->setAccessibleName(caption + ToQString(PartySuffix(party)));
             labels[Index(party)] = value;
             grid->addWidget(value, row, 1 + int(Index(party)));
         }
@@ -92,7 +89,7 @@ WageCalculatorWindow::WageCalculatorWindow(MainScreen& mainScreen)
     for (Party party : kParties) {
         auto* use = new QPushButton(QStringLiteral("Use This"), frame);
         use->setObjectName(QStringLiteral("useThis%1").arg(int(Index(party))));
-        use->setAccessibleName(QStringLiteral("Use This") + PartyWord(party));
+        use->setAccessibleName(QStringLiteral("Use This") + ToQString(PartySuffix(party)));
         use->setFixedWidth(TwipsToPixels(950, this));
         connect(use, &QPushButton::clicked, this, [this, party] { UseThis(party); });
         grid->addWidget(use, 7, 1 + int(Index(party)));

@@ -47,29 +47,14 @@ TEST(OutsideProgramsTest, GuidelinesGoToTheChosenWordProcessor) {
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLauncherFailureMessage});
 }
 
-TEST(OutsideProgramsTest, MissingGuidelinesOrManualAreReported) {
+TEST(OutsideProgramsTest, MissingGuidelinesAreReported) {
     TempFolder data;
     FakeProgramStarter starter;
     ScriptedDialogs dialogs;
     OpenGuidelines(data.str(), data.str(), starter, dialogs);
-    OpenManual(data.str(), starter, dialogs);
     EXPECT_TRUE(starter.openedFiles.empty());
     EXPECT_TRUE(starter.started.empty());
-    EXPECT_EQ(dialogs.messages(),
-              (std::vector<std::string>{MissingDataFileMessage(data.file("guidelines.rtf")), ManualFailureMessage()}));
-}
-
-TEST(OutsideProgramsTest, ManualOpensWithTheDesktopOrSaysSo) {
-    TempFolder data;
-    data.write("manual.rtf", "{\\rtf1 x}");
-    FakeProgramStarter starter;
-    ScriptedDialogs dialogs;
-    OpenManual(data.str(), starter, dialogs);
-    EXPECT_EQ(starter.openedFiles, std::vector<std::string>{data.file("manual.rtf")});
-    EXPECT_TRUE(dialogs.shown.empty());
-    starter.openSucceeds = false;
-    OpenManual(data.str(), starter, dialogs);
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{ManualFailureMessage()});
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{MissingDataFileMessage(data.file("guidelines.rtf"))});
 }
 
 TEST(OutsideProgramsTest, OnlineUpdateOnlyTellsWhereUpdatesComeFrom) {

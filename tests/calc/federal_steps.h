@@ -16,7 +16,7 @@ inline void RunFederalSteps(Session& session) {
                       StepFederalTaxableIncome, StepFederalTax, StepFica}) {
         for (Party party : kParties) step(ctx, party);
     }
-    ShowPassFigures(session.caseRecord, session.results, true, session.display);
+    FillPassFigures(session.caseRecord, session.results, true, session.display);
 }
 
 }  // namespace qm::testing

@@ -27,7 +27,7 @@ SupportRun RunSupportSteps(Session& session, double ncm, double cm) {
         StepMonthlySupport(ctx);
         StepExtraordinaryVisitation(ctx);
     }
-    ShowPassFigures(session.caseRecord, session.results, run.completed, session.display);
+    FillPassFigures(session.caseRecord, session.results, run.completed, session.display);
     return run;
 }
 

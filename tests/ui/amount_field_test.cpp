@@ -2,9 +2,12 @@
 // method, drop and focus events.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/amount_field_rules.h"
@@ -133,6 +136,23 @@ private slots:
         // nothing was taken.
         QCOMPARE(edited.count(), shown == held ? 0 : 1);
         if (!edited.isEmpty()) QCOMPARE(edited.first().first().toString(), shown);
+    }
+
+    void contextMenuPasteIsFilteredToo() {
+        Field field(qm::kMainScreenAmountRules, QStringLiteral("5"));
+        QApplication::clipboard()->setText(QStringLiteral("1,2a3.4.5"));
+        bool pasteChosen = false;
+        QTimer::singleShot(0, [&pasteChosen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            QTest::keyClick(menu, Qt::Key_P);  // "&Paste"
+            pasteChosen = true;
+        });
+        const QPoint inside(4, 4);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, field.edit.mapToGlobal(inside));
+        QApplication::sendEvent(&field.edit, &event);
+        QVERIFY(pasteChosen);
+        QCOMPARE(field.edit.text(), QStringLiteral("5123.45"));
     }
 
     void inputMethodTextIsFilteredToo() {

@@ -1,5 +1,3 @@
-#include "ui/case_controller.h"
-#include "ui/navigator.h"
 #include "ui/affidavit/affidavit_window.h"
 
 #include <QCloseEvent>
@@ -25,9 +23,11 @@
 #include "ui/affidavit/requests_panel.h"
 #include "ui/affidavit/residential_panel.h"
 #include "ui/affidavit/retainer_panel.h"
+#include "ui/case_controller.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/help/content_list_window.h"
 #include "ui/main_screen/main_screen.h"
+#include "ui/navigator.h"
 #include "ui/side_windows.h"
 #include "ui/twips.h"
 

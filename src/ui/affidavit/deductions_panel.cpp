@@ -10,13 +10,13 @@
 #include "ui/case_controller.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
+#include "ui/qt_text.h"
 
 namespace qm::ui {
 namespace {
 
 const char* const kHeadings[] = {"Monthly Income Deductions For Noncustodial Parent",
                                  "Monthly Income Deductions For Custodial Parent"};
-const char* const kPartySuffix[] = {" noncustodial", " custodial"};
 const char* const kPartyName[] = {"Noncustodial", "Custodial"};
 
 }  // namespace
@@ -32,7 +32,7 @@ DeductionsPanel::DeductionsPanel(AppContext& context, QWidget* parent) : QWidget
 void DeductionsPanel::AddParty(std::size_t party) {
     auto* rows = static_cast<QVBoxLayout*>(layout());
     rows->addWidget(PanelTitle(QString::fromLatin1(kHeadings[party]), this));
-    const QString suffix = QString::fromLatin1(kPartySuffix[party]);
+    const QString suffix = ToQString(PartySuffix(kParties[party]));
     const QString objectSuffix = QString::fromLatin1(kPartyName[party]);
     CaseController& controller = context_.controller;
     PartyFields& fields = fields_[party];

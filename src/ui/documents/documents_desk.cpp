@@ -309,8 +309,6 @@ void DocumentsDesk::OpenInternetSettings() {
 
 void DocumentsDesk::OpenWebSite() { qm::OpenWebSite(*starter_, context_.dialogs); }
 
-void DocumentsDesk::OpenManual() { qm::OpenManual(context_.session.dataPath, *starter_, context_.dialogs); }
-
 DocumentsDesk& DocumentsDeskOf(MainScreen& mainScreen) { return DocumentsDeskOf(mainScreen.context()); }
 
 DocumentsDesk& DocumentsDeskOf(AppContext& context) { return context.navigator.documentsDesk(); }

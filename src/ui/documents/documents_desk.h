@@ -53,7 +53,6 @@ public:
     void StartDesktopCalculator();
     void OpenInternetSettings();
     void OpenWebSite();
-    void OpenManual();
 
     // The documents window ("PRINTING HELP & SETUP" in the quick menu).
     void OpenDocumentsWindow();

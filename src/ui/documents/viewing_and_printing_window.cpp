@@ -1,5 +1,3 @@
-#include "ui/case_controller.h"
-#include "ui/navigator.h"
 #include "ui/documents/viewing_and_printing_window.h"
 
 #include <QCheckBox>
@@ -12,9 +10,11 @@
 #include <QVBoxLayout>
 
 #include "app/documents_menu.h"
+#include "ui/case_controller.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/main_screen/main_screen.h"
+#include "ui/navigator.h"
 #include "ui/twips.h"
 #include "app/document_production.h"
 #include "app/split_custody_refresh.h"

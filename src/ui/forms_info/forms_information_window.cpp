@@ -1,4 +1,3 @@
-#include "ui/navigator.h"
 #include "ui/forms_info/forms_information_window.h"
 
 #include <QApplication>
@@ -19,14 +18,12 @@
 
 #include "files/remembered_lawyer.h"
 #include "ui/case_controller.h"
-#include "ui/navigator.h"
 #include "ui/forms_info/date_entry_filter.h"
 #include "ui/guards/unkept_character_guard.h"
-#include "ui/navigator.h"
 #include "ui/forms_info/list_of_lawyers_window.h"
-#include "ui/navigator.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace qm::ui {
@@ -41,8 +38,6 @@ constexpr int kPanelLeftTwips = 3000;
 const QColor kSectionListColour(153, 204, 153);
 const QColor kHeadingColour(0, 0, 255);
 const QColor kMailingColour(255, 224, 192);
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // What a field holds, as the case keeps text: UTF-8, composed characters
 // (an "e" with a combining accent becomes the one character the files hold).
@@ -94,7 +89,7 @@ FormsInformationWindow::FormsInformationWindow(AppContext& context, QWidget* mai
     SetBase(sections_, kSectionListColour);
     sections_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sections_->setUniformItemSizes(true);
-    for (int row = 0; row < kFormsSectionRowCount; ++row) sections_->addItem(Q(FormsSectionRowText(row)));
+    for (int row = 0; row < kFormsSectionRowCount; ++row) sections_->addItem(ToQString(FormsSectionRowText(row)));
     sections_->setGeometry(TwipsRect(75, 150, 2865, 6300, this));
     connect(sections_, &QListWidget::currentRowChanged, this, &FormsInformationWindow::ChooseRow);
 
@@ -166,7 +161,7 @@ void FormsInformationWindow::BuildPanel(FormsPanel panel) {
     if (panel == FormsPanel::Roles) {
         const std::array<const std::string*, 3> shown = {&roles_.represented, &roles_.noncustodial, &roles_.custodial};
         for (int i = 0; i < 3; ++i) {
-            if (auto* box = qobject_cast<QComboBox*>(PanelWidget("DropDown", i + 1))) box->setCurrentText(Q(*shown[i]));
+            if (auto* box = qobject_cast<QComboBox*>(PanelWidget("DropDown", i + 1))) box->setCurrentText(ToQString(*shown[i]));
         }
     }
     panel_->show();
@@ -177,7 +172,7 @@ void FormsInformationWindow::BuildPanel(FormsPanel panel) {
 void FormsInformationWindow::BuildLabels() {
     int number = 0;
     for (const PanelLabel& control : layout_.labels) {
-        auto* label = new QLabel(Q(control.text), panel_);
+        auto* label = new QLabel(ToQString(control.text), panel_);
         label->setObjectName(ObjectName("Label", ++number));
         label->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width, control.height, this));
         Qt::Alignment align = control.align == LabelAlign::Right  ? Qt::AlignRight
@@ -206,7 +201,7 @@ void FormsInformationWindow::BuildTextFields() {
         if (control.multiLine) {
             auto* notes = new QPlainTextEdit(panel_);
             notes->setObjectName(ObjectName("Notes", control.number));
-            notes->setPlainText(Q(ShownValue(control, forms)));
+            notes->setPlainText(ToQString(ShownValue(control, forms)));
             notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap
             notes->setTabChangesFocus(true);  // Tab leaves the notes, Enter breaks the line
@@ -215,14 +210,14 @@ void FormsInformationWindow::BuildTextFields() {
         } else {
             auto* line = new QLineEdit(panel_);
             line->setObjectName(ObjectName("Text", control.number));
-            line->setText(Q(ShownValue(control, forms)));
+            line->setText(ToQString(ShownValue(control, forms)));
             line->setCursorPosition(0);
             if (control.maxLength > 0) line->setMaxLength(control.maxLength);
             if (control.dateEntry) InstallDateEntryRules(line);
             KeepOnlyFileCharacters(line, context_.dialogs);
             field = line;
         }
-        field->setAccessibleName(Q(control.accessibleName));
+        field->setAccessibleName(ToQString(control.accessibleName));
         SetBase(field, control.mailing ? kMailingColour : QColor(Qt::white));
         field->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width, control.height, this));
         field->installEventFilter(this);
@@ -234,8 +229,8 @@ void FormsInformationWindow::BuildDropDowns() {
     for (const PanelDropDown& control : layout_.dropDowns) {
         auto* box = new QComboBox(panel_);
         box->setObjectName(ObjectName("DropDown", control.number));
-        box->setAccessibleName(Q(control.accessibleName));
-        for (const std::string& item : control.items) box->addItem(Q(item));
+        box->setAccessibleName(ToQString(control.accessibleName));
+        for (const std::string& item : control.items) box->addItem(ToQString(item));
         box->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width, kFieldHeight + 30, this));
         if (shownPanel_ == FormsPanel::Roles) {
             box->installEventFilter(this);
@@ -251,7 +246,7 @@ void FormsInformationWindow::BuildCheckBoxes() {
     for (const PanelCheckBox& control : layout_.checkBoxes) {
         auto* box = new QCheckBox(panel_);
         box->setObjectName(ObjectName("Check", control.number));
-        box->setAccessibleName(Q(control.accessibleName));
+        box->setAccessibleName(ToQString(control.accessibleName));
         box->setChecked(FlagValue(control, forms));
         box->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width + 60, kFieldHeight, this));
         connect(box, &QCheckBox::clicked, this, [this, &control, number = control.number](bool checked) {
@@ -263,9 +258,9 @@ void FormsInformationWindow::BuildCheckBoxes() {
 
 void FormsInformationWindow::BuildButtons() {
     for (const PanelButton& control : layout_.buttons) {
-        auto* button = new QPushButton(Q(control.caption), panel_);
+        auto* button = new QPushButton(ToQString(control.caption), panel_);
         button->setObjectName(ObjectName("Button", control.number));
-        button->setAccessibleName(Q(control.caption));
+        button->setAccessibleName(ToQString(control.caption));
         button->setGeometry(TwipsRect(control.x - kPanelLeftTwips, control.y, control.width, kButtonHeight, this));
         connect(button, &QPushButton::clicked, this, [this, command = control.command] { RunCommand(command); });
     }
@@ -275,7 +270,7 @@ void FormsInformationWindow::BuildListBoxes() {
     for (const PanelListBox& control : layout_.listBoxes) {
         auto* list = new QListWidget(panel_);
         list->setObjectName(ObjectName("List", control.number));
-        list->setAccessibleName(Q(control.accessibleName));
+        list->setAccessibleName(ToQString(control.accessibleName));
         QFont courier(QStringLiteral("Courier New"));
         courier.setStyleHint(QFont::TypeWriter);
         courier.setPointSizeF(8.25);
@@ -361,8 +356,8 @@ void FormsInformationWindow::RolesDropDownLeft(int number) {
                            TextOf(boxes[2]->currentText())};
     roles_ = context_.controller.ChooseRole(shown, number);
     const QSignalBlocker quiet1(boxes[1]), quiet2(boxes[2]);
-    boxes[1]->setCurrentText(Q(roles_.noncustodial));
-    boxes[2]->setCurrentText(Q(roles_.custodial));
+    boxes[1]->setCurrentText(ToQString(roles_.noncustodial));
+    boxes[2]->setCurrentText(ToQString(roles_.custodial));
 }
 
 void FormsInformationWindow::RunCommand(FormsCommand command) {
@@ -413,7 +408,7 @@ void FormsInformationWindow::ShowFieldsFromCase() {
     for (const auto& [field, control] : boundFields_) {
         // Entry fields that write nothing (a child being added) keep their text.
         if (!control->value) continue;
-        if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(Q(ShownValue(*control, forms)));
+        if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(ToQString(ShownValue(*control, forms)));
     }
 }
 
@@ -432,13 +427,13 @@ QualifiedDependentChild FormsInformationWindow::ChildEntry() const {
 }
 
 void FormsInformationWindow::ShowChildEntry(const QualifiedDependentChild& entry) {
-    if (auto* name = qobject_cast<QLineEdit*>(PanelWidget("Text", 1))) name->setText(Q(entry.name));
-    if (auto* date = qobject_cast<QLineEdit*>(PanelWidget("Text", 2))) date->setText(Q(entry.birthDate));
+    if (auto* name = qobject_cast<QLineEdit*>(PanelWidget("Text", 1))) name->setText(ToQString(entry.name));
+    if (auto* date = qobject_cast<QLineEdit*>(PanelWidget("Text", 2))) date->setText(ToQString(entry.birthDate));
     const std::array<const std::string*, 4> answers = {&entry.courtOrAdministrativeOrder,
                                                        &entry.inCourtStatementAndConsent, &entry.paternityAffidavit,
                                                        &entry.bornDuringMarriage};
     for (int i = 0; i < 4; ++i) {
-        if (auto* box = qobject_cast<QComboBox*>(PanelWidget("DropDown", i + 1))) box->setCurrentText(Q(*answers[i]));
+        if (auto* box = qobject_cast<QComboBox*>(PanelWidget("DropDown", i + 1))) box->setCurrentText(ToQString(*answers[i]));
     }
 }
 
@@ -447,7 +442,7 @@ void FormsInformationWindow::ShowChildren() {
     if (!list) return;
     list->clear();
     for (const std::string& line : context_.session.caseRecord.forms.qualifiedDependentChildren) {
-        list->addItem(Q(line));
+        list->addItem(ToQString(line));
     }
 }
 

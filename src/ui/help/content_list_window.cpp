@@ -1,4 +1,3 @@
-#include "ui/navigator.h"
 #include "ui/help/content_list_window.h"
 
 #include <QApplication>
@@ -10,11 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/content_list.h"
-#include "ui/navigator.h"
 #include "ui/help/go_to_location.h"
-#include "ui/navigator.h"
 #include "ui/main_screen/main_screen_help.h"
-#include "ui/navigator.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/twips.h"

@@ -30,6 +30,7 @@
 #include "ui/main_screen/internet_labels.h"
 #include "ui/main_screen/period_list.h"
 #include "ui/guards/period_question_guard.h"
+#include "ui/qt_text.h"
 #include "ui/side_windows.h"
 #include "ui/twips.h"
 #include "app/session.h"
@@ -78,8 +79,6 @@ constexpr const char* kSupportAmountHelp =
     "could affect the level of support, the program automatically recalculates and quickly "
     "displays the new Monthly Support Amount.  In this way you can see how changes affect the "
     "amount of Child Support";
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 bool IsNavigationKey(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
@@ -305,10 +304,10 @@ void MainScreen::ShowCase() {
     const CaseRecord& c = context_.session.caseRecord;
     for (const Party party : kParties) {
         const ParentInputs& parent = c.parent(party);
-        fields_.names[Index(party)]->setText(Q(parent.name));
+        fields_.names[Index(party)]->setText(ToQString(parent.name));
         for (int line = 0; line < 2; ++line) {
             const OtherIncome& income = parent.otherIncome[line];
-            fields_.descriptions[Index(party)][line]->setText(Q(income.description));
+            fields_.descriptions[Index(party)][line]->setText(ToQString(income.description));
             const bool flags[] = {income.subjectToFederalTax, income.subjectToStateTax,
                                   income.subjectToFica, income.countsForEic};
             for (int flag = 0; flag < 4; ++flag) {
@@ -316,7 +315,7 @@ void MainScreen::ShowCase() {
             }
         }
     }
-    for (AmountLineEdit* field : fields_.amounts) field->setText(Q(AmountTextOf(c, field->id())));
+    for (AmountLineEdit* field : fields_.amounts) field->setText(ToQString(AmountTextOf(c, field->id())));
     for (const PartyChoiceList& choice : fields_.choices) {
         choice.list->ShowValue(ChoiceTextOf(c, choice.field, choice.party));
     }
@@ -332,19 +331,19 @@ const MainScreenEditing& MainScreen::editing() const { return controller_.editin
 bool MainScreen::periodQuestionOpen() const { return controller_.periodQuestionOpen(); }
 
 void MainScreen::ShowDisplay(const MainDisplay& display) {
-    const QString amount = Q(display.supportAmountText);
+    const QString amount = ToQString(display.supportAmountText);
     supportAmount_->setText(amount);
     // A screen reader reads the figure itself.
     supportAmount_->setAccessibleName(amount);
-    beyondGuidelines_->setText(Q(display.beyondGuidelinesText));
-    beyondGuidelines_->setAccessibleName(Q(display.beyondGuidelinesText));
+    beyondGuidelines_->setText(ToQString(display.beyondGuidelinesText));
+    beyondGuidelines_->setAccessibleName(ToQString(display.beyondGuidelinesText));
     beyondGuidelines_->setVisible(display.beyondGuidelinesVisible);
-    payerLine_->setText(Q(display.payerLine));
-    payerLine_->setAccessibleName(Q(display.payerLine));
+    payerLine_->setText(ToQString(display.payerLine));
+    payerLine_->setAccessibleName(ToQString(display.payerLine));
     payerLine_->setVisible(display.payerLineVisible);
     lawRulesNotice_->setVisible(display.lawRulesNoticeVisible);
-    splitButton_->setText(Q(display.splitButtonCaption));
-    splitButton_->setAccessibleName(Q(display.splitButtonCaption));
+    splitButton_->setText(ToQString(display.splitButtonCaption));
+    splitButton_->setAccessibleName(ToQString(display.splitButtonCaption));
     UpdateSplitAndReverse();
 }
 

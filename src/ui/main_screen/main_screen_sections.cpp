@@ -10,6 +10,7 @@
 #include "ui/amount_line_edit.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
+#include "ui/qt_text.h"
 
 namespace qm::ui {
 
@@ -27,8 +28,6 @@ const char* const kWelcomeText =
     "have inadvertantly left out important information you will be notified before you print.";
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Builds one page: a grid whose first column holds the row labels and whose
 // second and third columns hold the noncustodial and custodial inputs.
@@ -74,11 +73,11 @@ public:
     }
 
     void Amount(AmountField field, QLabel* label = nullptr) {
-        const QString text = Q(AmountLabel(field));
+        const QString text = ToQString(AmountLabel(field));
         RowLabel(text, label);
         for (const Party party : kParties) {
             auto* edit = new AmountLineEdit({field, party}, page_);
-            edit->setAccessibleName(Q(PairedName(AmountLabel(field), party)));
+            edit->setAccessibleName(ToQString(PairedName(AmountLabel(field), party)));
             edit->setAlignment(Qt::AlignRight);
             grid_->addWidget(edit, row_, 1 + static_cast<int>(Index(party)));
             sections_.amounts.push_back(edit);
@@ -87,10 +86,10 @@ public:
     }
 
     void Choice(ChoiceField field) {
-        RowLabel(Q(ChoiceLabel(field)));
+        RowLabel(ToQString(ChoiceLabel(field)));
         for (const Party party : kParties) {
             auto* list = new ChoiceList(ChoicesOf(field), page_);
-            list->setAccessibleName(Q(PairedName(ChoiceLabel(field), party)));
+            list->setAccessibleName(ToQString(PairedName(ChoiceLabel(field), party)));
             grid_->addWidget(list, row_, 1 + static_cast<int>(Index(party)));
             sections_.choices.push_back({field, party, list});
         }
@@ -169,7 +168,7 @@ void BuildIncome(MainScreenSections& s, QWidget* parent) {
     s.income = NewPage(parent, "incomeSection");
     PageBuilder page(s, s.income);
     page.Heading(QStringLiteral("Non Custodial"), QStringLiteral("Custodial"));
-    s.wageCaption = new ClickableLabel(Q(AmountLabel(AmountField::wageIncome)), s.income);
+    s.wageCaption = new ClickableLabel(ToQString(AmountLabel(AmountField::wageIncome)), s.income);
     page.Amount(AmountField::wageIncome, s.wageCaption);
     page.Amount(AmountField::selfEmploymentIncome);
     page.Amount(AmountField::alimonyIncome);
@@ -212,12 +211,12 @@ void BuildIncome(MainScreenSections& s, QWidget* parent) {
         for (int line = 0; line < 2; ++line) {
             auto* description = new QLineEdit(other);
             description->setAccessibleName(
-                Q(PairedName("Describe Income " + std::to_string(line + 1), party)));
+                ToQString(PairedName("Describe Income " + std::to_string(line + 1), party)));
             grid->addWidget(description, row, 0);
             s.descriptions[Index(party)][line] = description;
 
             auto* amount = new AmountLineEdit({lines[line], party}, other);
-            amount->setAccessibleName(Q(PairedName("Amount " + std::to_string(line + 1), party)));
+            amount->setAccessibleName(ToQString(PairedName("Amount " + std::to_string(line + 1), party)));
             amount->setAlignment(Qt::AlignRight);
             amount->setFixedWidth(78);
             grid->addWidget(amount, row, 1);
@@ -225,7 +224,7 @@ void BuildIncome(MainScreenSections& s, QWidget* parent) {
 
             for (int flag = 0; flag < 4; ++flag) {
                 auto* box = new QCheckBox(other);
-                box->setAccessibleName(Q(PairedName(
+                box->setAccessibleName(ToQString(PairedName(
                     std::string(kOtherIncomeFlagNames[flag]) + " " + std::to_string(line + 1), party)));
                 grid->addWidget(box, row, 2 + flag, Qt::AlignHCenter);
                 s.incomeFlags[Index(party)][line][flag] = box;
@@ -274,7 +273,7 @@ void BuildOtherDeductions(MainScreenSections& s, QWidget* parent) {
         auto* button = NewButton(QStringLiteral("IPERS"),
                                  party == Party::NC ? "ipersNoncustodialButton" : "ipersCustodialButton",
                                  s.otherDeductions);
-        button->setAccessibleName(Q(PairedName("IPERS", party)));
+        button->setAccessibleName(ToQString(PairedName("IPERS", party)));
         page.grid()->addWidget(button, page.nextRow(), 1 + static_cast<int>(Index(party)));
         s.ipersButtons[Index(party)] = button;
     }
