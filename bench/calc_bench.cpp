@@ -7,9 +7,9 @@
 #include "calc/calculation_pass.h"
 #include "case/split_custody_settlement.h"
 #include "text/data_folder.h"
-#include "app/session.h"
-#include "app/session_pass.h"
-#include "app/split_custody_refresh.h"
+#include "app/session/session.h"
+#include "app/session/session_pass.h"
+#include "app/session/split_custody_refresh.h"
 
 namespace {
 

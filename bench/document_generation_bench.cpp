@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/analysis_production.h"
+#include "app/documents/analysis_production.h"
 #include "documents/cover_page.h"
 #include "documents/financial_affidavit.h"
 #include "documents/worksheet_form1.h"
 #include "documents/worksheet_form2.h"
-#include "app/client_file_open.h"
-#include "app/document_production.h"
-#include "app/session.h"
+#include "app/file_panel/client_file_open.h"
+#include "app/documents/document_production.h"
+#include "app/session/session.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "documents/cover_page.h"
 #include "documents/worksheet_form1.h"
-#include "app/session.h"
+#include "app/session/session.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "calc/calculation_pass.h"
 #include "case/affidavit_lines.h"
 #include "case/forms_info_ops.h"
-#include "app/reset_case.h"
+#include "app/session/reset_case.h"
 #include "case/split_custody_settlement.h"
-#include "app/client_file_save.h"
-#include "app/session.h"
-#include "app/session_pass.h"
-#include "app/split_custody_refresh.h"
+#include "app/file_panel/client_file_save.h"
+#include "app/session/session.h"
+#include "app/session/session_pass.h"
+#include "app/session/split_custody_refresh.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/context_help.h"
-#include "app/help_file.h"
+#include "app/help/context_help.h"
+#include "app/help/help_file.h"
 #include "fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/lawyer_list_commands.h"
+#include "app/forms_info/lawyer_list_commands.h"
 #include "case/forms_info.h"
 #include "files/lawyer_list_file.h"
 #include "fuzz_folder.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/data_location.h"
+#include "app/start_up/data_location.h"
 #include "files/default_location_file.h"
 #include "fuzz_folder.h"
 

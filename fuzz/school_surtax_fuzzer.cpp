@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/school_district_choices.h"
+#include "app/side_windows/school_district_choices.h"
 #include "calc/school_surtax.h"
 #include "fuzz_folder.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/word_processor_choice.h"
+#include "app/outside_programs/word_processor_choice.h"
 #include "fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

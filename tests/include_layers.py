@@ -21,7 +21,9 @@ import sys
 
 # Each folder of src/ (or deeper path: the longest match wins): its layer and
 # the library its files are built into. A folder includes only its own layer
-# and lower ones; folders of one layer never include each other.
+# and lower ones; folders of one layer never include each other. The feature
+# folders of app/ are layers of their own inside qm_app: every window's rules
+# stand on the session and the input guards, and never on another window's.
 FOLDERS = {
     "dialogs":   (0, "qm_dialogs"),
     "text":      (0, "qm_text"),
@@ -30,11 +32,23 @@ FOLDERS = {
     "files":     (3, "qm_files"),
     "documents": (4, "qm_documents"),
     "tools":     (5, "qm_tools"),
-    "app":       (6, "qm_app"),
-    "rtf":       (7, "quillmark_rtf"),
-    "pdf":       (8, "quillmark_pdf"),
-    "cli":       (9, "quillmark_cli_lib"),
-    "ui":        (9, "quillmark_ui"),
+    "app/guards":           (6, "qm_app"),
+    "app/session":          (6, "qm_app"),
+    "app/outside_programs": (7, "qm_app"),
+    "app":                  (8, "qm_app"),
+    "app/affidavit":        (8, "qm_app"),
+    "app/documents":        (8, "qm_app"),
+    "app/file_panel":       (8, "qm_app"),
+    "app/forms_info":       (8, "qm_app"),
+    "app/help":             (8, "qm_app"),
+    "app/main_screen":      (8, "qm_app"),
+    "app/preview":          (8, "qm_app"),
+    "app/side_windows":     (8, "qm_app"),
+    "app/start_up":         (8, "qm_app"),
+    "rtf":       (9, "quillmark_rtf"),
+    "pdf":       (10, "quillmark_pdf"),
+    "cli":       (11, "quillmark_cli_lib"),
+    "ui":        (11, "quillmark_ui"),
 }
 # The core: every layer up to and including this one builds without Qt.
 CORE_TOP = "app"

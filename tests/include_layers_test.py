@@ -19,8 +19,8 @@ SRC = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else "src").resolve()
 # (file written under src/, its text, words the report must hold)
 BAD_INCLUDES = [
     # A relative path climbing out of the core.
-    ("case/bad.h", '#include "../app/session.h"\n', "a layer above"),
-    ("calc/bad.cpp", '#include "../../src/app/session.h"\n', "a layer above"),
+    ("case/bad.h", '#include "../app/session/session.h"\n', "a layer above"),
+    ("calc/bad.cpp", '#include "../../src/app/session/session.h"\n', "a layer above"),
     # Qt in the core, in every spelling.
     ("text/bad.h", "#include <qstring.h>\n", "the core includes Qt"),
     ("text/bad.cpp", '#include "qstring.h"\n', "the core includes Qt"),
@@ -31,26 +31,32 @@ BAD_INCLUDES = [
     ("app/bad.cpp", "#  include <QtCore/qstring.h>\n", "the core includes Qt"),
     ("app/bad2.cpp", '#include "bad2.moc"\n', "the core includes Qt"),
     # Every kind of source file is read.
-    ("case/bad.inl", '#include "app/session.h"\n', "a layer above"),
-    ("case/bad.hpp", '#include "app/session.h"\n', "a layer above"),
-    ("case/bad.hh", '#include "app/session.h"\n', "a layer above"),
-    ("case/bad.ipp", '#include "app/session.h"\n', "a layer above"),
-    ("case/bad.cc", '#include "app/session.h"\n', "a layer above"),
-    ("case/bad.cxx", '#include "app/session.h"\n', "a layer above"),
+    ("case/bad.inl", '#include "app/session/session.h"\n', "a layer above"),
+    ("case/bad.hpp", '#include "app/session/session.h"\n', "a layer above"),
+    ("case/bad.hh", '#include "app/session/session.h"\n', "a layer above"),
+    ("case/bad.ipp", '#include "app/session/session.h"\n', "a layer above"),
+    ("case/bad.cc", '#include "app/session/session.h"\n', "a layer above"),
+    ("case/bad.cxx", '#include "app/session/session.h"\n', "a layer above"),
     ("case/bad.frag", "", "a kind this test does not read"),
     # A folder whose library the including library does not link.
     ("ui/bad.cpp", '#include "pdf/document_pdf.h"\n', "does not link quillmark_pdf"),
     ("cli/bad.cpp", '#include "pdf/document_pdf.h"\n', "does not link quillmark_pdf"),
-    ("pdf/bad.cpp", '#include "app/session.h"\n', "does not link qm_app"),
+    ("pdf/bad.cpp", '#include "app/session/session.h"\n', "does not link qm_app"),
     ("cli/bad.cpp", "#include <QtGui/QImage>\n", "does not link Qt6::Gui"),
     ("rtf/bad.cpp", '#include "QtWidgets/qwidget.h"\n', "does not link Qt6::Widgets"),
     ("text/bad.cpp", '#include "dialogs/dialogs.h"\n', "a layer above or beside"),
     # Upward and sideways, as the test always caught.
     ("calc/bad.cpp", '#include "files/client_file_reader.h"\n', "a layer above"),
-    ("documents/bad.cpp", "#include <app/session.h>\n", "a layer above"),
+    ("documents/bad.cpp", "#include <app/session/session.h>\n", "a layer above"),
     ("cli/bad.cpp", '#include "ui/main_screen/main_screen.h"\n', "a layer above or beside"),
     ("ui/bad.cpp", '#include "cli/cli_commands.h"\n', "a layer above or beside"),
     ("newfolder/bad.h", "", "not in the layer table"),
+    # The rooms of app/: a window's rules stand on the session and the guards,
+    # never on another window's, and the session stands on no window.
+    ("app/main_screen/bad.cpp", '#include "app/documents/document_production.h"\n', "a layer above or beside"),
+    ("app/session/bad.cpp", '#include "app/main_screen/start_over.h"\n', "a layer above"),
+    ("app/guards/bad.h", '#include "app/session/session.h"\n', "a layer above or beside"),
+    ("app/outside_programs/bad.cpp", '#include "app/documents/documents_menu.h"\n', "a layer above"),
     # What cannot be checked is refused.
     ("case/bad.cpp", '#include "no_such_header.h"\n', "names no file"),
     ("case/bad.cpp", '#include "../../outside.h"\n', "outside src/"),
@@ -126,14 +132,14 @@ class IncludeLayersTest(unittest.TestCase):
 
     def test_a_known_fault_is_let_through_until_it_is_mended(self):
         tree = self.copy("known")
-        (tree / "case" / "bad.h").write_text('#include "../app/session.h"\n', encoding="utf-8")
-        include_layers.KNOWN_FAULTS[("case/bad.h", "../app/session.h")] = "to be moved"
+        (tree / "case" / "bad.h").write_text('#include "../app/session/session.h"\n', encoding="utf-8")
+        include_layers.KNOWN_FAULTS[("case/bad.h", "../app/session/session.h")] = "to be moved"
         try:
             self.assertEqual(include_layers.check(tree), [])
             (tree / "case" / "bad.h").write_text("", encoding="utf-8")
             self.assertTrue(any("is mended" in line for line in include_layers.check(tree)))
         finally:
-            del include_layers.KNOWN_FAULTS[("case/bad.h", "../app/session.h")]
+            del include_layers.KNOWN_FAULTS[("case/bad.h", "../app/session/session.h")]
 
     def test_a_core_library_linking_qt_fails(self):
         tree = self.copy("core_qt")
@@ -145,7 +151,7 @@ class IncludeLayersTest(unittest.TestCase):
 
     def test_a_header_exposing_a_private_link_fails(self):
         tree = self.copy("private")
-        (tree / "rtf" / "exposing.h").write_text('#include "app/session.h"\n', encoding="utf-8")
+        (tree / "rtf" / "exposing.h").write_text('#include "app/session/session.h"\n', encoding="utf-8")
         (tree / "pdf" / "bad.cpp").write_text('#include "rtf/exposing.h"\n', encoding="utf-8")
         report = include_layers.check(tree)
         self.assertTrue(any("pdf/bad.cpp" in line and "which quillmark_pdf does not link" in line for line in report),
@@ -154,7 +160,7 @@ class IncludeLayersTest(unittest.TestCase):
     def test_includes_in_comments_do_not_count(self):
         tree = self.copy("comments")
         (tree / "case" / "commented.h").write_text(
-            '// #include <QString>\n/* #include "app/session.h"\n#include <QString> */\n'
+            '// #include <QString>\n/* #include "app/session/session.h"\n#include <QString> */\n'
             'const char* s = "#include <QString>";\n', encoding="utf-8")
         self.assertEqual(include_layers.check(tree), [])
 

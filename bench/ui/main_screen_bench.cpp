@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "dialogs/dialogs.h"
-#include "ui/application.h"
-#include "ui/case_recovery_scheduler.h"
+#include "ui/start_up/application.h"
+#include "ui/session/case_recovery_scheduler.h"
 #include "ui/main_screen/main_screen.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/session.h"
+#include "app/session/session.h"
 #include "cli/case_opening.h"
 #include "cli/document_kinds.h"
 #include "cli/document_output.h"

@@ -4,10 +4,10 @@
 #include <ostream>
 #include <system_error>
 
-#include "app/client_file_open.h"
-#include "app/open_failure.h"
-#include "app/session_pass.h"
-#include "app/split_custody_refresh.h"
+#include "app/file_panel/client_file_open.h"
+#include "app/file_panel/open_failure.h"
+#include "app/session/session_pass.h"
+#include "app/session/split_custody_refresh.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/session.h"
+#include "app/session/session.h"
 #include "cli/cli_commands.h"
 #include "cli/terminal_dialogs.h"
 

@@ -9,16 +9,16 @@
 
 #include "calc/calculation_pass.h"
 #include "text/number_masks.h"
-#include "app/reset_case.h"
+#include "app/session/reset_case.h"
 #include "cli/case_opening.h"
 #include "cli/document_output.h"
 #include "cli/results_json.h"
 #include "cli/terminal_dialogs.h"
 #include "documents/missing_information.h"
-#include "app/client_file_save.h"
-#include "app/session.h"
-#include "app/side_window_texts.h"
-#include "app/start_data_folder.h"
+#include "app/file_panel/client_file_save.h"
+#include "app/session/session.h"
+#include "app/side_windows/side_window_texts.h"
+#include "app/start_up/start_data_folder.h"
 
 namespace qm::cli {
 namespace fs = std::filesystem;

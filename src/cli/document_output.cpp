@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/document_production.h"
+#include "app/documents/document_production.h"
 #include "cli/capturing_viewer.h"
 #include "cli/document_kinds.h"
 #include "documents/document_delivery.h"

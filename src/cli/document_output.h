@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/session.h"
+#include "app/session/session.h"
 #include "cli/case_opening.h"
 #include "dialogs/dialogs.h"
 #include "documents/document_kind.h"

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "calc/results_fields.h"
-#include "app/session.h"
+#include "app/session/session.h"
 #include "cli/tax_rules_option.h"
 
 namespace qm::cli {

@@ -3,7 +3,7 @@
 
 #include <QJsonObject>
 
-#include "app/session.h"
+#include "app/session/session.h"
 
 namespace qm::cli {
 

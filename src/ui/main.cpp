@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "app/start_data_folder.h"
+#include "app/start_up/start_data_folder.h"
 #include "text/user_state_folder.h"
-#include "ui/application.h"
+#include "ui/start_up/application.h"
 #include "ui/main_screen/main_screen.h"
 
 namespace {

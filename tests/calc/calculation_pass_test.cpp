@@ -6,8 +6,8 @@
 
 #include "text/number_masks.h"
 #include "support/temp_folder.h"
-#include "app/session.h"
-#include "app/session_pass.h"
+#include "app/session/session.h"
+#include "app/session/session_pass.h"
 
 namespace qm {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calc/pass_steps.h"
-#include "app/session_pass.h"
+#include "app/session/session_pass.h"
 
 namespace qm::testing {
 

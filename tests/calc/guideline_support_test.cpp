@@ -3,7 +3,7 @@
 #include "calc/pass_steps.h"
 #include "guideline_table_text.h"
 #include "support/temp_folder.h"
-#include "app/session_pass.h"
+#include "app/session/session_pass.h"
 
 namespace qm {
 namespace {

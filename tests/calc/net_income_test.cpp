@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/pass_steps.h"
-#include "app/session.h"
+#include "app/session/session.h"
 
 namespace qm {
 namespace {

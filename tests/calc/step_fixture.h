@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/pass_steps.h"
-#include "app/session.h"
+#include "app/session/session.h"
 
 namespace qm::testing {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
-#include "app/session_pass.h"
+#include "app/session/session.h"
+#include "app/session/session_pass.h"
 #include "case/new_case.h"
 #include "step_fixture.h"
 #include "support/refundable_credit_case.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/reverse_parties.h"
+#include "app/main_screen/reverse_parties.h"
 #include "support/parties_filled_case.h"
 #include "case/exchange_parents.h"
 

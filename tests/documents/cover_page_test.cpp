@@ -10,8 +10,8 @@
 #include "support/rtf_checks.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
-#include "app/document_production.h"
-#include "app/session.h"
+#include "app/documents/document_production.h"
+#include "app/session/session.h"
 
 namespace qm {
 namespace {

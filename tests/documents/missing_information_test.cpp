@@ -6,8 +6,8 @@
 #include <string>
 
 #include "support/scripted_dialogs.h"
-#include "app/document_production.h"
-#include "app/session.h"
+#include "app/documents/document_production.h"
+#include "app/session/session.h"
 
 namespace qm {
 namespace {

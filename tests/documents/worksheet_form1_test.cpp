@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "app/session/session.h"
 #include "documents/rtf_text.h"
 #include "support/document_paragraphs.h"
 #include "support/rtf_checks.h"

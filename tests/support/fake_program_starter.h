@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_starter.h"
+#include "app/outside_programs/program_starter.h"
 
 namespace qm::testing {
 

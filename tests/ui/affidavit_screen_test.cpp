@@ -12,20 +12,20 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "app/affidavit_line_kinds.h"
-#include "app/affidavit_sections.h"
+#include "app/affidavit/affidavit_line_kinds.h"
+#include "app/affidavit/affidavit_sections.h"
 #include "case/affidavit_categories.h"
 #include "case/affidavit_lines.h"
 #include "case/affidavit_totals.h"
 #include "documents/financial_affidavit.h"
 #include "documents/rtf_text.h"
-#include "app/client_file_open.h"
-#include "app/client_file_save.h"
+#include "app/file_panel/client_file_open.h"
+#include "app/file_panel/client_file_save.h"
 #include "text/cp1252.h"
 #include "support/ui_fixture.h"
 #include "ui/affidavit/affidavit_window.h"
-#include "ui/case_controller.h"
-#include "ui/twips.h"
+#include "ui/session/case_controller.h"
+#include "ui/session/twips.h"
 
 using qm::ui::AffidavitWindow;
 using qm::ui::testing::UiFixture;

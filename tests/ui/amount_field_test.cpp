@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/amount_field_rules.h"
-#include "ui/amount_line_edit.h"
+#include "app/guards/amount_field_rules.h"
+#include "ui/guards/amount_line_edit.h"
 
 using qm::AmountEntryRules;
 using qm::ui::AmountLineEdit;

@@ -14,13 +14,13 @@
 
 #include <functional>
 
-#include "app/client_file_save.h"
+#include "app/file_panel/client_file_save.h"
 #include "support/case_on_record.h"
 #include "support/ui_fixture.h"
-#include "ui/case_controller.h"
-#include "ui/side_windows.h"
-#include "ui/wage_calculator_window.h"
-#include "app/split_custody_commands.h"
+#include "ui/session/case_controller.h"
+#include "ui/side_windows/side_windows.h"
+#include "ui/calculators/wage_calculator_window.h"
+#include "app/main_screen/split_custody_commands.h"
 
 using qm::Party;
 using qm::ui::testing::CaseFigures;

@@ -18,18 +18,18 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/case_recovery.h"
-#include "app/session_pass.h"
-#include "app/split_custody_refresh.h"
+#include "app/session/case_recovery.h"
+#include "app/session/session_pass.h"
+#include "app/session/split_custody_refresh.h"
 #include "files/recovery_file.h"
 #include "support/scripted_dialogs.h"
 #include "text/data_folder.h"
 #include "text/user_state_folder.h"
-#include "ui/application.h"
-#include "ui/case_recovery_scheduler.h"
-#include "ui/file_panel.h"
+#include "ui/start_up/application.h"
+#include "ui/session/case_recovery_scheduler.h"
+#include "ui/file_panel/file_panel.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
+#include "ui/session/navigator.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/qt_dialogs.h"
+#include "ui/session/qt_dialogs.h"
 
 namespace {
 

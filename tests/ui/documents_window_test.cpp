@@ -8,19 +8,19 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/documents_menu.h"
-#include "app/word_processor_choice.h"
+#include "app/documents/documents_menu.h"
+#include "app/outside_programs/word_processor_choice.h"
 #include "documents/missing_information.h"
-#include "app/client_file_open.h"
+#include "app/file_panel/client_file_open.h"
 #include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/documents/viewing_and_printing_window.h"
-#include "ui/documents/word_processor_selection_window.h"
+#include "ui/outside_programs/word_processor_selection_window.h"
 #include "ui/outside_programs/internet_settings_window.h"
-#include "ui/pop_up_list.h"
+#include "ui/main_screen/pop_up_list.h"
 #include "ui/preview/preview_viewer.h"
-#include "ui/twips.h"
+#include "ui/session/twips.h"
 
 using qm::testing::FakeProgramStarter;
 using qm::ui::DocumentsDesk;

@@ -22,9 +22,9 @@
 #include "files/password_digest.h"
 #include "support/file_filled_case.h"
 #include "support/ui_fixture.h"
-#include "ui/file_panel.h"
-#include "ui/qt_dialogs.h"
-#include "ui/side_windows.h"
+#include "ui/file_panel/file_panel.h"
+#include "ui/session/qt_dialogs.h"
+#include "ui/side_windows/side_windows.h"
 
 using qm::ui::testing::UiFixture;
 using namespace qm::ui;

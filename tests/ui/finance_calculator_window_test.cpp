@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/outside_programs.h"
+#include "app/outside_programs/outside_programs.h"
 #include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
-#include "ui/pop_up_list.h"
+#include "ui/main_screen/pop_up_list.h"
 #include "tools/amortization_table.h"
-#include "ui/finance_calculator_window.h"
-#include "ui/twips.h"
+#include "ui/calculators/finance_calculator_window.h"
+#include "ui/session/twips.h"
 
 using qm::ui::FinanceCalculatorWindow;
 using qm::ui::testing::UiFixture;

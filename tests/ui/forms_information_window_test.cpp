@@ -21,14 +21,14 @@
 #include "documents/rtf_text.h"
 #include "documents/worksheet_form1.h"
 #include "documents/worksheet_form2.h"
-#include "app/client_file_open.h"
-#include "app/client_file_save.h"
+#include "app/file_panel/client_file_open.h"
+#include "app/file_panel/client_file_save.h"
 #include "support/ui_fixture.h"
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/forms_info/list_of_lawyers_window.h"
-#include "ui/twips.h"
-#include "app/document_production.h"
-#include "app/session.h"
+#include "ui/session/twips.h"
+#include "app/documents/document_production.h"
+#include "app/session/session.h"
 
 using qm::ui::FormsInformationWindow;
 using qm::ui::ListOfLawyersWindow;

@@ -10,26 +10,26 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/context_help.h"
-#include "app/help_file.h"
+#include "app/help/context_help.h"
+#include "app/help/help_file.h"
 #include "documents/fake_document_viewer.h"
 #include "support/table_damage.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/documents/viewing_and_printing_window.h"
-#include "ui/finance_calculator_window.h"
+#include "ui/calculators/finance_calculator_window.h"
 #include "ui/help/about_window.h"
 #include "ui/help/content_list_window.h"
 #include "ui/help/go_to_location.h"
 #include "ui/affidavit/affidavit_window.h"
 #include "ui/main_screen/main_screen_help.h"
 #include "ui/affidavit/affidavit_window.h"
-#include "ui/additional_credits_window.h"
+#include "ui/side_windows/additional_credits_window.h"
 #include "ui/forms_info/forms_information_window.h"
-#include "ui/program_overrides_window.h"
-#include "ui/side_windows.h"
-#include "ui/wage_calculator_window.h"
-#include "ui/twips.h"
+#include "ui/side_windows/program_overrides_window.h"
+#include "ui/side_windows/side_windows.h"
+#include "ui/calculators/wage_calculator_window.h"
+#include "ui/session/twips.h"
 
 using qm::ui::testing::UiFixture;
 

@@ -12,19 +12,19 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "app/context_help.h"
-#include "app/exit_cleanup.h"
-#include "app/help_file.h"
-#include "app/outside_programs.h"
+#include "app/help/context_help.h"
+#include "app/start_up/exit_cleanup.h"
+#include "app/help/help_file.h"
+#include "app/outside_programs/outside_programs.h"
 #include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/documents/viewing_and_printing_window.h"
 #include "ui/main_screen/internet_labels.h"
 #include "ui/outside_programs/internet_settings_window.h"
-#include "ui/pop_up_list.h"
-#include "ui/side_windows.h"
-#include "ui/wage_calculator_window.h"
+#include "ui/main_screen/pop_up_list.h"
+#include "ui/side_windows/side_windows.h"
+#include "ui/calculators/wage_calculator_window.h"
 
 using qm::ui::testing::UiFixture;
 

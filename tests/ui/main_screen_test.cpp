@@ -22,13 +22,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/data_location.h"
+#include "app/start_up/data_location.h"
 #include "calc/calculation_pass.h"
 #include "support/ui_fixture.h"
 #include "ui/main_screen/command_hover.h"
-#include "ui/twips.h"
-#include "app/session.h"
-#include "app/session_pass.h"
+#include "ui/session/twips.h"
+#include "app/session/session.h"
+#include "app/session/session_pass.h"
 
 using qm::ui::testing::UiFixture;
 

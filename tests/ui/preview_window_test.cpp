@@ -10,9 +10,9 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "app/preview_messages.h"
+#include "app/preview/preview_messages.h"
 #include "files/preview_settings.h"
-#include "app/client_file_open.h"
+#include "app/file_panel/client_file_open.h"
 #include "rtf/crafted_rtf.h"
 #include "support/fake_program_starter.h"
 #include "support/ui_fixture.h"

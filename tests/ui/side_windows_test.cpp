@@ -10,19 +10,19 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/client_file_save.h"
-#include "app/outside_programs.h"
-#include "app/side_window_texts.h"
+#include "app/file_panel/client_file_save.h"
+#include "app/outside_programs/outside_programs.h"
+#include "app/side_windows/side_window_texts.h"
 #include "support/fake_program_starter.h"
 #include "support/text_fit.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
-#include "ui/additional_credits_window.h"
-#include "ui/case_controller.h"
-#include "ui/file_panel.h"
-#include "ui/program_overrides_window.h"
-#include "ui/side_windows.h"
-#include "ui/wage_calculator_window.h"
+#include "ui/side_windows/additional_credits_window.h"
+#include "ui/session/case_controller.h"
+#include "ui/file_panel/file_panel.h"
+#include "ui/side_windows/program_overrides_window.h"
+#include "ui/side_windows/side_windows.h"
+#include "ui/calculators/wage_calculator_window.h"
 
 using qm::Party;
 using qm::ui::testing::UiFixture;
@@ -516,6 +516,32 @@ private slots:
         QCOMPARE(f.dialogs.messages(), expected);
         QCOMPARE(CountsOf(f).passes, 1);
         QCOMPARE(CountsOf(f).refreshes, 1);
+        QVERIFY(f.dialogs.unanswered.empty());
+    }
+
+    // One pass with the split custody refresh when the helper changed a value
+    // (the pension, or wages raised before the percentage was cancelled),
+    // none when it changed nothing.
+    void ipersRecalculatesOnlyWhatChanged_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("passes");
+        QTest::newRow("declined") << QStringList{} << 0;
+        QTest::newRow("no wages") << QStringList{"0"} << 0;
+        QTest::newRow("percentage cancelled") << QStringList{"10000", ""} << 0;
+        QTest::newRow("wages raised, percentage cancelled") << QStringList{"30000", ""} << 1;
+        QTest::newRow("pension written") << QStringList{"10000", "3.70"} << 1;
+    }
+    void ipersRecalculatesOnlyWhatChanged() {
+        QFETCH(QStringList, answers);
+        QFETCH(int, passes);
+        UiFixture f;
+        f.session().caseRecord.parents[0].wageIncome = "20000.00";
+        f.dialogs.yesNoAnswers = {!answers.isEmpty()};
+        for (const QString& answer : answers) f.dialogs.textAnswers.push_back(answer.toStdString());
+        ResetCounts(f);
+        f.mainScreen().OpenIpersCalculator(0);
+        QCOMPARE(CountsOf(f).passes, passes);
+        QCOMPARE(CountsOf(f).refreshes, passes);
         QVERIFY(f.dialogs.unanswered.empty());
     }
 

@@ -15,8 +15,8 @@
 
 #include <functional>
 
-#include "app/client_file_open.h"
-#include "app/client_file_save.h"
+#include "app/file_panel/client_file_open.h"
+#include "app/file_panel/client_file_save.h"
 #include "case/affidavit_lines.h"
 #include "support/ui_fixture.h"
 #include "ui/affidavit/affidavit_window.h"

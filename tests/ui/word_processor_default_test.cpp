@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/word_processor_choice.h"
+#include "app/outside_programs/word_processor_choice.h"
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
-#include "ui/qt_program_starter.h"
+#include "ui/outside_programs/qt_program_starter.h"
 
 using qm::ui::testing::UiFixture;
 

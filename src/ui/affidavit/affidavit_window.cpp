@@ -9,10 +9,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/affidavit_line_kinds.h"
-#include "app/affidavit_sections.h"
-#include "app/context_help.h"
-#include "app/help_file.h"
+#include "app/affidavit/affidavit_line_kinds.h"
+#include "app/affidavit/affidavit_sections.h"
+#include "app/help/context_help.h"
+#include "app/help/help_file.h"
 #include "documents/financial_affidavit.h"
 #include "ui/affidavit/asset_panel.h"
 #include "ui/affidavit/dates_panel.h"
@@ -23,13 +23,13 @@
 #include "ui/affidavit/requests_panel.h"
 #include "ui/affidavit/residential_panel.h"
 #include "ui/affidavit/retainer_panel.h"
-#include "ui/case_controller.h"
+#include "ui/session/case_controller.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/help/content_list_window.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
-#include "ui/side_windows.h"
-#include "ui/twips.h"
+#include "ui/session/navigator.h"
+#include "ui/side_windows/side_windows.h"
+#include "ui/session/twips.h"
 
 namespace qm::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "ui/affidavit/affidavit_document_viewer.h"
-#include "ui/app_context.h"
+#include "ui/session/app_context.h"
 
 class QListWidget;
 class QPlainTextEdit;

@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "app/affidavit_sections.h"
-#include "app/amount_field_rules.h"
+#include "app/affidavit/affidavit_sections.h"
+#include "app/guards/amount_field_rules.h"
 #include "ui/affidavit/panel_parts.h"
 
 namespace qm::ui {

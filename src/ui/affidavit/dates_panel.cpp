@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/affidavit_sections.h"
+#include "app/affidavit/affidavit_sections.h"
 #include "ui/affidavit/field_text.h"
-#include "ui/case_controller.h"
+#include "ui/session/case_controller.h"
 #include "ui/affidavit/panel_parts.h"
 
 namespace qm::ui {

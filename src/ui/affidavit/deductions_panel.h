@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "ui/app_context.h"
+#include "ui/session/app_context.h"
 
 class QLineEdit;
 

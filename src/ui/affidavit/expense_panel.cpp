@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "app/amount_field_rules.h"
+#include "app/guards/amount_field_rules.h"
 #include "ui/affidavit/panel_parts.h"
 
 namespace qm::ui {

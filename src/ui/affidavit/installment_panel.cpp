@@ -1,6 +1,6 @@
 #include "ui/affidavit/installment_panel.h"
 
-#include "app/amount_field_rules.h"
+#include "app/guards/amount_field_rules.h"
 #include "ui/affidavit/panel_parts.h"
 
 namespace qm::ui {

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/affidavit_line_list_editor.h"
-#include "app/amount_entry.h"
+#include "app/affidavit/affidavit_line_list_editor.h"
+#include "app/guards/amount_entry.h"
 #include "ui/affidavit/field_text.h"
-#include "ui/amount_line_edit.h"
-#include "ui/app_context.h"
-#include "ui/case_controller.h"
+#include "ui/guards/amount_line_edit.h"
+#include "ui/session/app_context.h"
+#include "ui/session/case_controller.h"
 
 class QGridLayout;
 class QLabel;

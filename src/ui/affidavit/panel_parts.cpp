@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "ui/affidavit/field_text.h"
-#include "ui/amount_line_edit.h"
+#include "ui/guards/amount_line_edit.h"
 #include "ui/guards/unkept_character_guard.h"
 
 namespace qm::ui {

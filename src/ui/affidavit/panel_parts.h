@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-#include "app/amount_entry.h"
+#include "app/guards/amount_entry.h"
 #include "dialogs/dialogs.h"
 
 #include <string>

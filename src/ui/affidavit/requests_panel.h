@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "ui/app_context.h"
+#include "ui/session/app_context.h"
 
 class QLabel;
 

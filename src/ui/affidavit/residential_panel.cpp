@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "app/affidavit_sections.h"
-#include "ui/case_controller.h"
+#include "app/affidavit/affidavit_sections.h"
+#include "ui/session/case_controller.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 

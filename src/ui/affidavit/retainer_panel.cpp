@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/amount_field_rules.h"
-#include "ui/amount_line_edit.h"
-#include "ui/case_controller.h"
+#include "app/guards/amount_field_rules.h"
+#include "ui/guards/amount_line_edit.h"
+#include "ui/session/case_controller.h"
 #include "ui/affidavit/field_text.h"
 #include "ui/affidavit/panel_parts.h"
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "ui/app_context.h"
+#include "ui/session/app_context.h"
 
 namespace qm::ui {
 

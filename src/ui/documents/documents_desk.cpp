@@ -14,24 +14,24 @@
 #include <map>
 #include <optional>
 
-#include "app/button_hover.h"
-#include "app/documents_menu.h"
+#include "app/main_screen/button_hover.h"
+#include "app/documents/documents_menu.h"
 #include "documents/missing_information.h"
 #include "ui/documents/viewing_and_printing_window.h"
-#include "ui/documents/word_processor_selection_window.h"
-#include "ui/finance_calculator_window.h"
-#include "ui/case_controller.h"
+#include "ui/outside_programs/word_processor_selection_window.h"
+#include "ui/calculators/finance_calculator_window.h"
+#include "ui/session/case_controller.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
+#include "ui/session/navigator.h"
 #include "ui/outside_programs/internet_settings_window.h"
-#include "ui/pop_up_list.h"
+#include "ui/main_screen/pop_up_list.h"
 #include "ui/preview/current_printer.h"
 #include "ui/preview/preview_viewer.h"
 #include "ui/preview/preview_window.h"
 #include "ui/preview/printer_selection_window.h"
-#include "ui/qt_program_starter.h"
-#include "ui/twips.h"
-#include "app/document_production.h"
+#include "ui/outside_programs/qt_program_starter.h"
+#include "ui/session/twips.h"
+#include "app/documents/document_production.h"
 
 namespace qm::ui {
 namespace {

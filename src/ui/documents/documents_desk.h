@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/outside_programs.h"
-#include "app/program_starter.h"
+#include "app/outside_programs/outside_programs.h"
+#include "app/outside_programs/program_starter.h"
 #include "documents/document_delivery.h"
-#include "ui/app_context.h"
-#include "app/document_production.h"
+#include "ui/session/app_context.h"
+#include "app/documents/document_production.h"
 
 namespace qm::ui {
 

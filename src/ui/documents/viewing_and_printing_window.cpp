@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/documents_menu.h"
-#include "ui/case_controller.h"
+#include "app/documents/documents_menu.h"
+#include "ui/session/case_controller.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
-#include "ui/twips.h"
-#include "app/document_production.h"
-#include "app/split_custody_refresh.h"
+#include "ui/session/navigator.h"
+#include "ui/session/twips.h"
+#include "app/documents/document_production.h"
+#include "app/session/split_custody_refresh.h"
 
 namespace qm::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QObject>
 
-#include "app/date_entry.h"
+#include "app/forms_info/date_entry.h"
 
 namespace qm::ui {
 namespace {

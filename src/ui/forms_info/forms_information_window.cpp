@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "files/remembered_lawyer.h"
-#include "ui/case_controller.h"
+#include "ui/session/case_controller.h"
 #include "ui/forms_info/date_entry_filter.h"
 #include "ui/guards/unkept_character_guard.h"
 #include "ui/forms_info/list_of_lawyers_window.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
-#include "ui/qt_text.h"
-#include "ui/twips.h"
+#include "ui/session/navigator.h"
+#include "ui/session/qt_text.h"
+#include "ui/session/twips.h"
 
 namespace qm::ui {
 namespace {

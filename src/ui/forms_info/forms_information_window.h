@@ -10,9 +10,9 @@
 
 #include <map>
 
-#include "app/forms_info_commands.h"
-#include "app/forms_info_sections.h"
-#include "ui/app_context.h"
+#include "app/forms_info/forms_info_commands.h"
+#include "app/forms_info/forms_info_sections.h"
+#include "ui/session/app_context.h"
 #include "ui/forms_info/list_of_lawyers_window.h"
 
 class QComboBox;

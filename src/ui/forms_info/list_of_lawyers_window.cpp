@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/lawyer_list_commands.h"
+#include "app/forms_info/lawyer_list_commands.h"
 #include "files/lawyer_list_file.h"
-#include "ui/case_controller.h"
-#include "ui/twips.h"
+#include "ui/session/case_controller.h"
+#include "ui/session/twips.h"
 
 namespace qm::ui {
 namespace {

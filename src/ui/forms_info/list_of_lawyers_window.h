@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/app_context.h"
+#include "ui/session/app_context.h"
 
 class QListWidget;
 

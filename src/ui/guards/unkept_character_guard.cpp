@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/unkept_characters.h"
+#include "app/guards/unkept_characters.h"
 #include "text/cp1252.h"
 
 namespace qm::ui {

@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/about_text.h"
+#include "app/help/about_text.h"
 #include "calc/table_check.h"
-#include "ui/file_panel.h"
+#include "ui/file_panel/file_panel.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
-#include "ui/side_windows.h"
-#include "ui/twips.h"
+#include "ui/session/navigator.h"
+#include "ui/side_windows/side_windows.h"
+#include "ui/session/twips.h"
 
 namespace qm::ui {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "ui/app_context.h"
+#include "ui/session/app_context.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/content_list.h"
+#include "app/help/content_list.h"
 #include "ui/help/go_to_location.h"
 #include "ui/main_screen/main_screen_help.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
-#include "ui/twips.h"
+#include "ui/session/navigator.h"
+#include "ui/session/twips.h"
 
 namespace qm::ui {
 namespace {

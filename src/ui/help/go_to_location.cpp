@@ -7,13 +7,13 @@
 #include <QStackedWidget>
 
 #include "ui/affidavit/affidavit_window.h"
-#include "ui/finance_calculator_window.h"
+#include "ui/calculators/finance_calculator_window.h"
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/documents/viewing_and_printing_window.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
-#include "app/start_over.h"
+#include "ui/session/navigator.h"
+#include "app/main_screen/start_over.h"
 
 namespace qm::ui {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/content_list.h"
+#include "app/help/content_list.h"
 
 class QWidget;
 

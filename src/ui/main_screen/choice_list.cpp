@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "ui/passing_focus_change.h"
+#include "ui/session/passing_focus_change.h"
 
 namespace qm::ui {
 

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "app/button_hover.h"
+#include "app/main_screen/button_hover.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
+#include "ui/session/navigator.h"
 
 namespace qm::ui {
 namespace {

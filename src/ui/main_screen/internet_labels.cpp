@@ -2,10 +2,10 @@
 
 #include <QVBoxLayout>
 
-#include "ui/caption_button.h"
+#include "ui/accessibility/caption_button.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
+#include "ui/session/navigator.h"
 
 namespace qm::ui {
 namespace {

@@ -19,21 +19,21 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/parties_summary.h"
-#include "app/side_window_texts.h"
+#include "app/main_screen/parties_summary.h"
+#include "app/side_windows/side_window_texts.h"
 #include "case/split_custody_settlement.h"
 #include "ui/affidavit/affidavit_window.h"
-#include "ui/amount_line_edit.h"
+#include "ui/guards/amount_line_edit.h"
 #include "ui/forms_info/forms_information_window.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
 #include "ui/main_screen/internet_labels.h"
 #include "ui/main_screen/period_list.h"
 #include "ui/guards/period_question_guard.h"
-#include "ui/qt_text.h"
-#include "ui/side_windows.h"
-#include "ui/twips.h"
-#include "app/session.h"
+#include "ui/session/qt_text.h"
+#include "ui/side_windows/side_windows.h"
+#include "ui/session/twips.h"
+#include "app/session/session.h"
 
 namespace qm::ui {
 namespace {

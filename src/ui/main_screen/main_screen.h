@@ -8,12 +8,12 @@
 #include <functional>
 #include <map>
 
-#include "app/main_screen_editing.h"
-#include "ui/app_context.h"
-#include "ui/case_controller.h"
-#include "ui/navigator.h"
+#include "app/main_screen/main_screen_editing.h"
+#include "ui/session/app_context.h"
+#include "ui/session/case_controller.h"
+#include "ui/session/navigator.h"
 #include "ui/main_screen/main_screen_sections.h"
-#include "app/session.h"
+#include "app/session/session.h"
 
 class QLabel;
 class QListWidget;

@@ -15,9 +15,9 @@
 #include "ui/help/content_list_window.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/main_screen/main_screen_help.h"
-#include "ui/side_windows.h"
-#include "ui/twips.h"
-#include "app/start_over.h"
+#include "ui/side_windows/side_windows.h"
+#include "ui/session/twips.h"
+#include "app/main_screen/start_over.h"
 
 namespace qm::ui {
 

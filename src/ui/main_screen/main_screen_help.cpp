@@ -7,12 +7,12 @@
 #include <QStackedWidget>
 #include <QUrl>
 
-#include "app/context_help.h"
-#include "app/help_file.h"
+#include "app/help/context_help.h"
+#include "app/help/help_file.h"
 #include "text/data_folder.h"
-#include "ui/file_panel.h"
+#include "ui/file_panel/file_panel.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/navigator.h"
+#include "ui/session/navigator.h"
 
 namespace qm::ui {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "ui/app_context.h"
+#include "ui/session/app_context.h"
 
 class QWidget;
 

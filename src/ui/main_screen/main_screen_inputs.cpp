@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "ui/amount_line_edit.h"
+#include "ui/guards/amount_line_edit.h"
 #include "ui/guards/unkept_character_guard.h"
-#include "ui/help_clicks.h"
+#include "ui/session/help_clicks.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/main_screen/main_screen_help.h"
 #include "ui/main_screen/period_list.h"
-#include "ui/twips.h"
+#include "ui/session/twips.h"
 
 namespace qm::ui {
 namespace {

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/amount_line_edit.h"
+#include "ui/guards/amount_line_edit.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/clickable_label.h"
-#include "ui/qt_text.h"
+#include "ui/session/qt_text.h"
 
 namespace qm::ui {
 

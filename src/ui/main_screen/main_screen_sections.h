@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "app/main_screen_fields.h"
+#include "app/main_screen/main_screen_fields.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -4,7 +4,7 @@
 
 #include <QListWidget>
 
-#include "app/income_period.h"
+#include "app/main_screen/income_period.h"
 
 namespace qm::ui {
 

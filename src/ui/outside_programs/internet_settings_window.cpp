@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/outside_programs.h"
-#include "ui/caption_lines.h"
+#include "app/outside_programs/outside_programs.h"
+#include "ui/session/caption_lines.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/twips.h"
+#include "ui/session/twips.h"
 
 namespace qm::ui {
 namespace {

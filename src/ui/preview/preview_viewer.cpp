@@ -1,6 +1,6 @@
 #include "ui/preview/preview_viewer.h"
 
-#include "app/word_processor_choice.h"
+#include "app/outside_programs/word_processor_choice.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/preview/preview_window.h"
 

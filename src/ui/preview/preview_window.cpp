@@ -16,13 +16,13 @@
 
 #include <filesystem>
 
-#include "app/preview_messages.h"
+#include "app/preview/preview_messages.h"
 #include "files/preview_settings.h"
 #include "text/data_folder.h"
 #include "rtf/rtf_clipboard.h"
 #include "rtf/rtf_pages.h"
 #include "rtf/rtf_reader.h"
-#include "ui/caption_button.h"
+#include "ui/accessibility/caption_button.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/preview/current_printer.h"

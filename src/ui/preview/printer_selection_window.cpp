@@ -6,11 +6,11 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "app/preview_messages.h"
+#include "app/preview/preview_messages.h"
 #include "files/preview_settings.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/preview/current_printer.h"
-#include "ui/twips.h"
+#include "ui/session/twips.h"
 
 namespace qm::ui {
 

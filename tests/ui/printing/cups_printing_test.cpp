@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "app/client_file_open.h"
-#include "app/preview_messages.h"
+#include "app/file_panel/client_file_open.h"
+#include "app/preview/preview_messages.h"
 #include "files/preview_settings.h"
 #include "printing/pdf_print_queue.h"
 #include "rtf/rtf_pages.h"

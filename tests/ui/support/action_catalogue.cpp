@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 
-#include "ui/amount_line_edit.h"
+#include "ui/guards/amount_line_edit.h"
 #include "ui/main_screen/choice_list.h"
 #include "ui/main_screen/main_screen.h"
 

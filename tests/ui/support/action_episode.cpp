@@ -6,19 +6,19 @@
 
 #include <filesystem>
 
-#include "app/client_file_open.h"
-#include "app/main_screen_fields.h"
-#include "app/reset_case.h"
+#include "app/file_panel/client_file_open.h"
+#include "app/main_screen/main_screen_fields.h"
+#include "app/session/reset_case.h"
 #include "support/case_on_record.h"
 #include "support/scripted_dialogs.h"
 #include "text/amount_text.h"
-#include "ui/amount_line_edit.h"
-#include "app/client_file_save.h"
-#include "app/exit_cleanup.h"
+#include "ui/guards/amount_line_edit.h"
+#include "app/file_panel/client_file_save.h"
+#include "app/start_up/exit_cleanup.h"
 #include "support/action_catalogue.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
-#include "app/session.h"
+#include "app/session/session.h"
 
 namespace qm::ui::testing {
 namespace {

@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/forms_info_sections.h"
+#include "app/forms_info/forms_info_sections.h"
 #include "ui/affidavit/line_list_panel.h"
-#include "ui/amount_line_edit.h"
+#include "ui/guards/amount_line_edit.h"
 #include "ui/main_screen/main_screen.h"
 
 namespace qm::ui::testing {

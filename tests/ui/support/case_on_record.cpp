@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "app/client_file_open.h"
-#include "app/client_file_save.h"
+#include "app/file_panel/client_file_open.h"
+#include "app/file_panel/client_file_save.h"
 #include "support/scripted_dialogs.h"
 #include "ui/main_screen/main_screen.h"
-#include "app/session.h"
+#include "app/session/session.h"
 
 namespace qm::ui::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/session.h"
+#include "app/session/session.h"
 
 namespace qm::ui {
 class MainScreen;

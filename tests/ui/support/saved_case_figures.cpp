@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "files/client_file_writer.h"
-#include "app/session.h"
+#include "app/session/session.h"
 
 namespace qm::ui::testing {
 

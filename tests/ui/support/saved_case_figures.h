@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/session.h"
+#include "app/session/session.h"
 #include "support/case_on_record.h"
 
 namespace qm::ui::testing {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "support/scripted_dialogs.h"
-#include "ui/application.h"
+#include "ui/start_up/application.h"
 #include "ui/main_screen/main_screen.h"
-#include "app/session.h"
+#include "app/session/session.h"
 
 namespace qm::ui::testing {
 

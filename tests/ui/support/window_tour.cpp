@@ -14,7 +14,7 @@
 #include "support/ui_fixture.h"
 #include "ui/documents/documents_desk.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/pop_up_list.h"
+#include "ui/main_screen/pop_up_list.h"
 
 namespace qm::ui::testing {
 namespace {
