@@ -10,6 +10,9 @@ the CMake files give. A file may then include
     files: a PRIVATE link is seen by the linking library only, a PUBLIC one by
     everything that links it too),
   - no Qt header, in any spelling, when it is part of the core.
+A library of src/ links exactly the libraries of src/ whose headers its files
+include: not one it does not use, not one it reaches only through another's
+link, not a name standing for several (quillmark_core).
 Every file under src/ is read; a file of a kind this test does not know fails it,
 so that no kind of file slips past.
 """
@@ -29,26 +32,26 @@ FOLDERS = {
     "text":      (0, "qm_text"),
     "case":      (1, "qm_case"),
     "calc":      (2, "qm_calc"),
+    "tools":     (2, "qm_tools"),
     "files":     (3, "qm_files"),
     "documents": (4, "qm_documents"),
-    "tools":     (5, "qm_tools"),
-    "app/guards":           (6, "qm_app"),
-    "app/session":          (6, "qm_app"),
-    "app/outside_programs": (7, "qm_app"),
-    "app":                  (8, "qm_app"),
-    "app/affidavit":        (8, "qm_app"),
-    "app/documents":        (8, "qm_app"),
-    "app/file_panel":       (8, "qm_app"),
-    "app/forms_info":       (8, "qm_app"),
-    "app/help":             (8, "qm_app"),
-    "app/main_screen":      (8, "qm_app"),
-    "app/preview":          (8, "qm_app"),
-    "app/side_windows":     (8, "qm_app"),
-    "app/start_up":         (8, "qm_app"),
-    "rtf":       (9, "quillmark_rtf"),
-    "pdf":       (10, "quillmark_pdf"),
-    "cli":       (11, "quillmark_cli_lib"),
-    "ui":        (11, "quillmark_ui"),
+    "app/guards":           (5, "qm_app"),
+    "app/session":          (5, "qm_app"),
+    "app/outside_programs": (6, "qm_app"),
+    "app":                  (7, "qm_app"),
+    "app/affidavit":        (7, "qm_app"),
+    "app/documents":        (7, "qm_app"),
+    "app/file_panel":       (7, "qm_app"),
+    "app/forms_info":       (7, "qm_app"),
+    "app/help":             (7, "qm_app"),
+    "app/main_screen":      (7, "qm_app"),
+    "app/preview":          (7, "qm_app"),
+    "app/side_windows":     (7, "qm_app"),
+    "app/start_up":         (7, "qm_app"),
+    "rtf":       (8, "quillmark_rtf"),
+    "pdf":       (9, "quillmark_pdf"),
+    "cli":       (10, "quillmark_cli_lib"),
+    "ui":        (10, "quillmark_ui"),
 }
 # The core: every layer up to and including this one builds without Qt.
 CORE_TOP = "app"
@@ -56,6 +59,12 @@ CORE_TOP = "app"
 PROGRAM_FILES = {
     "cli/main.cpp": "quillmark-cli",
     "ui/main.cpp": "quillmark",
+}
+
+# Targets of src/ a library may link without including their headers: what
+# each gives instead.
+LINKS_WITHOUT_HEADERS = {
+    "qm_installed_data_location": "the compile definitions that place the installed data",
 }
 
 # Known faults of the tree, let through until moving files or links mends them;
@@ -307,6 +316,8 @@ def problems(src):
                 if dep.startswith("Qt"):
                     yield (folder, None, f"{target} is part of the core but links {dep}")
 
+    yield from link_problems(src, links, include_dirs)
+
     for path in sorted(src.rglob("*")):
         if not path.is_file() or path.name in NOT_SOURCE_NAMES or path.suffix in NOT_SOURCE_SUFFIXES:
             continue
@@ -360,6 +371,38 @@ def problems(src):
                         yield (where, name, f"{at}: {name} brings in {header.relative_to(src)},"
                                f" of {FOLDERS[header_folder][1]}, which {target} does not link")
                         break
+
+
+def link_problems(src, links, include_dirs):
+    """A library of src/ links exactly the libraries of src/ whose headers its
+    own files include: nothing it reaches only through another library's link,
+    nothing it does not use, and no name for several libraries at once."""
+    libraries = {target for _, target in FOLDERS.values()}
+    included = {target: set() for target in libraries}
+    for path in sorted(src.rglob("*")):
+        if not path.is_file() or path.suffix not in SOURCE_SUFFIXES:
+            continue
+        relative = path.relative_to(src)
+        folder = folder_of(relative)
+        if folder is None or relative.as_posix() in PROGRAM_FILES:
+            continue
+        target = FOLDERS[folder][1]
+        for _, name, quoted in includes(path):
+            if (relative.as_posix(), name) in KNOWN_FAULTS:
+                continue
+            found = name and resolve(name, quoted, path, include_dirs)
+            other = found and found.is_relative_to(src) and folder_of(found.relative_to(src))
+            if other and FOLDERS[other][1] != target:
+                included[target].add(FOLDERS[other][1])
+    for target in sorted(libraries):
+        direct = {dep for dep, _ in links.get(target, [])}
+        for dep in sorted(direct - libraries - set(LINKS_WITHOUT_HEADERS)):
+            if dep in links and not dep.startswith(("Qt", "OpenSSL")):
+                yield (target, None, f"{target} links {dep}, which names other libraries: link those it includes")
+        for dep in sorted((direct & libraries) - included[target]):
+            yield (target, None, f"{target} links {dep} but includes none of its headers")
+        for dep in sorted(included[target] - direct):
+            yield (target, None, f"{target} includes headers of {dep} but does not link it itself")
 
 
 def check(src):

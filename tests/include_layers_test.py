@@ -57,6 +57,10 @@ BAD_INCLUDES = [
     ("app/session/bad.cpp", '#include "app/main_screen/start_over.h"\n', "a layer above"),
     ("app/guards/bad.h", '#include "app/session/session.h"\n', "a layer above or beside"),
     ("app/outside_programs/bad.cpp", '#include "app/documents/documents_menu.h"\n', "a layer above"),
+    # The side calculators stand beside the calculation, on the case alone.
+    ("tools/bad.cpp", '#include "calc/calc_results.h"\n', "a layer above or beside"),
+    # A library includes only what it links itself, not what comes with another link.
+    ("case/bad.cpp", '#include "dialogs/dialogs.h"\n', "does not link qm_dialogs"),
     # What cannot be checked is refused.
     ("case/bad.cpp", '#include "no_such_header.h"\n', "names no file"),
     ("case/bad.cpp", '#include "../../outside.h"\n', "outside src/"),
@@ -129,6 +133,31 @@ class IncludeLayersTest(unittest.TestCase):
         cmake.write_text(cmake.read_text(encoding="utf-8").replace("LINKS qm_case", "LINKS qm_case qm_files"),
                          encoding="utf-8")
         self.assertTrue(any("qm_calc links qm_files" in line for line in include_layers.check(tree)))
+
+    def test_a_link_without_an_include_fails(self):
+        tree = self.copy("unused_link")
+        cmake = tree / "calc" / "CMakeLists.txt"
+        cmake.write_text(cmake.read_text(encoding="utf-8").replace("LINKS qm_case", "LINKS qm_dialogs qm_case"),
+                         encoding="utf-8")
+        self.assertTrue(any("qm_calc links qm_dialogs but includes none" in line
+                            for line in include_layers.check(tree)))
+
+    def test_an_include_reached_through_another_link_fails(self):
+        tree = self.copy("indirect_link")
+        cmake = tree / "app" / "CMakeLists.txt"
+        cmake.write_text(cmake.read_text(encoding="utf-8").replace("LINKS qm_documents qm_files qm_calc",
+                                                                   "LINKS qm_documents qm_files"),
+                         encoding="utf-8")
+        self.assertTrue(any("qm_app includes headers of qm_calc but does not link it itself" in line
+                            for line in include_layers.check(tree)))
+
+    def test_a_link_to_the_whole_core_fails(self):
+        tree = self.copy("whole_core")
+        cmake = tree / "rtf" / "CMakeLists.txt"
+        cmake.write_text(cmake.read_text(encoding="utf-8").replace("PRIVATE qm_text", "PRIVATE quillmark_core"),
+                         encoding="utf-8")
+        self.assertTrue(any("quillmark_rtf links quillmark_core, which names other libraries" in line
+                            for line in include_layers.check(tree)))
 
     def test_a_known_fault_is_let_through_until_it_is_mended(self):
         tree = self.copy("known")
