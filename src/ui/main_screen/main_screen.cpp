@@ -44,6 +44,16 @@ constexpr int kWidthTwips = 9780;
 constexpr int kHeightTwips = 7230;
 constexpr int kSectionsWidthTwips = 3050;
 
+// The input area takes the room the fixed window leaves it; its height never
+// follows its width. Said so, the window's layout does not measure the
+// wrapped texts of every section's page each time a figure on screen
+// changes its text.
+class FixedInputArea : public QStackedWidget {
+public:
+    using QStackedWidget::QStackedWidget;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 const char* const kSectionEntries[] = {
     "CHILD SUPPORT INFORMATION",
     "- Parent Names",
@@ -117,7 +127,7 @@ MainScreen::MainScreen(AppContext& context, QWidget* parent)
     left->addWidget(BuildSectionsList(), 1);
     left->addWidget(BuildInternetLabels(*this, central));
     columns->addLayout(left);
-    inputArea_ = new QStackedWidget(central);
+    inputArea_ = new FixedInputArea(central);
     inputArea_->setObjectName(QStringLiteral("inputArea"));
     inputArea_->setFrameShape(QFrame::StyledPanel);
     fields_ = BuildMainScreenSections(inputArea_);
