@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <optional>
 
 #include "app/help/context_help.h"
 #include "app/start_up/exit_cleanup.h"
@@ -145,6 +149,30 @@ private slots:
         QVERIFY(scene.window.close());  // the close box
         QVERIFY(scene.fixture.dialogs.shown.empty());
         QVERIFY(data.exists(QStringLiteral("~form1.tmp")));
+    }
+
+    // The helpers that watch the main screen's widgets (the documents desk,
+    // the command hover, the period question's guard) go before the first of
+    // those widgets: a widget going sends its last event through their
+    // filters, and they would meet a window whose frame is already gone.
+    void helpersWatchingTheScreenGoBeforeItsWidgets() {
+        std::optional<UiFixture> fixture(std::in_place);
+        qm::ui::MainScreen& window = fixture->mainScreen();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<QPointer<QObject>> helpers;
+        for (QObject* child : window.children()) {
+            if (!child->isWidgetType() && !qobject_cast<QLayout*>(child)) helpers.append(child);
+        }
+        QVERIFY(helpers.contains(&qm::ui::DocumentsDeskOf(window)));
+        QVERIFY(helpers.contains(window.context().navigator.commandHover));
+        int helpersLeftWhenCentralWent = -1;
+        connect(window.centralWidget(), &QObject::destroyed, [&] {
+            helpersLeftWhenCentralWent = static_cast<int>(
+                std::count_if(helpers.begin(), helpers.end(), [](const QPointer<QObject>& h) { return !h.isNull(); }));
+        });
+        fixture.reset();
+        QCOMPARE(helpersLeftWhenCentralWent, 0);
     }
 
     // Captions and the section's frame send the help key; inputs and the

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -246,6 +247,17 @@ QWidget* MainScreen::BuildStatusArea() {
 }
 
 // ---- Sections list ---------------------------------------------------------
+
+MainScreen::~MainScreen() {
+    // The helpers that watch this window's widgets (the documents desk, the
+    // command hover, the period question's guard) go first, while the window
+    // is whole: each widget going sends its last event through their filters,
+    // and a helper still there would meet a window whose frame is gone.
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        if (!child->isWidgetType() && !qobject_cast<QLayout*>(child)) delete child;
+    }
+}
 
 void MainScreen::ShowSection(int entry) {
     if (sections_->currentRow() != entry) {

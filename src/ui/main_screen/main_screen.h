@@ -34,6 +34,7 @@ class MainScreen : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainScreen(AppContext& context, QWidget* parent = nullptr);
+    ~MainScreen() override;
 
     AppContext& context() { return context_; }
     const MainScreenEditing& editing() const;
