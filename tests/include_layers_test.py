@@ -70,6 +70,18 @@ BAD_INCLUDES = [
     ("case/bad.cpp", "/* a */ # /* b */ include <QString>\n", "the core includes Qt"),
 ]
 
+# (CMake file under src/, its text replaced, the replacement, words the report must hold)
+BAD_LINKS = [
+    ("calc/CMakeLists.txt", "LINKS qm_case", "LINKS qm_case qm_files", "qm_calc links qm_files"),
+    ("case/CMakeLists.txt", "LINKS qm_text", "LINKS Qt6::Core qm_text", "part of the core but links Qt6::Core"),
+    # Each library links what it includes, and nothing else.
+    ("calc/CMakeLists.txt", "LINKS qm_case", "LINKS qm_dialogs qm_case", "qm_calc links qm_dialogs but includes none"),
+    ("app/CMakeLists.txt", "LINKS qm_documents qm_files qm_calc", "LINKS qm_documents qm_files",
+     "qm_app includes headers of qm_calc but does not link it itself"),
+    ("rtf/CMakeLists.txt", "PRIVATE qm_text", "PRIVATE quillmark_core",
+     "quillmark_rtf links quillmark_core, which names other libraries"),
+]
+
 # Spellings of Qt headers and of others, fed to the classifier.
 QT_SPELLINGS = ["QString", "QtCore/QString", "qstring.h", "QtWidgets", "private/qobject_p.h",
                 "QtCore/qstring.h", "qt6/QtCore/QString", "QtGui", "main.moc", "ui_window.h"]
@@ -127,37 +139,16 @@ class IncludeLayersTest(unittest.TestCase):
             include_layers.FOLDERS.update(saved)
         self.assertTrue(any("names quillmark_cli_lib for ui" in line for line in report), report)
 
-    def test_a_library_linking_upward_fails(self):
-        tree = self.copy("upward_link")
-        cmake = tree / "calc" / "CMakeLists.txt"
-        cmake.write_text(cmake.read_text(encoding="utf-8").replace("LINKS qm_case", "LINKS qm_case qm_files"),
-                         encoding="utf-8")
-        self.assertTrue(any("qm_calc links qm_files" in line for line in include_layers.check(tree)))
-
-    def test_a_link_without_an_include_fails(self):
-        tree = self.copy("unused_link")
-        cmake = tree / "calc" / "CMakeLists.txt"
-        cmake.write_text(cmake.read_text(encoding="utf-8").replace("LINKS qm_case", "LINKS qm_dialogs qm_case"),
-                         encoding="utf-8")
-        self.assertTrue(any("qm_calc links qm_dialogs but includes none" in line
-                            for line in include_layers.check(tree)))
-
-    def test_an_include_reached_through_another_link_fails(self):
-        tree = self.copy("indirect_link")
-        cmake = tree / "app" / "CMakeLists.txt"
-        cmake.write_text(cmake.read_text(encoding="utf-8").replace("LINKS qm_documents qm_files qm_calc",
-                                                                   "LINKS qm_documents qm_files"),
-                         encoding="utf-8")
-        self.assertTrue(any("qm_app includes headers of qm_calc but does not link it itself" in line
-                            for line in include_layers.check(tree)))
-
-    def test_a_link_to_the_whole_core_fails(self):
-        tree = self.copy("whole_core")
-        cmake = tree / "rtf" / "CMakeLists.txt"
-        cmake.write_text(cmake.read_text(encoding="utf-8").replace("PRIVATE qm_text", "PRIVATE quillmark_core"),
-                         encoding="utf-8")
-        self.assertTrue(any("quillmark_rtf links quillmark_core, which names other libraries" in line
-                            for line in include_layers.check(tree)))
+    def test_every_bad_link_fails(self):
+        for number, (file, old, new, words) in enumerate(BAD_LINKS):
+            with self.subTest(file=file, new=new):
+                tree = self.copy(f"link{number}")
+                cmake = tree / file
+                text = cmake.read_text(encoding="utf-8")
+                self.assertIn(old, text)
+                cmake.write_text(text.replace(old, new), encoding="utf-8")
+                report = include_layers.check(tree)
+                self.assertTrue(any(words in line for line in report), f"no report of {words!r}: {report}")
 
     def test_a_known_fault_is_let_through_until_it_is_mended(self):
         tree = self.copy("known")
@@ -169,14 +160,6 @@ class IncludeLayersTest(unittest.TestCase):
             self.assertTrue(any("is mended" in line for line in include_layers.check(tree)))
         finally:
             del include_layers.KNOWN_FAULTS[("case/bad.h", "../app/session/session.h")]
-
-    def test_a_core_library_linking_qt_fails(self):
-        tree = self.copy("core_qt")
-        cmake = tree / "case" / "CMakeLists.txt"
-        cmake.write_text(cmake.read_text(encoding="utf-8").replace("LINKS qm_text", "LINKS Qt6::Core qm_text"),
-                         encoding="utf-8")
-        self.assertTrue(any("part of the core but links Qt6::Core" in line
-                            for line in include_layers.check(tree)))
 
     def test_a_header_exposing_a_private_link_fails(self):
         tree = self.copy("private")
