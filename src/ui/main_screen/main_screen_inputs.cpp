@@ -160,7 +160,6 @@ void MainScreen::OpenPeriodQuestion(AmountLineEdit* field) {
     // Where the focus was going; it goes there once the period is chosen.
     focusAfterQuestion_ = QApplication::focusWidget();
     if (focusAfterQuestion_ == field || focusAfterQuestion_ == sections_) focusAfterQuestion_ = nullptr;
-    SetInputsEnabled(false);
     if (periodList_->currentRow() < 0) periodList_->setCurrentRow(0);
     const int rowHeight = periodList_->sizeHintForRow(0);
     periodList_->setFixedSize(TwipsToPixels(1100, this), rowHeight * 4 + 2 * periodList_->frameWidth() + 2);
@@ -175,6 +174,9 @@ void MainScreen::OpenPeriodQuestion(AmountLineEdit* field) {
     periodList_->show();
     periodList_->raise();
     FocusPeriodList();
+    // Disabled once the list has the focus: a disabled field holding the
+    // focus would send Qt looking along the whole window for the next one.
+    SetInputsEnabled(false);
 }
 
 void MainScreen::ClosePeriodQuestion() {
