@@ -1,7 +1,8 @@
 // The main screen's two speeds a user feels: from a changed amount to the
 // new support on screen (with and without the case being kept for recovery),
-// and from program start to the main screen shown. Keeping the case itself
-// runs after the user pauses; its cost is measured on its own.
+// and from program start to the main screen shown, beside an empty window's.
+// Keeping the case itself runs after the user pauses; its cost is measured on
+// its own.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 #include <memory>
@@ -86,7 +88,10 @@ void BM_EditToSupportDisplay(benchmark::State& state) {
     }
     qm::ui::MainScreen& window = program->mainScreen();
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    // Keys go where the focus is, and on a real display only the active
+    // window has it.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
         state.SkipWithError("the main screen was not shown");
         return;
     }
@@ -151,6 +156,25 @@ void BM_StartToMainScreenShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartToMainScreenShown)->Unit(benchmark::kMillisecond);
+
+// What any window costs to appear on this machine and platform: the floor
+// under the start of the program.
+void BM_EmptyWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        window->resize(640, 480);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            state.SkipWithError("the window was not shown");
+            return;
+        }
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
