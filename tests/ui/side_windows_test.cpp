@@ -538,11 +538,18 @@ private slots:
         f.session().caseRecord.parents[0].wageIncome = "20000.00";
         f.dialogs.yesNoAnswers = {!answers.isEmpty()};
         for (const QString& answer : answers) f.dialogs.textAnswers.push_back(answer.toStdString());
+        f.mainScreen().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.mainScreen()));
+        f.mainScreen().ShowSection(6);  // "- Other Deductions", with the IPERS button
+        auto* ipers = f.mainScreen().findChild<QPushButton*>(QStringLiteral("ipersNoncustodialButton"));
+        QVERIFY(ipers && ipers->isVisible());
         ResetCounts(f);
-        f.mainScreen().OpenIpersCalculator(0);
+        QTest::mouseClick(ipers, Qt::LeftButton);
         QCOMPARE(CountsOf(f).passes, passes);
         QCOMPARE(CountsOf(f).refreshes, passes);
         QVERIFY(f.dialogs.unanswered.empty());
+        QCOMPARE(f.mainScreen().findChild<QLabel*>(QStringLiteral("supportAmount"))->text(),
+                 QString::fromStdString(f.session().display.supportAmountText));
     }
 
     // Pictures of the windows for review: run with QM_SHOTS_DIR set to the
