@@ -405,7 +405,7 @@ void MainScreen::PlaceBeforeCommandsInTabOrder(QWidget* panel) {
             inputs.push_back(next);
         }
     }
-    auto* commands = findChild<QWidget*>(QStringLiteral("commandColumn"));
+    QWidget* commands = commandColumn_;
     QWidget* previous = commands;
     for (QWidget* before = commands->previousInFocusChain(); before != commands;
          before = before->previousInFocusChain()) {

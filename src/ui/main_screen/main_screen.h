@@ -132,6 +132,7 @@ private:
     CaseController& controller_;
     QListWidget* sections_ = nullptr;
     QStackedWidget* inputArea_ = nullptr;
+    QWidget* commandColumn_ = nullptr;
     MainScreenSections fields_;
     PeriodList* periodList_ = nullptr;
     QPointer<QWidget> focusAfterQuestion_;

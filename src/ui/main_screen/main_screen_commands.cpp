@@ -36,6 +36,7 @@ QPushButton* MainScreen::AddCommand(QWidget* column, MainCommand command, const 
 
 QWidget* MainScreen::BuildCommandColumn() {
     auto* column = new QWidget(this);
+    commandColumn_ = column;
     column->setObjectName(QStringLiteral("commandColumn"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -34,22 +34,18 @@ InternetSettingsWindow::InternetSettingsWindow(DocumentsDesk& desk)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Panel(QColor(255, 0, 0), QStringLiteral("Click here to check for important FREE program updates"),
-                            "updateButton"),
+                            "updateButton", [this] { RunOnlineUpdate(desk_.context().dialogs); }),
                       0, Qt::AlignHCenter);
     layout->addWidget(Panel(QColor(0, 0, 255),
                             QStringLiteral("Click here to visit our web site at %1")
                                 .arg(QString::fromLatin1(kWebSiteAddress)),
-                            "webSiteButton"),
+                            "webSiteButton", [this] { desk_.OpenWebSite(); }),
                       0, Qt::AlignHCenter);
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips, this));
-
-    connect(findChild<QPushButton*>(QStringLiteral("updateButton")), &QPushButton::clicked, this,
-            [this] { RunOnlineUpdate(desk_.context().dialogs); });
-    connect(findChild<QPushButton*>(QStringLiteral("webSiteButton")), &QPushButton::clicked, this,
-            [this] { desk_.OpenWebSite(); });
 }
 
-QWidget* InternetSettingsWindow::Panel(const QColor& colour, const QString& caption, const char* objectName) {
+QWidget* InternetSettingsWindow::Panel(const QColor& colour, const QString& caption, const char* objectName,
+                                       const std::function<void()>& clicked) {
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::Box);
     panel->setAutoFillBackground(true);
@@ -66,6 +62,7 @@ QWidget* InternetSettingsWindow::Panel(const QColor& colour, const QString& capt
     button->setFont(bold);
     // One line of the caption is wider than the button; two lines fit.
     SetCaptionInLines(button, caption);
+    connect(button, &QPushButton::clicked, this, clicked);
     layout->addWidget(button);
     return panel;
 }

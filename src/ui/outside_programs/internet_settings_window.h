@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace qm::ui {
 
 class DocumentsDesk;
@@ -18,7 +20,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    QWidget* Panel(const QColor& colour, const QString& caption, const char* objectName);
+    // A coloured panel holding one large button that runs `clicked`.
+    QWidget* Panel(const QColor& colour, const QString& caption, const char* objectName,
+                   const std::function<void()>& clicked);
 
     DocumentsDesk& desk_;
 };
